@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Everything the command line can set. See the README for the flags.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<unsigned long long> seed;
+    std::string dataDir;     // empty: the platform's private data folder
+    std::string eventsFile;  // empty: no events log
+    std::map<std::string, std::string> autoplay;  // empty: a person plays
+    bool autoplayEnabled = false;
+    std::optional<double> maxSeconds;  // virtual seconds headless, real seconds in a window
+    bool offline = false;
+    std::string screenshotFile;
+    int screenshotFrame = 90;  // frames to let the scene settle before the shot
+    std::string scene;         // start in this scene instead of the first one (developers)
+    bool help = false;
+};
+
+}  // namespace app

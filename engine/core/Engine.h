@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Events.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+
+struct EngineSettings {
+    bool headless = true;
+    std::uint64_t seed = 0;
+    bool seeded = false;  // false: seed from the clock
+};
+
+// The world: every object and component, the clocks and the frame loop.
+// One engine is current at a time; the static fronts (Time, Random, Input, SceneManager) read it.
+class Engine {
+public:
+    explicit Engine(const EngineSettings& settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs one whole frame that took realDelta of real time (the frame order lives here).
+    void Frame(Ticks realDelta);
+    // Headless convenience: n frames of exactly 1/60 s.
+    void Step(int frames = 1);
+    static constexpr Ticks kHeadlessFrame = kTicksPerSecond / 60;
+
+    Clock& GetClock() { return clock; }
+    RandomGenerator& GetRandom() { return random; }
+    InputState& GetInput() { return input; }
+    EventsLog& GetEvents() { return events; }
+    RoutineScheduler& Routines() { return routines; }
+    InvokeScheduler& Invokes() { return invokes; }
+    const EngineSettings& Settings() const { return settings; }
+    bool IsHeadless() const { return settings.headless; }
+
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = system.get();
+        systems.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // Deferred to the end of the frame (or later, by delay in scaled seconds).
+    void Destroy(Object* object, float delay = 0.0f);
+    void DontDestroyOnLoad(GameObject* object);
+    void RequestSceneLoad(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene; }
+    // Loads a scene at once; only for start-up, before the first frame.
+    void LoadSceneNow(const std::string& name);
+
+    // Lifecycle is held back while a tree is being built, so builders can set fields before Awake.
+    void BeginConstruction() { ++constructionDepth; }
+    void EndConstruction();
+
+    // Queued for the start of the next frame, like any platform event.
+    void SendApplicationPause(bool paused);
+
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const { return quitRequested; }
+    int ExitCode() const { return exitCode; }
+
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    // Every live component, in creation order (entries may be null until the end of the frame).
+    const std::vector<Component*>& AllComponents() const { return components; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void AddObject(std::unique_ptr<GameObject> object);
+    void RegisterComponent(Component& component);
+    void ActivateComponent(Component& component);  // Awake if needed, then OnEnable if enabled
+    void DeactivateComponent(Component& component);
+    void OnHierarchyActiveChanged(GameObject& object, bool active);
+    void FlushStarts();
+    void RunDestroys(bool all);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void UnloadScene();
+    void Compact();
+    void DispatchPause();
+
+    template <class Fn>
+    void ForEachRunning(Fn&& fn);
+
+    EngineSettings settings;
+    Clock clock;
+    RandomGenerator random;
+    InputState input;
+    EventsLog events;
+    RoutineScheduler routines;
+    InvokeScheduler invokes;
+    std::vector<std::unique_ptr<EngineSystem>> systems;
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingActivation;  // built during construction
+    struct PendingDestroy {
+        std::shared_ptr<LifeToken> target;
+        Ticks due;
+    };
+    std::vector<PendingDestroy> pendingDestroy;
+    std::vector<bool> pendingPause;
+    int constructionDepth = 0;
+    std::string activeScene;
+    std::string requestedScene;
+    bool quitRequested = false;
+    int exitCode = 0;
+    bool needsCompact = false;
+    Engine* previous = nullptr;
+};
+
+// Free functions that read as the game expects.
+void Destroy(Object* object, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject* object);
+
+// RAII guard: lifecycle hooks of objects built inside run when it closes.
+class ConstructionScope {
+public:
+    ConstructionScope() { Engine::Current().BeginConstruction(); }
+    ~ConstructionScope() { Engine::Current().EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/core/Events.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+EventsLog::~EventsLog() { Close(); }
+
+bool EventsLog::Open(const std::string& path, std::string* error) {
+    Close();
+    file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        if (error) *error = "cannot write events file '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    failed = false;
+    return true;
+}
+
+void EventsLog::Close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+void EventsLog::Write(EventJson event) {
+    if (!file) return;
+    EventJson line;
+    line["event"] = event.contains("event") ? event["event"] : EventJson("unknown");
+    for (auto& [key, value] : event.items()) {
+        if (key != "event") line[key] = value;
+    }
+    if (!line.contains("t")) line["t"] = Time::realtimeSinceStartup();
+    const std::string text = line.dump() + "\n";
+    // A full disk must not stop the game: warn once and keep playing.
+    if ((std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) && !failed) {
+        failed = true;
+        Log::Warning("events log: write failed (", std::strerror(errno), "); later events may be lost");
+    }
+}
+
+void Events::Emit(EventJson event) {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->GetEvents().Write(std::move(event));
+}
+
+bool Events::Enabled() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine && engine->GetEvents().IsOpen();
+}
+
+}  // namespace engine
