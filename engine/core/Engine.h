@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
@@ -144,6 +145,26 @@ private:
 // Free functions that read as the game expects.
 void Destroy(Object* object, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject* object);
+
+// The first component of type T on an active object, searched through the whole scene.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (Component* c : Engine::Current().AllComponents()) {
+        if (!c || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().IsDestroyed()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (Component* c : Engine::Current().AllComponents()) {
+        if (!c || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().IsDestroyed()) out.push_back(t);
+    }
+    return out;
+}
 
 // RAII guard: lifecycle hooks of objects built inside run when it closes.
 class ConstructionScope {

@@ -39,9 +39,7 @@ int RandomGenerator::RangeInt(int lo, int hi) {
 }
 
 float RandomGenerator::RangeFloat(float lo, float hi) {
-    // 24 bits over [0, 2^24 - 1] makes both 0 and 1 reachable.
-    const float u = static_cast<float>(NextU32() >> 8u) / 16777215.0f;
-    return lo + (hi - lo) * u;
+    return lo + (hi - lo) * UnitFromBits(NextU32());
 }
 
 namespace {

@@ -17,6 +17,8 @@ public:
     int RangeInt(int lo, int hi);
     // Uniform in [lo, hi], both ends reachable.
     float RangeFloat(float lo, float hi);
+    // Maps 32 random bits onto [0, 1] with both ends reachable.
+    static float UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8u) / 16777215.0f; }
 
 private:
     std::uint64_t state = 0;

@@ -1,0 +1,167 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool ParseWhole(const std::string& text, unsigned long long& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtoull(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && std::isfinite(out) && out > 0;
+}
+
+// "a=1,b=2" into a map; a key without '=' means "on".
+bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!item.empty()) {
+            const size_t eq = item.find('=');
+            const std::string key = item.substr(0, eq);
+            if (key.empty()) {
+                error = "--autoplay: an entry has no key in '" + text + "'";
+                return false;
+            }
+            out[key] = eq == std::string::npos ? "1" : item.substr(eq + 1);
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    LaunchOptions& o = result.options;
+
+    using ValueHandler = std::function<std::string(const std::string&)>;  // returns an error or ""
+    const std::map<std::string, std::function<void()>> switches = {
+        {"--headless", [&] { o.headless = true; }},
+        {"--offline", [&] { o.offline = true; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+    };
+    const std::map<std::string, ValueHandler> valued = {
+        {"--seed",
+         [&](const std::string& v) -> std::string {
+             unsigned long long n = 0;
+             if (!ParseWhole(v, n)) return "--seed expects a whole number, got '" + v + "'";
+             o.seed = n;
+             return "";
+         }},
+        {"--data-dir", [&](const std::string& v) -> std::string {
+             o.dataDir = v;
+             return "";
+         }},
+        {"--events", [&](const std::string& v) -> std::string {
+             o.eventsFile = v;
+             return "";
+         }},
+        {"--autoplay",
+         [&](const std::string& v) -> std::string {
+             std::string error;
+             if (!ParseAutoplay(v, o.autoplay, error)) return error;
+             o.autoplayEnabled = true;
+             return "";
+         }},
+        {"--max-seconds",
+         [&](const std::string& v) -> std::string {
+             double s = 0;
+             if (!ParseSeconds(v, s)) return "--max-seconds expects a positive number of seconds, got '" + v + "'";
+             o.maxSeconds = s;
+             return "";
+         }},
+        {"--screenshot", [&](const std::string& v) -> std::string {
+             o.screenshotFile = v;
+             return "";
+         }},
+        {"--screenshot-frame",
+         [&](const std::string& v) -> std::string {
+             unsigned long long n = 0;
+             if (!ParseWhole(v, n) || n == 0 || n > 1000000) {
+                 return "--screenshot-frame expects a frame number from 1, got '" + v + "'";
+             }
+             o.screenshotFrame = static_cast<int>(n);
+             return "";
+         }},
+        {"--scene", [&](const std::string& v) -> std::string {
+             o.scene = v;
+             return "";
+         }},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            hasValue = true;
+        }
+        if (auto s = switches.find(flag); s != switches.end()) {
+            if (hasValue) {
+                result.error = flag + " takes no value";
+                return result;
+            }
+            s->second();
+            continue;
+        }
+        auto v = valued.find(flag);
+        if (v == valued.end()) {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                result.error = flag + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        if (std::string error = v->second(value); !error.empty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Usage() {
+    return R"(Usage: stoppage-time [options]
+
+  --headless              run without a window or sound device, as fast as the CPU allows
+                          (virtual clock: exactly 1/60 s a frame)
+  --seed N                seed the game's random draws, so a run can be replayed
+  --data-dir DIR          keep the save file in DIR instead of the app's data folder
+  --events FILE           write gameplay events to FILE, one JSON object per line
+  --autoplay K=V,...      let a bot play through the touch input (see docs/autoplay.md)
+  --max-seconds S         stop after S seconds (virtual seconds when headless), exit 0
+  --offline               act as if there were no network
+  --screenshot FILE       save a PNG of the frame once the scene has settled, then exit
+  --screenshot-frame N    take that screenshot at frame N (default 90)
+  --scene NAME            start in scene NAME (for developers)
+  --help                  show this text
+)";
+}
+
+}  // namespace app

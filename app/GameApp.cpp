@@ -1,0 +1,78 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/Runners.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "game/scenes/GameScenes.h"
+
+namespace app {
+
+namespace {
+
+// The private data folder when no --data-dir is given: the desktop's per-user data place.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stoppage-time";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "stoppage-time";
+    }
+    return std::filesystem::current_path() / "stoppage-time-data";
+}
+
+bool PrepareDataDir(const LaunchOptions& options, std::string& error) {
+    const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        error = "cannot use data folder '" + dir.string() + "': " + (ec ? ec.message() : "not a folder");
+        return false;
+    }
+    engine::Application::SetPersistentDataPath(dir.string().c_str());
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+    engine::EngineSettings settings;
+    settings.headless = options.headless;
+    settings.seeded = options.seed.has_value();
+    settings.seed = options.seed.value_or(0);
+    engine::Engine engine(settings);
+
+    if (!options.eventsFile.empty()) {
+        std::string error;
+        if (!engine.GetEvents().Open(options.eventsFile, &error)) {
+            std::fprintf(stderr, "stoppage-time: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::string error;
+    if (!PrepareDataDir(options, error)) {
+        std::fprintf(stderr, "stoppage-time: %s\n", error.c_str());
+        return 2;
+    }
+
+    game::RegisterGameScenes();
+    const std::string first = options.scene.empty() ? game::FirstSceneName() : options.scene;
+    if (!engine::SceneManager::Has(first)) {
+        std::string names;
+        for (const std::string& n : engine::SceneManager::Names()) names += " " + n;
+        std::fprintf(stderr, "stoppage-time: unknown scene '%s'; scenes:%s\n", first.c_str(), names.c_str());
+        return 2;
+    }
+    engine::Log::Info("Stoppage Time ", options.headless ? "headless" : "windowed", ", data in ",
+                      engine::Application::persistentDataPath());
+
+    const auto startScene = [&engine, first] { engine.LoadSceneNow(first); };
+    return options.headless ? RunHeadless(options, engine, startScene) : RunWindowed(options, engine, startScene);
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/Runners.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace app {
+
+int RunHeadless(const LaunchOptions& options, engine::Engine& engine, const std::function<void()>& startScene) {
+    if (!options.screenshotFile.empty()) {
+        engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
+    }
+    engine::Screen::SetSize(1280, 720, 96.0f);
+    startScene();
+    const engine::Ticks limit =
+        options.maxSeconds ? engine::SecondsToTicks(*options.maxSeconds) : static_cast<engine::Ticks>(-1);
+    // The virtual clock moves exactly one 60 Hz frame per loop, as fast as the CPU allows.
+    while (!engine.QuitRequested()) {
+        if (limit >= 0 && engine.GetClock().unscaledTime >= limit) {
+            engine::Log::Info("stopped after ", *options.maxSeconds, " virtual seconds");
+            return 0;
+        }
+        engine.Frame(engine::Engine::kHeadlessFrame);
+    }
+    return engine.ExitCode();
+}
+
+}  // namespace app

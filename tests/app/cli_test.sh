@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts the real executable the way the README does and checks exit codes, output and events.
+set -u
+exe="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() { if ! eval "$2"; then echo "FAIL: $1"; fail=1; else echo "ok: $1"; fi; }
+
+"$exe" --headless --max-seconds 5 --events "$work/e.jsonl" --data-dir "$work/data" 2>"$work/run.log"
+rc=$?
+check "headless run exits 0" '[[ $rc -eq 0 ]]'
+check "writes a scene event" 'grep -q "\"event\":\"scene\"" "$work/e.jsonl"'
+check "creates the data folder" '[[ -d "$work/data" ]]'
+
+"$exe" --bogus 2>"$work/bogus.log"
+rc=$?
+check "unknown flag exits 2" '[[ $rc -eq 2 ]]'
+check "unknown flag is named" 'grep -q "unknown option .--bogus." "$work/bogus.log"'
+
+"$exe" --help >"$work/help.txt"
+rc=$?
+check "--help exits 0 and lists flags" '[[ $rc -eq 0 ]] && grep -q -- "--max-seconds" "$work/help.txt"'
+
+"$exe" --headless --max-seconds 1 --events /nonexistent-dir/e.jsonl 2>"$work/ev.log"
+rc=$?
+check "unwritable events file exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "cannot write events file" "$work/ev.log"'
+
+touch "$work/afile"
+"$exe" --headless --max-seconds 1 --data-dir "$work/afile/sub" 2>"$work/dd.log"
+rc=$?
+check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "cannot use data folder" "$work/dd.log"'
+
+"$exe" --headless --max-seconds 1 --scene NoSuchScene 2>"$work/sc.log"
+rc=$?
+check "unknown scene exits 2 and lists scenes" '[[ $rc -eq 2 ]] && grep -q "unknown scene" "$work/sc.log"'
+
+exit $fail

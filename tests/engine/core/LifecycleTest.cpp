@@ -1,0 +1,192 @@
+#include <algorithm>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Template.h"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using ::testing::ElementsAre;
+
+class LifecycleTest : public EngineTest {
+protected:
+    // The journal without per-frame noise, for order checks.
+    std::vector<std::string> Without(std::initializer_list<const char*> hooks) const {
+        std::vector<std::string> out;
+        for (const auto& line : journal) {
+            const bool noisy = std::any_of(hooks.begin(), hooks.end(),
+                                           [&](const char* h) { return line.find(h) != std::string::npos; });
+            if (!noisy) out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderFromCreationToDestroy) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>(&journal);
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable"));
+    eng.Step(2);  // frame 2 holds the first fixed step
+    engine::Destroy(go);
+    eng.Step(1);
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate",
+                                     "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate",
+                                     "a.OnDisable", "a.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ObjectSpawnedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+    struct Spawner : engine::Component {
+        std::vector<std::string>* journal = nullptr;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject::Create("child")->AddComponent<Recorder>(journal);
+            journal->push_back("spawned");
+        }
+    };
+    auto* spawner = GameObject::Create("s")->AddComponent<Spawner>();
+    spawner->journal = &journal;
+    eng.Step(1);
+    EXPECT_THAT(journal, ElementsAre("child.Awake", "child.OnEnable", "spawned"))
+        << "no Update or LateUpdate in the spawning frame";
+}
+
+TEST_F(LifecycleTest, LateUpdateWaitsForStart) {
+    // The spawned child above must not get LateUpdate before Start; check it directly.
+    struct Spawner : engine::Component {
+        std::vector<std::string>* journal = nullptr;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject::Create("child")->AddComponent<Recorder>(journal);
+        }
+    };
+    GameObject::Create("s")->AddComponent<Spawner>()->journal = &journal;
+    eng.Step(2);
+    EXPECT_THAT(Without({"FixedUpdate"}),
+                ElementsAre("child.Awake", "child.OnEnable", "child.Start", "child.Update", "child.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    engine::Template t{"lamp", [&](GameObject& go) {
+                           go.AddComponent<Recorder>(&journal);
+                           go.SetActive(false);
+                       }};
+    GameObject* go = engine::Instantiate(t);
+    eng.Step(3);
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("lamp.Awake", "lamp.OnEnable"));
+}
+
+TEST_F(LifecycleTest, SetActiveReachesTheWholeSubtree) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    root->AddComponent<Recorder>(&journal);
+    leaf->AddComponent<Recorder>(&journal);
+    eng.Step(1);
+    journal.clear();
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(leaf->activeSelf());
+    eng.Step(1);  // no updates while hidden
+    mid->SetActive(false);
+    root->SetActive(true);  // leaf stays hidden under mid
+    mid->SetActive(true);
+    EXPECT_THAT(Without({"Update", "FixedUpdate"}),
+                ElementsAre("root.OnDisable", "leaf.OnDisable", "root.OnEnable", "leaf.OnEnable"));
+}
+
+TEST_F(LifecycleTest, BuilderFieldsAreSetBeforeAwake) {
+    struct Configured : engine::Component {
+        int value = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = value; }
+    };
+    engine::Template t{"cfg", [](GameObject& go) { go.AddComponent<Configured>()->value = 7; }};
+    GameObject* go = engine::Instantiate(t);
+    EXPECT_EQ(go->GetComponent<Configured>()->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, DeferredDestroyEmptiesWeakReferencesAfterTheDelay) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    auto* rec = child->AddComponent<Recorder>(&journal);
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    Ref<Recorder> recRef(rec);
+    engine::Destroy(parent, 0.5f);
+    eng.Step(29);  // 29/60 s < 0.5 s
+    EXPECT_TRUE(parentRef && childRef && recRef);
+    eng.Step(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(parentRef.Get(), nullptr);
+    EXPECT_EQ(journal.back(), "child.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
+    struct SelfDestroyer : engine::Component {
+        bool* lateRan = nullptr;
+        void Update() override { engine::Destroy(&gameObject()); }
+        void LateUpdate() override { *lateRan = true; }
+    };
+    bool lateRan = false;
+    GameObject* go = GameObject::Create("x");
+    go->AddComponent<SelfDestroyer>()->lateRan = &lateRan;
+    Ref<GameObject> ref(go);
+    eng.Step(1);
+    EXPECT_TRUE(lateRan) << "the object lives to the end of the frame";
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    GameObject* go = GameObject::Create("keep");
+    auto* rec = go->AddComponent<Recorder>(&journal);
+    engine::Destroy(rec);
+    eng.Step(1);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("keep"), go);
+}
+
+TEST_F(LifecycleTest, LookupsSearchObjectChildrenParentsAndScene) {
+    struct Marker : engine::Component {};
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    GameObject* hidden = GameObject::Create("hidden", &root->transform());
+    auto* onChild = child->AddComponent<Marker>();
+    auto* onHidden = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), onChild);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(hidden->GetComponentInParent<Marker>(), onHidden);
+    GameObject* grandchild = GameObject::Create("gc", &child->transform());
+    EXPECT_EQ(grandchild->GetComponentInParent<Marker>(), onChild);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onChild);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesEveryActiveComponent) {
+    GameObject::Create("a")->AddComponent<Recorder>(&journal);
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Recorder>(&journal);
+    off->SetActive(false);
+    eng.Step(1);
+    journal.clear();
+    eng.SendApplicationPause(true);
+    eng.SendApplicationPause(false);
+    eng.Step(1);
+    EXPECT_THAT(Without({"Update", "FixedUpdate"}), ElementsAre("a.Pause", "a.Resume"));
+}
+
+}  // namespace
+}  // namespace enginetest
