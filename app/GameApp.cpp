@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "game/core/Autoplay.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -60,6 +61,7 @@ int RunGame(const LaunchOptions& options) {
         return 2;
     }
 
+    game::Autoplay::Configure(options.autoplayEnabled, options.autoplay);
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::FirstSceneName() : options.scene;
     if (!engine::SceneManager::Has(first)) {
