@@ -31,7 +31,8 @@ NrbfValue AddGrid(NrbfGraph& graph, const PlayerData::Grid& grid, const char* na
         if (row.size() != columns) throw NrbfError(std::string(name) + ": rows of different lengths");
         flat.insert(flat.end(), row.begin(), row.end());
     }
-    return graph.AddInt32Grid(static_cast<std::int32_t>(grid.size()), static_cast<std::int32_t>(columns), flat);
+    return graph.AddInt32Grid(static_cast<std::int32_t>(grid.size()), static_cast<std::int32_t>(columns),
+                              flat);
 }
 
 // Reads members by name, so a record written with its members in another order still loads,
@@ -76,7 +77,8 @@ public:
             std::int32_t rows = 0;
             std::int32_t columns = 0;
             const std::vector<std::int32_t> flat = graph.Int32Grid(v, rows, columns);
-            PlayerData::Grid grid = MakeGrid(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns));
+            PlayerData::Grid grid =
+                MakeGrid(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns));
             for (std::size_t r = 0; r < grid.size(); ++r) {
                 for (std::size_t c = 0; c < grid[r].size(); ++c) grid[r][c] = flat[r * grid[r].size() + c];
             }
@@ -142,7 +144,8 @@ NrbfGraph PlayerData::ToGraph() const {
         .AddBoolean("loadoutTutoDone", loadoutTutoDone)
         .AddDateTime("saveDate1", saveDate1)
         .AddDateTime("saveDate2", saveDate2)
-        .Add("buyedFlags", NrbfTypeInfo::PrimitiveArray(NrbfPrimitiveType::Boolean), graph.AddBooleanArray(buyedFlags))
+        .Add("buyedFlags", NrbfTypeInfo::PrimitiveArray(NrbfPrimitiveType::Boolean),
+             graph.AddBooleanArray(buyedFlags))
         .AddInt32("roundOneWinner", roundOneWinner)
         .AddInt32("roundTwoWinner", roundTwoWinner)
         .Add("playoffWinners", intArray, graph.AddInt32Array(playoffWinners));
@@ -168,7 +171,8 @@ NrbfGraph PlayerData::ToGraph() const {
 
 PlayerData PlayerData::FromGraph(const NrbfGraph& graph) {
     const NrbfObject& record = graph.Root();
-    const bool named = record.className == kClassName || record.className.ends_with(std::string(".") + kClassName);
+    const bool named =
+        record.className == kClassName || record.className.ends_with(std::string(".") + kClassName);
     if (record.IsArray() || !named) {
         throw NrbfError("expected a PlayerData record, found " +
                         (record.IsArray() ? std::string("an array") : record.className));
@@ -224,7 +228,9 @@ PlayerData PlayerData::FromGraph(const NrbfGraph& graph) {
     return d;
 }
 
-std::vector<std::uint8_t> PlayerData::Serialize() const { return engine::NrbfWriter::Write(ToGraph()); }
+std::vector<std::uint8_t> PlayerData::Serialize() const {
+    return engine::NrbfWriter::Write(ToGraph());
+}
 
 PlayerData PlayerData::Deserialize(std::span<const std::uint8_t> bytes) {
     return FromGraph(engine::NrbfReader::Read(bytes));

@@ -17,7 +17,8 @@ public:
     using Grid = std::vector<std::vector<std::int32_t>>;  // [row][column], rectangular
 
     static constexpr const char* kClassName = "PlayerData";
-    static constexpr const char* kLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* kLibraryName =
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     // Sizes as a fresh record has them; saving replaces most arrays with the live ones.
     PlayerData();

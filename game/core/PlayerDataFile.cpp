@@ -21,7 +21,17 @@ std::string Describe(const std::filesystem::path& file, const std::string& what)
     return file.string() + ": " + what;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+std::FILE* OpenFile(const std::filesystem::path& file, bool forWriting) {
+#ifdef _WIN32
+    return ::_wfopen(file.c_str(), forWriting ? L"wb" : L"rb");
+#else
+    return std::fopen(file.c_str(), forWriting ? "wb" : "rb");
+#endif
+}
 
 #ifdef ST_HAVE_FSYNC
 // Makes the rename itself durable; a failure here does not undo the save, so it is ignored.
@@ -42,7 +52,7 @@ bool PlayerDataFile::Exists(const std::filesystem::path& file) {
 
 bool PlayerDataFile::WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
                               std::string& error) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::FILE* out = OpenFile(file, true);
     if (!out) {
         error = Describe(file, "cannot create: " + ErrnoText());
         return false;
@@ -59,6 +69,10 @@ bool PlayerDataFile::WriteAll(const std::filesystem::path& file, const std::vect
         error = Describe(file, "cannot close: " + ErrnoText());
         ok = false;
     }
+    if (!ok) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
     return ok;
 }
 
@@ -73,11 +87,8 @@ bool PlayerDataFile::Save(const std::filesystem::path& file, const PlayerData& d
 
     std::filesystem::path temporary = file;
     temporary += ".tmp";
+    if (!WriteAll(temporary, bytes, error)) return false;
     std::error_code ec;
-    if (!WriteAll(temporary, bytes, error)) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
         error = Describe(file, "cannot replace with the new save: " + ec.message());
@@ -101,7 +112,7 @@ bool PlayerDataFile::Load(const std::filesystem::path& file, PlayerData& data, s
         error = Describe(file, "too large for a save file (" + std::to_string(size) + " bytes)");
         return false;
     }
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::FILE* in = OpenFile(file, false);
     if (!in) {
         error = Describe(file, "cannot open: " + ErrnoText());
         return false;

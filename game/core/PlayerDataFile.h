@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/PlayerData.h"
 
@@ -16,7 +18,9 @@ public:
     // Save files are a few kilobytes; anything far larger is not ours.
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
-    static std::filesystem::path PathIn(const std::filesystem::path& dataFolder) { return dataFolder / kFileName; }
+    static std::filesystem::path PathIn(const std::filesystem::path& dataFolder) {
+        return dataFolder / kFileName;
+    }
 
     static bool Exists(const std::filesystem::path& file);
     static bool Save(const std::filesystem::path& file, const PlayerData& data, std::string& error);
