@@ -3,11 +3,12 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libimgui-dev libstb-dev
   libespeak-ng-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
+  clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
 )
 
