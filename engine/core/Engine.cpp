@@ -107,6 +107,12 @@ void Engine::FlushStarts() {
 }
 
 template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+    // By index: a system may be created lazily while another one runs.
+    for (size_t i = 0; i < systems.size(); ++i) fn(*systems[i]);
+}
+
+template <class Fn>
 void Engine::ForEachRunning(Fn&& fn) {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -127,7 +133,7 @@ void Engine::Frame(Ticks realDelta) {
     // 1. Input and platform events.
     input.BeginFrame();
     DispatchPause();
-    for (auto& s : systems) s->BeginFrame();
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
 
     // 2. Fixed steps, as many as the scaled time allows.
     clock.fixedAccumulator += clock.delta;
@@ -137,7 +143,7 @@ void Engine::Frame(Ticks realDelta) {
         clock.inFixedStep = true;
         FlushStarts();
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems) s->FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks)));
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks))); });
         clock.inFixedStep = false;
     }
 
@@ -151,15 +157,15 @@ void Engine::Frame(Ticks realDelta) {
 
     // 5. Animation.
     const auto scaledSeconds = static_cast<float>(TicksToSeconds(clock.delta));
-    for (auto& s : systems) s->Animate(scaledSeconds);
+    ForEachSystem([&](EngineSystem& s) { s.Animate(scaledSeconds); });
 
     // 6. LateUpdate, then cameras.
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems) s->AfterLateUpdate();
+    ForEachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
 
     // 7. Render, destroys, scene load.
     if (!settings.headless) {
-        for (auto& s : systems) s->Render();
+        ForEachSystem([&](EngineSystem& s) { s.Render(); });
     }
     RunDestroys(false);
     if (!requestedScene.empty()) {
@@ -168,7 +174,7 @@ void Engine::Frame(Ticks realDelta) {
         LoadSceneNow(name);
     }
     Compact();
-    for (auto& s : systems) s->EndFrame();
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::Step(int frames) {
@@ -250,7 +256,7 @@ void Engine::DestroyNow(GameObject& root) {
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
-        for (auto& s : systems) s->OnGameObjectDestroyed(*go);
+        ForEachSystem([&](EngineSystem& s) { s.OnGameObjectDestroyed(*go); });
         for (auto& c : go->components) {
             auto slot = std::find(components.begin(), components.end(), c.get());
             if (slot != components.end()) *slot = nullptr;

@@ -113,6 +113,8 @@ private:
 
     template <class Fn>
     void ForEachRunning(Fn&& fn);
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
 
     EngineSettings settings;
     Clock clock;

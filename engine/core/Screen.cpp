@@ -13,6 +13,8 @@ float screenDpi = 96.0f;
 bool screenNeverSleep = false;
 std::string dataPath = ".";
 int frameRate = -1;
+std::function<bool()> reachabilityCheck;
+bool forcedOffline = false;
 }  // namespace
 
 int Screen::width() { return screenWidth; }
@@ -37,5 +39,16 @@ bool Application::isHeadless() {
     Engine* e = Engine::CurrentOrNull();
     return !e || e->IsHeadless();
 }
+
+}  // namespace engine
+
+namespace engine {
+
+bool Application::IsNetworkReachable() {
+    if (forcedOffline) return false;
+    return reachabilityCheck ? reachabilityCheck() : true;
+}
+void Application::SetReachabilityCheck(std::function<bool()> check) { reachabilityCheck = std::move(check); }
+void Application::SetForcedOffline(bool offline) { forcedOffline = offline; }
 
 }  // namespace engine

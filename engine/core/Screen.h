@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 // The screen the game is drawn on. Headless runs report a 1280x720 landscape screen at 96 dpi.
@@ -26,6 +28,12 @@ public:
     static void SetTargetFrameRate(int fps);
     static void Quit(int exitCode = 0);
     static bool isHeadless();
+
+    // Whether the network can be reached. The platform layer supplies the check; --offline
+    // (SetForcedOffline) makes it report no network whatever the device says.
+    static bool IsNetworkReachable();
+    static void SetReachabilityCheck(std::function<bool()> check);
+    static void SetForcedOffline(bool offline);
 };
 
 }  // namespace engine
