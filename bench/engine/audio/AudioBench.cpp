@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/SpeechSynth.h"
+
+namespace {
+
+// A fresh line each time, so no cache can help: the cost a new commentary line really has.
+void AudioBenchSpeechTenWords(benchmark::State& state) {
+    engine::SpeechSynth speech;
+    if (!engine::SpeechSynth::Available()) {
+        state.SkipWithError("espeak-ng is not available");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const std::string line = "And he steps up, number " + std::to_string(n++) + " shoots, what a goal!";
+        benchmark::DoNotOptimize(speech.Render(line));
+    }
+}
+BENCHMARK(AudioBenchSpeechTenWords)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One 10 ms device block at 48 kHz with 32 voices playing, some pitched, some looping.
+void AudioBenchMix32Voices(benchmark::State& state) {
+    engine::AudioMixer mixer;
+    mixer.SetRendererAttached(true);
+    const engine::AudioClipPtr crowd = engine::SoundLibrary::Render("crowd_calm");
+    const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
+    for (int v = 0; v < 32; ++v) {
+        engine::VoiceSettings s;
+        s.loop = true;
+        s.pitch = 0.75f + 0.05f * static_cast<float>(v % 10);
+        s.pan = static_cast<float>(v % 5) * 0.5f - 1.0f;
+        s.volume = 0.1f;
+        mixer.Play(v % 2 == 0 ? crowd : kick, s);
+    }
+    constexpr int kFrames = 480;
+    std::vector<float> block(kFrames * 2);
+    for (auto _ : state) {
+        mixer.Render(block.data(), kFrames);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(AudioBenchMix32Voices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class SynthNoise;
+class SynthTrack;
+
+// The stands: murmur, reactions, applause, and the fans' singing voice and drum that the
+// chants are built from.
+class CrowdSynth {
+public:
+    enum class Vowel { Ah, Oh, Ee, Oo, Eh };
+    struct ChantNote {
+        double start;   // seconds
+        double length;  // seconds
+        float note;     // MIDI note number of the main voices
+        Vowel vowel = Vowel::Oh;
+        float glide = 0.0f;  // semitones slid over the note (a cheer rises, a groan falls)
+    };
+
+    // A loop of the crowd waiting for the next kick. intensity 0 is a calm murmur; higher is
+    // louder, brighter and busier, and from about 0.5 the fans start to sing.
+    static AudioClipPtr Ambience(float intensity, double seconds, std::uint64_t seed);
+    // A rising roar for a goal.
+    static AudioClipPtr Cheer(std::uint64_t seed);
+    // The falling "ohh" of a miss.
+    static AudioClipPtr Groan(std::uint64_t seed);
+    static AudioClipPtr Applause(std::uint64_t seed);
+
+    // Building blocks, shared with the fans' songs.
+    // Many talkers at once; level(t) shapes the loudness over the seconds since start.
+    static void AddBabble(SynthTrack& track, double start, double length, int talkers, float brightness,
+                          const std::function<float(double)>& level, SynthNoise& noise);
+    // A crowd singing (or shouting) notes together, each singer a little off in time and pitch.
+    static void AddChoir(SynthTrack& track, const std::vector<ChantNote>& notes, int singers, float gain,
+                         SynthNoise& noise);
+    // The fans' big bass drum.
+    static void AddStadiumDrum(SynthTrack& track, double time, float gain, SynthNoise& noise);
+    // Many people clapping on the same beat.
+    static void AddClapTogether(SynthTrack& track, double time, int clappers, float gain, SynthNoise& noise);
+
+private:
+    // A crowd's one-off reaction: voices on a vowel that slide together, over a murmur.
+    struct Reaction {
+        double seconds;
+        float onsetSpread, shortest, longest;  // seconds
+        float lowNote, highNote;               // MIDI
+        Vowel firstVowel, otherVowel;
+        float firstVowelShare;
+        float glideFrom, glideTo;  // semitones
+        float voiceGain;
+        int talkers;
+        float brightness;
+        double fadeOut;
+        float peak;
+    };
+    static AudioClipPtr React(const Reaction& reaction, const std::function<float(double)>& level,
+                              std::uint64_t seed, const char* name);
+};
+
+}  // namespace engine

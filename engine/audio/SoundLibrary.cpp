@@ -1,0 +1,60 @@
+#include "engine/audio/SoundLibrary.h"
+
+#include "engine/audio/CrowdSynth.h"
+#include "engine/audio/EffectSynth.h"
+#include "engine/audio/MusicSynth.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr double kCrowdLoopSeconds = 8.0;
+}
+
+const std::vector<SoundLibrary::Entry>& SoundLibrary::Entries() {
+    constexpr auto kCrowd = static_cast<float>(kCrowdLoopSeconds);
+    constexpr AudioGroup fx = AudioGroup::Effects, music = AudioGroup::Music;
+    static const std::vector<Entry> entries = {
+        {"whistle", fx, false, 0.9f, &EffectSynth::Whistle},
+        {"whistle_long", fx, false, 1.6f, &EffectSynth::WhistleLong},
+        {"whistle_final", fx, false, 2.6f, &EffectSynth::WhistleFinal},
+        {"offside", fx, false, 1.2f, &EffectSynth::Offside},
+        {"kick", fx, false, 0.5f, &EffectSynth::Kick},
+        {"net", fx, false, 1.3f, &EffectSynth::Net},
+        {"post", fx, false, 2.4f, &EffectSynth::Post},
+        {"ui_click", fx, false, 0.09f, &EffectSynth::UiClick},
+        {"card", fx, false, 1.8f, &EffectSynth::Card},
+        {"crowd_calm", fx, true, kCrowd,
+         [](std::uint64_t s) { return CrowdSynth::Ambience(0.15f, kCrowdLoopSeconds, s); }},
+        {"crowd_tense", fx, true, kCrowd,
+         [](std::uint64_t s) { return CrowdSynth::Ambience(0.5f, kCrowdLoopSeconds, s); }},
+        {"crowd_wild", fx, true, kCrowd,
+         [](std::uint64_t s) { return CrowdSynth::Ambience(1.0f, kCrowdLoopSeconds, s); }},
+        {"cheer", fx, false, 4.5f, &CrowdSynth::Cheer},
+        {"groan", fx, false, 3.2f, &CrowdSynth::Groan},
+        {"applause", fx, false, 4.5f, &CrowdSynth::Applause},
+        {"music_menu", music, true, 8.0f, &MusicSynth::MenuTheme},
+        {"music_training", music, true, 9.6f, &MusicSynth::TrainingTheme},
+        {"fan_song_1", music, true, 8.0f, [](std::uint64_t s) { return MusicSynth::FanSong(0, s); }},
+        {"fan_song_2", music, true, 16.0f * 60.0f / 110.0f,
+         [](std::uint64_t s) { return MusicSynth::FanSong(1, s); }},
+        {"fan_song_3", music, true, 16.0f * 60.0f / 90.0f,
+         [](std::uint64_t s) { return MusicSynth::FanSong(2, s); }},
+    };
+    return entries;
+}
+
+const SoundLibrary::Entry* SoundLibrary::FindEntry(std::string_view name) {
+    for (const Entry& e : Entries()) {
+        if (e.name == name) return &e;
+    }
+    return nullptr;
+}
+
+AudioClipPtr SoundLibrary::Render(std::string_view name, std::uint64_t seed) {
+    if (const Entry* e = FindEntry(name)) return e->render(seed);
+    Log::Error("no made sound named '", name, "'");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "AudioTestSupport.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SpeechSynth.h"
+
+namespace {
+
+using audiotest::AudioTest;
+using engine::SpeechSynth;
+
+TEST_F(AudioTest, SpeechLineHasPlausibleLengthAndIsNotSilent) {
+    ASSERT_TRUE(SpeechSynth::Available());
+    SpeechSynth speech;
+    const engine::AudioClipPtr clip = speech.Speak("What a save by the keeper!");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_GT(clip->length(), 0.5f);
+    EXPECT_LT(clip->length(), 6.0f);
+    EXPECT_GT(audiotest::RmsDb(clip->data()), -35.0);
+    EXPECT_LE(audiotest::Peak(clip->data()), 1.0f);
+    const std::vector<float> ending(clip->data().end() - 22050 / 50, clip->data().end());
+    EXPECT_LT(audiotest::Peak(ending), 0.01f) << "the last sound of the line was cut";
+
+    const engine::AudioClipPtr longer =
+        speech.Speak("He runs up, he shoots, and the ball flies past the keeper into the corner of the net!");
+    EXPECT_GT(longer->length(), clip->length() * 1.5f);
+}
+
+TEST_F(AudioTest, SpokenLinesAreCachedPerText) {
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    const engine::AudioClipPtr first = audio.Speech().Speak("Goal!");
+    EXPECT_EQ(audio.Speech().Speak("Goal!"), first);
+    EXPECT_NE(audio.Speech().Speak("Miss!"), first);
+    EXPECT_NE(audio.Speech().Render("Goal!"), first);
+}
+
+TEST_F(AudioTest, OddTextStillGivesAPlayableClip) {
+    SpeechSynth speech;
+    for (const std::string& line : {std::string(), std::string("\x01\x02\n\t"), std::string(5000, 'a'),
+                                    std::string("Caf\xC3\xA9 ol\xC3\xA9 <speak>tag</speak> [[h@'l@U]]")}) {
+        const engine::AudioClipPtr clip = speech.Speak(line);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->samples(), 0);
+        EXPECT_LT(clip->length(), 60.0f) << "the line should have been cut";
+    }
+}
+
+// espeak-ng with no voice data must neither end the process nor crash: the game goes on with
+// silent commentary. Run in a child so this process keeps its working speech.
+TEST(AudioSpeechDeathTest, MissingVoiceDataGivesSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Log::SetQuiet(true);
+            // An existing folder without the data: a missing one would send espeak-ng to the system copy.
+            const auto empty = std::filesystem::temp_directory_path() / "stoppage-no-voices";
+            std::filesystem::create_directories(empty);
+            SpeechSynth::SetDataPath(empty.string());
+            SpeechSynth speech;
+            const engine::AudioClipPtr clip = speech.Speak("Goal!");
+            const bool silentClip = clip && clip->samples() > 0 && audiotest::Peak(clip->data()) == 0.0f;
+            std::exit(!SpeechSynth::Available() && silentClip ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

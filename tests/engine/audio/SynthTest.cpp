@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "AudioTestSupport.h"
+#include "engine/audio/CrowdSynth.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/SynthTrack.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+// Names the sound in test listings instead of dumping its bytes.
+inline void PrintTo(const SoundLibrary::Entry& e, std::ostream* os) {
+    *os << e.name;
+}
+}  // namespace engine
+
+namespace {
+
+using engine::SoundLibrary;
+
+std::vector<float> Channel(const engine::AudioClip& clip, int channel) {
+    std::vector<float> out(static_cast<size_t>(clip.samples()));
+    for (int i = 0; i < clip.samples(); ++i) out[static_cast<size_t>(i)] = clip.Sample(i, channel);
+    return out;
+}
+
+// How far the wave jumps from the last sample back to the first, against how far it normally
+// moves from one sample to the next (99.9th percentile). Above 1 the loop point is heard as a click.
+double SeamRatio(const std::vector<float>& x) {
+    std::vector<float> steps;
+    steps.reserve(x.size());
+    for (size_t i = 1; i < x.size(); ++i) steps.push_back(std::fabs(x[i] - x[i - 1]));
+    const size_t at = steps.size() * 999 / 1000;
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(at), steps.end());
+    const float typical = std::max(1e-4f, steps[at]);
+    return std::fabs(x.front() - x.back()) / typical;
+}
+
+class AudioSynthSoundTest : public ::testing::TestWithParam<SoundLibrary::Entry> {};
+
+TEST_P(AudioSynthSoundTest, IsAudibleUnclippedTheRightLengthAndLoopsCleanly) {
+    const SoundLibrary::Entry& entry = GetParam();
+    const engine::AudioClipPtr clip = SoundLibrary::Render(entry.name, 7);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->length(), entry.seconds, 0.001);
+    const float peak = audiotest::Peak(clip->data());
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.3f);
+    const double rms = audiotest::RmsDb(clip->data());
+    EXPECT_GT(rms, -40.0) << "too quiet to hear";
+    EXPECT_LT(rms, -8.0) << "a wall of sound";
+    for (int channel = 0; channel < 2; ++channel) {
+        const std::vector<float> x = Channel(*clip, channel);
+        if (entry.loop) {
+            EXPECT_LE(SeamRatio(x), 1.0) << "click at the loop point, channel " << channel;
+        } else {
+            const std::vector<float> tail(x.end() - clip->frequency() / 20, x.end());
+            EXPECT_LT(audiotest::RmsDb(tail), -40.0) << "cut off while still sounding, channel " << channel;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioSounds, AudioSynthSoundTest, ::testing::ValuesIn(SoundLibrary::Entries()),
+                         audiotest::ByName{});
+
+TEST(AudioSynth, SameSeedSameSoundOtherSeedAnother) {
+    for (const char* name : {"whistle", "crowd_calm"}) {
+        const auto a = SoundLibrary::Render(name, 3), b = SoundLibrary::Render(name, 3),
+                   c = SoundLibrary::Render(name, 4);
+        EXPECT_EQ(a->data(), b->data()) << name;
+        EXPECT_NE(a->data(), c->data()) << name;
+    }
+}
+
+TEST(AudioSynth, RenderingLeavesTheGamesRandomAlone) {
+    engine::Log::SetQuiet(true);
+    float expected = 0.0f;
+    {
+        engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 9, .seeded = true});
+        expected = engine::Random::value();
+    }
+    engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 9, .seeded = true});
+    SoundLibrary::Render("kick");
+    EXPECT_EQ(engine::Random::value(), expected);
+    engine::Log::SetQuiet(false);
+}
+
+TEST(AudioSynth, CrowdGetsLouderWithIntensity) {
+    double last = -200.0;
+    for (float intensity : {0.0f, 0.5f, 1.0f}) {
+        const double rms = audiotest::RmsDb(engine::CrowdSynth::Ambience(intensity, 3.0, 1)->data());
+        EXPECT_GT(rms, last + 2.0) << "intensity " << intensity;
+        last = rms;
+    }
+}
+
+TEST(AudioSynth, UnknownSoundNameIsNull) {
+    engine::Log::SetQuiet(true);
+    EXPECT_EQ(SoundLibrary::Render("vuvuzela"), nullptr);
+    engine::Log::SetQuiet(false);
+}
+
+// The seam measure itself: a tone cut at an arbitrary point clicks; the same tone wrapped with
+// a crossfade does not, and notes ringing past the end come round to the start.
+TEST(AudioSynth, LoopWrappingRemovesTheClick) {
+    constexpr int rate = 48000, loop = 48000;
+    auto tone = [](int r) {
+        engine::SynthTrack t(r, 1.25);
+        for (int i = 0; i < t.frames(); ++i)
+            t.left[static_cast<size_t>(i)] = 0.5f * std::sin(6.2831853f * 441.3f * i / r);
+        return t;
+    };
+    engine::SynthTrack cut = tone(rate);
+    cut.left.resize(loop);
+    EXPECT_GT(SeamRatio(cut.left), 3.0);
+    engine::SynthTrack wrapped = tone(rate);
+    wrapped.WrapCrossfade(loop, rate / 10);
+    EXPECT_LE(SeamRatio(wrapped.left), 1.0);
+
+    engine::SynthTrack ring(rate, 1.5);
+    for (int i = 0; i < rate / 2; ++i)
+        ring.left[static_cast<size_t>(loop - 100 + i)] = std::exp(-i / 2000.0f);
+    ring.WrapAdd(loop);
+    EXPECT_EQ(ring.frames(), loop);
+    EXPECT_GT(ring.left[0], 0.9f);
+}
+
+}  // namespace
