@@ -110,6 +110,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
+        // --print-save takes an optional file: the next argument unless it is another flag.
+        if (args[i] == "--print-save" || args[i].rfind("--print-save=", 0) == 0) {
+            o.printSave = true;
+            if (args[i].size() > 12) {
+                o.printSaveFile = args[i].substr(13);
+            } else if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+                o.printSaveFile = args[++i];
+            }
+            continue;
+        }
         std::string flag = args[i];
         std::string value;
         bool hasValue = false;
@@ -160,6 +170,7 @@ std::string Usage() {
   --screenshot FILE       save a PNG of the frame once the scene has settled, then exit
   --screenshot-frame N    take that screenshot at frame N (default 90)
   --scene NAME            start in scene NAME (for developers)
+  --print-save [FILE]     print the save record (of FILE, or of the data folder) as JSON and exit
   --help                  show this text
 )";
 }

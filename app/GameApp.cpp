@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/DataDir.h"
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,17 +19,8 @@ namespace app {
 
 namespace {
 
-// The private data folder when no --data-dir is given: the desktop's per-user data place.
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stoppage-time";
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "stoppage-time";
-    }
-    return std::filesystem::current_path() / "stoppage-time-data";
-}
-
 bool PrepareDataDir(const LaunchOptions& options, std::string& error) {
-    const std::filesystem::path dir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dir = DataDirFor(options);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
@@ -61,6 +53,7 @@ int RunGame(const LaunchOptions& options) {
         return 2;
     }
 
+    engine::Application::SetForcedOffline(options.offline);
     game::Autoplay::Configure(options.autoplayEnabled, options.autoplay);
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::FirstSceneName() : options.scene;

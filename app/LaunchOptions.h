@@ -20,6 +20,8 @@ struct LaunchOptions {
     int screenshotFrame = 90;  // frames to let the scene settle before the shot
     std::string scene;         // start in this scene instead of the first one (developers)
     bool help = false;
+    bool printSave = false;
+    std::string printSaveFile;  // empty: the save file in the data folder
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SaveInspector.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.printSave) return app::PrintSave(parsed.options);
     return app::RunGame(parsed.options);
 }

@@ -1,12 +1,34 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/scenes/BootScene.h"
+#include "game/scenes/PlaceholderScene.h"
 
 namespace game {
 
-void RegisterGameScenes() { engine::SceneManager::Register(BootScene::kName, BootScene::Build); }
+namespace {
 
-std::string FirstSceneName() { return BootScene::kName; }
+void RegisterPlaceholder(const std::string& name, const std::string& title, const std::string& description) {
+    engine::SceneManager::Register(name, [name, title, description] { PlaceholderScene::Build(name, title, description); });
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+    RegisterPlaceholder("MainMenu", "Main menu",
+                        "Pick a national team, then play a quick match or a world tournament.\n"
+                        "The team screen and the match start arrive next.");
+    RegisterPlaceholder("Loadout", "The hub",
+                        "Line-up, tactics, cash, gems, upgrades and match rights between career matches.");
+    RegisterPlaceholder("PlayMode", "Match day",
+                        "Penalties, free kicks and the managed 90 minutes are played here.");
+    RegisterPlaceholder("tutoMain", "Welcome to Stoppage Time",
+                        "The first-run lessons start here: three free kicks to learn the drawn shot.");
+    RegisterPlaceholder("tutoFreekick", "Free-kick lessons",
+                        "Draw the ball's path over the wall and into the goal.");
+    RegisterPlaceholder("tutoPenalty", "Penalty training ground",
+                        "Swipe to shoot at three targets and learn power and aim.");
+}
+
+std::string FirstSceneName() { return "MainMenu"; }
 
 }  // namespace game

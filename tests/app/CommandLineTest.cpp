@@ -27,6 +27,22 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(o.scene, "Demo");
 }
 
+TEST(CommandLineTest, PrintSaveTakesAnOptionalFile) {
+    const struct {
+        std::vector<std::string> args;
+        const char* file;
+    } cases[] = {{{"--print-save"}, ""},
+                 {{"--print-save", "my.dat"}, "my.dat"},
+                 {{"--print-save=x.dat"}, "x.dat"},
+                 {{"--print-save", "--data-dir", "d"}, ""}};
+    for (const auto& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_TRUE(r.options.printSave);
+        EXPECT_EQ(r.options.printSaveFile, c.file);
+    }
+}
+
 TEST(CommandLineTest, NothingGivenMeansAWindowedGame) {
     const auto r = ParseCommandLine({});
     EXPECT_EQ(r.error, "");

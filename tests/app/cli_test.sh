@@ -13,6 +13,13 @@ check "headless run exits 0" '[[ $rc -eq 0 ]]'
 check "writes a scene event" 'grep -q "\"event\":\"scene\"" "$work/e.jsonl"'
 check "creates the data folder" '[[ -d "$work/data" ]]'
 
+"$exe" --print-save --data-dir "$work/data" >"$work/save.json"
+rc=$?
+check "--print-save shows the new save as JSON" '[[ $rc -eq 0 ]] && grep -q "\"tutoDone\": false" "$work/save.json"'
+"$exe" --print-save "$work/run.log" 2>"$work/ps.log"
+rc=$?
+check "--print-save of a bad file exits 1 with a message" '[[ $rc -eq 1 ]] && grep -q "cannot read the save file" "$work/ps.log"'
+
 "$exe" --bogus 2>"$work/bogus.log"
 rc=$?
 check "unknown flag exits 2" '[[ $rc -eq 2 ]]'

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class UiPainter;
+struct CanvasItem;
+
+// Something a canvas draws: a colour, whether it catches touches, and a tint that controls fade
+// on unscaled time (so menus keep animating while the game is paused).
+class Graphic : public Component {
+public:
+    Vector4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool raycastTarget = true;
+
+    void Awake() override;
+
+    // Its rectangle, added when the object has none yet.
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+
+    // Fades the tint (a multiplier over color) to target over duration real seconds.
+    void CrossFadeColor(Vector4 target, float duration);
+    Vector4 CurrentTint() const;
+    // color x tint x group alpha, as drawn.
+    Vector4 DrawColor(float groupAlpha) const;
+
+    // Records this graphic into the painter's draw list.
+    virtual void Paint(UiPainter& painter, const CanvasItem& item) const = 0;
+    // Narrows hit-testing inside the rectangle; the whole rectangle by default.
+    virtual bool IsRaycastLocationValid(Vector2, const Rect&) const { return true; }
+
+private:
+    Vector4 tintFrom{1.0f};
+    Vector4 tintTo{1.0f};
+    double fadeStart = 0.0;
+    float fadeDuration = 0.0f;
+};
+
+}  // namespace engine

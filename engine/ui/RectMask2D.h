@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Clips drawing and touches of everything below this object to its rectangle (scroll views).
+class RectMask2D : public Component {};
+
+}  // namespace engine

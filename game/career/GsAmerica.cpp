@@ -1,0 +1,16 @@
+#include "game/career/GsAmerica.h"
+
+namespace game {
+
+void GsAmerica::StartingGroupsSet() {
+    ZeroList(groupWinners);
+}
+
+void GsAmerica::ResetRounds() {
+    ClearProgress();
+    ZeroList(roundTwoWinners);
+    ZeroList(finalTeams);
+    ZeroGrid(groupScores);
+}
+
+}  // namespace game

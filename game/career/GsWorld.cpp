@@ -1,0 +1,185 @@
+#include "game/career/GsWorld.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/core/TeamsScriptable.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<const char*, GsWorld::kFinalRound + 1> kRoundNames{
+    "Play-offs Round 1", "Play-offs Round 2",   "Play-offs Round 3",   "Play-offs Round 4",
+    "Play-offs Round 5", "Group Stage Round 1", "Group Stage Round 2", "Group Stage Round 3",
+    "Last 16",           "Quarter Finals",      "Semi-Finals",         "Final",
+};
+
+// Opponent slot by [slot][match-day]: day 1 0v1 2v3, day 2 0v2 1v3, day 3 0v3 1v2.
+constexpr std::array<std::array<int, 3>, GsWorld::kSlots> kOpponentSlots{{
+    {1, 2, 3},
+    {0, 3, 2},
+    {3, 0, 1},
+    {2, 1, 0},
+}};
+
+// A list from the side file: exactly `size` team numbers.
+bool ReadTeamList(const nlohmann::json& root, const char* key, size_t size, std::vector<std::int32_t>& out) {
+    const auto it = root.find(key);
+    if (it == root.end() || !it->is_array() || it->size() != size) return false;
+    std::vector<std::int32_t> read;
+    for (const auto& value : *it) {
+        if (!value.is_number_integer()) return false;
+        const long long team = value.get<long long>();
+        if (team < 0 || team >= GsWorld::kTeams) return false;
+        read.push_back(static_cast<std::int32_t>(team));
+    }
+    out = std::move(read);
+    return true;
+}
+}  // namespace
+
+IntGrid GsWorld::StartingGroups() {
+    IntGrid groups;
+    for (const auto& row : kStartingGroups) groups.emplace_back(row.begin(), row.end());
+    return groups;
+}
+
+const char* GsWorld::RoundName(int currentRound) {
+    if (currentRound < 0 || currentRound > kFinalRound) return "";
+    return kRoundNames[static_cast<size_t>(currentRound)];
+}
+
+std::pair<int, int> GsWorld::PlayoffMatch(int currentRound) const {
+    switch (currentRound) {
+        case 0:
+            return {1, 33};
+        case 1:
+            return {roundOneWinner, 20};
+        case 2:
+            return {6, 19};
+        case 3:
+            return {25, 32};
+        case 4:
+            return {roundTwoWinner, 36};
+        default:
+            return {0, 0};
+    }
+}
+
+int GsWorld::OpponentSlot(int slot, int matchDay) {
+    if (slot < 0 || slot >= kSlots || matchDay < 0 || matchDay >= 3) return -1;
+    return kOpponentSlots[static_cast<size_t>(slot)][static_cast<size_t>(matchDay)];
+}
+
+bool GsWorld::IsPlayoffSlot(int row, int slot) {
+    for (const GroupSlot& open : kPlayoffSlots) {
+        if (open.row == row && open.slot == slot) return true;
+    }
+    return false;
+}
+
+void GsWorld::StartingGroupsSet() {
+    grp = startingGroups;
+    ZeroList(groupWinners);
+}
+
+void GsWorld::ResetRounds() {
+    StartingGroupsSet();
+    ClearProgress();
+    roundOneWinner = 0;
+    roundTwoWinner = 0;
+    ZeroList(playoffWinners);
+    ZeroList(finalTeams);
+    // Every row: a new career must not inherit any team's table from the last one.
+    ZeroGrid(groupScores);
+}
+
+void GsWorld::FillPlayoffSlot(int row, int slot, int team,
+                              const std::vector<std::shared_ptr<TeamsScriptable>>& teams) {
+    if (row < 0 || row >= static_cast<int>(grp.size()) || slot < 0 ||
+        slot >= static_cast<int>(grp[static_cast<size_t>(row)].size())) {
+        return;
+    }
+    std::vector<std::int32_t>& group = grp[static_cast<size_t>(row)];
+    group[static_cast<size_t>(slot)] = team;
+    for (int other = 0; other < kSlots && other < static_cast<int>(group.size()); ++other) {
+        if (other == slot) continue;
+        const int otherTeam = group[static_cast<size_t>(other)];
+        if (otherTeam < 0 || otherTeam >= static_cast<int>(teams.size()) ||
+            !teams[static_cast<size_t>(otherTeam)]) {
+            continue;
+        }
+        std::vector<int>& oppos = teams[static_cast<size_t>(otherTeam)]->groupOppos;
+        for (int day = 0; day < 3 && day < static_cast<int>(oppos.size()); ++day) {
+            if (OpponentSlot(other, day) == slot) oppos[static_cast<size_t>(day)] = team;
+        }
+    }
+}
+
+int GsWorld::GroupSlotIndex(int team) const {
+    for (int row = 0; row < static_cast<int>(grp.size()); ++row) {
+        for (int slot = 0; slot < static_cast<int>(grp[static_cast<size_t>(row)].size()); ++slot) {
+            if (grp[static_cast<size_t>(row)][static_cast<size_t>(slot)] != team) continue;
+            // Team 0 is real; an empty play-off slot only looks like it.
+            if (team == 0 && IsPlayoffSlot(row, slot)) continue;
+            return row * kSlots + slot;
+        }
+    }
+    return -1;
+}
+
+bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
+    const nlohmann::json root{{"quarterFinals", quarterFinals}, {"semifinalTeams", semifinalTeams}};
+    const std::filesystem::path file = dataFolder / kKnockoutFileName;
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << root.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temp.string();
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code code;
+    std::filesystem::rename(temp, file, code);
+    if (code) {
+        error = "cannot replace " + file.string() + ": " + code.message();
+        std::filesystem::remove(temp, code);
+        return false;
+    }
+    return true;
+}
+
+bool GsWorld::LoadKnockoutLists(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kKnockoutFileName;
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) return false;
+    // The file is two short lists; anything big is not ours.
+    const auto size = std::filesystem::file_size(file, code);
+    if (code || size > 64 * 1024) {
+        engine::Log::Warning(file.string(), ": ignored, not a knock-out list file");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::int32_t> quarters;
+    std::vector<std::int32_t> semis;
+    if (root.is_discarded() || !root.is_object() || !ReadTeamList(root, "quarterFinals", 8, quarters) ||
+        !ReadTeamList(root, "semifinalTeams", 4, semis)) {
+        engine::Log::Warning(file.string(),
+                             ": ignored, it does not hold 8 quarter-finalists and 4 semi-finalists");
+        return false;
+    }
+    quarterFinals = std::move(quarters);
+    semifinalTeams = std::move(semis);
+    return true;
+}
+
+}  // namespace game

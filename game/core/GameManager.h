@@ -1,0 +1,138 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/nrbf/NrbfDateTime.h"
+#include "game/career/IntGrid.h"
+
+namespace game {
+
+class GsWorld;
+class PlayerData;
+struct SquadData;
+
+// The one component that lives for the whole run: the career and match state, the save file,
+// scene changes behind the loading overlay, system messages and the back key.
+class GameManager : public engine::Component {
+public:
+    static constexpr int kFlagCount = 36;
+    static constexpr float kBackKeyWindow = 1.5f;
+    static constexpr int kTargetFrameRate = 300;
+
+    static GameManager* manager;
+
+    engine::Template loadingPrefab;
+    engine::Template tutoLoadingP;
+    engine::Template admobP;
+    engine::Template systemMessageP;
+    engine::Template trainingMusicP;
+
+    bool isPlayResultGoal = false;
+    bool eliminated = false;
+    bool afterGame = false;
+    bool isItPhone = false;
+    bool isItQuickMatch = false;
+    bool isEliminationGame = false;
+    bool afterGroupGame = false;
+    int playingTeam1 = 0;
+    int playingTeam2 = 0;
+    int matchResult = 0;  // 0 draw, 1 won, 2 lost
+    int team1GoalsForGroup = 0;
+    int team2GoalsForGroup = 0;
+    int tempSelectedCountyForQuickMatch = 0;
+    engine::Ref<engine::GameObject> tempSystemMessage;
+    engine::Ref<engine::GameObject> tempLoading;
+    engine::Ref<engine::GameObject> trainingMusicO;
+    float escapeTimer = 0.0f;
+    bool escapeButtonActive = false;
+    engine::Template rateUsP;
+    int tempMatchNum = 0;
+    bool intConnectted = false;
+    bool connectionInfoReady = false;
+    bool showErrorMes = false;
+    std::string errorMes;
+    int tutoNum = 0;
+    GsWorld* gs = nullptr;
+
+    // Saved career state.
+    int currentRound = 0;
+    bool continueTour = false;
+    bool hak1 = false;
+    bool hak2 = false;
+    bool championed = false;
+    bool isRated = false;
+    bool tutoDone = false;
+    bool managerTutoDone = false;
+    bool loadoutTutoDone = false;
+    int selectedCountry = 0;
+    int exp = 0;
+    int cash = 0;
+    int gem = 0;
+    int level = 0;
+    int motUpLvl = 0;
+    int motCostLvl = 0;
+    int motDownLvl = 0;
+    int tirUpLvl = 0;
+    int tirCostLvl = 0;
+    int tirDownLvl = 0;
+    float motivation = 0.0f;
+    float tired = 0.0f;
+    engine::NrbfDateTime saveDate1;
+    engine::NrbfDateTime saveDate2;
+    std::vector<bool> buyedFlags = std::vector<bool>(kFlagCount, false);
+    IntGrid champions = MakeGrid(kFlagCount, 1);
+    float tempoValue = 0.0f;
+    int formationSortNum = 0;
+    int playingStyleNum = 0;
+    std::vector<int> shirtNumFormationSort;
+    int keeper1ShirtNum = 0;
+    int keeper2ShirtNum = 0;
+    int playedMatchNum = 0;
+    bool soundOn = false;
+    bool fxOn = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void LoadSceneWithName(const std::string& txt, bool fast = false);
+    void ShowLoading(bool fastLoading = false);
+    void ShowLoadingWithErrorMessage(const std::string& mes);
+    void LoadTutoScene();
+    void ShowSystemMessege(const std::string& mes);
+    void GetInternetConnection();
+    void CheckInternetConnection();
+    void CheckInternetAndBackToMenu();
+    void AddTired(float val);
+    void AddMotivation(float val);
+    void RatePanel();
+    void SaveTacticValues(const SquadData& tc, float tempoValu);
+    void NewGame(const SquadData& selTc);
+    float DeviceDiagonalSizeInInches() const;
+    bool GetDeviceType() const;
+    void DestroyTrainingMusic();
+
+    void Save();
+    void Load();
+    void SaveGame(PlayerData& data) const;
+    void LoadGame(const PlayerData& data);
+
+    // Phone or tablet for a screen, by its diagonal and its shape.
+    static bool IsPhone(int widthPixels, int heightPixels, float dpi);
+    // Where the save file lives.
+    static std::string SaveFilePath();
+
+private:
+    engine::Routine CheckInternet();
+    engine::Routine ShowPendingMessage();
+
+    std::string pendingStartMessage;  // shown once the first scene is up
+};
+
+}  // namespace game

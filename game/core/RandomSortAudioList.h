@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+// Keeps the fans' songs going one after another in a shuffled order: every song once per round,
+// then a new round, never the same song twice in a row.
+class RandomSortAudioList : public engine::Component {
+public:
+    engine::Ref<engine::AudioSource> source;
+    std::vector<engine::AudioClipPtr> fanClips;
+    std::vector<int> randomNums;  // songs not yet sung this round
+    int tempInt = 0;              // the song last chosen
+
+    void Start() override;
+    void Update() override;
+    void AnotherSong();
+
+private:
+    bool sungOnce = false;
+};
+
+}  // namespace game

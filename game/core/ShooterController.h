@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/FlagDesign.h"
+#include "game/core/FootballerData.h"
+
+namespace game {
+
+// A footballer: the template's data, his condition in the current match and, on the pitch, the
+// roles he plays. Squads keep spawned footballers as data holders (see DeactivateAllOthers).
+class ShooterController : public engine::Component, public FootballerData {
+public:
+    // Match condition; lives for one match, never saved.
+    bool isRedCard = false;
+    bool isYellowCard = false;
+    bool isInjury = false;
+    bool isPlaying = false;  // on the pitch in the current manager-mode match
+    bool isPlayed = false;   // more than 14 minutes played
+    std::string ratingStr = "-";
+    float playedTimeCounter = 0.0f;  // minutes on the pitch
+
+    // Pitch roles of the same footballer, set by the body that builds them.
+    engine::Ref<engine::Component> freekicker;
+    engine::Ref<engine::Component> wallMan;
+    // Animator, rigid body, IK and the keeper's roles: what a data holder sheds.
+    std::vector<engine::Ref<engine::Component>> pitchParts;
+
+    // Looks, resolved once when the footballer is made.
+    engine::Ref<engine::GameObject> mesh;  // the visible model; hidden until he enters play
+    std::array<engine::Ref<engine::GameObject>, 2> hairTypes;
+    std::array<engine::Ref<engine::GameObject>, 2> beardTypes;
+    FlagDesign amblemOnShirt;
+    int shoesNum = 0;
+    float tempFloatForScale = 1.0f;
+
+    // Copies a template's data over this footballer's (the builder does this before Awake).
+    void SetData(const FootballerData& data) { static_cast<FootballerData&>(*this) = data; }
+
+    void Awake() override;
+
+    // Lowers stamina by the team's tiredness (0 to 100 takes up to 0.2); not when sent off or injured.
+    void AddTiredness(float teamTiredV);
+    // One simulated minute on the pitch: time, rating text and a little stamina.
+    void AnotherMinute();
+    void AddRatings(float val);
+    // Strips a spawned footballer down to a data holder: no model, animator, body or pitch roles.
+    void DeactivateAllOthers();
+    void SetAmblemOnShirt(const FlagDesign& amblem) { amblemOnShirt = amblem; }
+
+    // The humanoid rig's look (engine::FootballerAppearance) for this footballer in the given kit.
+    // A template, so that squads of data holders need no rig.
+    template <class RigLook>
+    RigLook ToRigAppearance(const engine::Vector4& shirtColour, const engine::Vector4& numberColour,
+                            std::string emblem) const;
+
+    static constexpr float kKeeperMinuteTiring = 0.005f;
+    static constexpr float kOutfieldMinuteTiring = 0.03f;
+    static constexpr float kMaxRating = 10.0f;
+    static constexpr float kMinutesBeforeRating = 14.0f;
+
+    // ---- Penalty taker ----
+    // The taker's swipe, shot and AI timing join here with the penalty mode.
+
+private:
+    void ApplyAppearance();
+};
+
+template <class RigLook>
+RigLook ShooterController::ToRigAppearance(const engine::Vector4& shirtColour,
+                                           const engine::Vector4& numberColour, std::string emblem) const {
+    RigLook look;
+    look.skinTone = RigLook::SkinTone(appearance.skinToneNum);
+    look.eyeColour = FootballerAppearance::EyeColor(appearance.eyeColorNum);
+    // Both count hair 0 none, 1 and 2 the two styles; beards 1, 2 or 3 (both).
+    const int hair = appearance.ShownHair();
+    look.hairType = hair + 1;
+    look.beardType =
+        appearance.BeardShown(0) ? (appearance.BeardShown(1) ? 3 : 1) : (appearance.BeardShown(1) ? 2 : 0);
+    look.hairColour = RigLook::HairColour(appearance.hairColorNum);
+    look.beardColour = RigLook::HairColour(appearance.beardColorNum);
+    look.shirtColour = shirtColour;
+    look.socksColour = shirtColour;
+    look.shirtNumber = num;
+    look.numberColour = numberColour;
+    look.emblem = std::move(emblem);
+    look.shoeMaterial = shoesNum;
+    look.keeper = isKeeper;
+    return look;
+}
+
+}  // namespace game

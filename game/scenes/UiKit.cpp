@@ -1,0 +1,73 @@
+#include "game/scenes/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game::UiKit {
+
+namespace {
+engine::RectTransform* Place(engine::GameObject& go, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+    auto* rect = go.AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->pivot = {0.5f, 0.5f};
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return rect;
+}
+}  // namespace
+
+engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(*go, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    go->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1280.0f, 720.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    return go;
+}
+
+engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                     engine::Vector2 anchorMax, engine::Vector4 color, float cornerRadius, engine::Vector2 offsetMin,
+                     engine::Vector2 offsetMax) {
+    engine::GameObject* go = engine::GameObject::Create(name, &parent);
+    Place(*go, anchorMin, anchorMax, offsetMin, offsetMax);
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = color;
+    image->cornerRadius = cornerRadius;
+    return image;
+}
+
+engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
+                    engine::Vector4 color, engine::TextAnchor alignment, engine::Vector2 anchorMin,
+                    engine::Vector2 anchorMax) {
+    engine::GameObject* go = engine::GameObject::Create(name, &parent);
+    Place(*go, anchorMin, anchorMax, {0, 0}, {0, 0});
+    auto* label = go->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
+                       engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
+                       std::function<void()> onClick) {
+    engine::Image* face = Panel(parent, name, center, center, color, size.y * 0.5f, -size * 0.5f, size * 0.5f);
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    const bool dark = color.x + color.y + color.z < 1.5f;
+    engine::Text* text = Label(face->transform(), name + "Label", label, size.y * 0.42f, dark ? kWhite : kNavy,
+                               engine::TextAnchor::MiddleCenter);
+    text->bold = true;
+    return button;
+}
+
+}  // namespace game::UiKit

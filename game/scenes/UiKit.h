@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/MathTypes.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The game's look in one place: colours and builders for the screens made in code.
+namespace UiKit {
+
+// Night-stadium palette.
+inline const engine::Vector4 kNavy{0.04f, 0.08f, 0.18f, 1.0f};
+inline const engine::Vector4 kNavyGlass{0.04f, 0.08f, 0.18f, 0.88f};
+inline const engine::Vector4 kPitch{0.11f, 0.55f, 0.27f, 1.0f};
+inline const engine::Vector4 kGold{0.98f, 0.74f, 0.13f, 1.0f};
+inline const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline const engine::Vector4 kMist{0.78f, 0.84f, 0.93f, 1.0f};
+inline const engine::Vector4 kRed{0.86f, 0.2f, 0.22f, 1.0f};
+
+// A screen-filling canvas that scales from the 1280x720 reference, halfway between width and height.
+engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
+// A rectangle anchored in its parent; offsets are canvas units from the anchors.
+engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                     engine::Vector2 anchorMax, engine::Vector4 color, float cornerRadius = 0.0f,
+                     engine::Vector2 offsetMin = {0, 0}, engine::Vector2 offsetMax = {0, 0});
+engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
+                    engine::Vector4 color, engine::TextAnchor alignment, engine::Vector2 anchorMin = {0, 0},
+                    engine::Vector2 anchorMax = {1, 1});
+// A big, touch-friendly rounded button with a centred label.
+engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
+                       engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
+                       std::function<void()> onClick);
+
+}  // namespace UiKit
+}  // namespace game

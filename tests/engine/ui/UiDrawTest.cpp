@@ -1,0 +1,189 @@
+#include <imgui.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDemoScreen.h"
+#include "engine/ui/UiDrawBuilder.h"
+#include "engine/ui/UiFont.h"
+#include "engine/ui/UiFontAtlas.h"
+#include "engine/ui/UiRenderer.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+float FanArea(const std::vector<Vector2>& fan) {
+    float area = 0.0f;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vector2 a = fan[i] - fan[0];
+        const Vector2 b = fan[i + 1] - fan[0];
+        area += 0.5f * std::fabs(a.x * b.y - a.y * b.x);
+    }
+    return area;
+}
+
+bool InFan(const std::vector<Vector2>& fan, Vector2 p) {
+    auto cross = [](Vector2 o, Vector2 a, Vector2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const float d1 = cross(fan[0], fan[i], p);
+        const float d2 = cross(fan[i], fan[i + 1], p);
+        const float d3 = cross(fan[i + 1], fan[0], p);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+TEST(UiRadialFill, SweepsFromTheOriginInTheChosenDirection) {
+    const Rect square{0, 0, 100, 100};
+    const struct {
+        float amount;
+        int origin;
+        bool clockwise;
+        Vector2 inside, outside;
+    } cases[] = {
+        {0.25f, Image::kRadialTop, true, {75, 90}, {25, 90}},     // top towards the right
+        {0.25f, Image::kRadialTop, false, {25, 90}, {75, 90}},    // top towards the left
+        {0.125f, Image::kRadialBottom, true, {40, 5}, {60, 5}},   // bottom, clockwise, goes left
+        {0.5f, Image::kRadialLeft, true, {50, 95}, {50, 5}},      // left half-turn covers the top
+        {0.75f, Image::kRadialRight, false, {10, 90}, {90, 10}},  // three quarters, all but bottom-right
+        {1.0f, Image::kRadialTop, true, {1, 1}, {101, 50}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Vector2> fan = Image::RadialFan(square, c.amount, c.origin, c.clockwise, 0.0f);
+        // Sweeps that end on an edge midpoint or a corner cover their exact share of a square.
+        EXPECT_NEAR(FanArea(fan), c.amount * 10000.0f, 1.0f) << c.amount << " from " << c.origin;
+        EXPECT_TRUE(InFan(fan, c.inside)) << c.amount << " from " << c.origin;
+        EXPECT_FALSE(InFan(fan, c.outside)) << c.amount << " from " << c.origin;
+    }
+    EXPECT_TRUE(Image::RadialFan(square, 0.0f, 0, true, 0.0f).empty());
+    // A fully rounded square is a circle: half of it is half the disc.
+    const float half = FanArea(Image::RadialFan(square, 0.5f, Image::kRadialTop, true, 50.0f));
+    EXPECT_NEAR(half, 0.5f * std::numbers::pi_v<float> * 2500.0f, 40.0f);
+}
+
+using UiDraw = uitest::UiFixture;
+
+// Bounds of the vertices of the first canvas, in ImGui's pixels (y down).
+Rect VertexBounds(ImDrawData& data) {
+    const ImDrawList* list = data.CmdLists[0];
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const ImDrawVert& v : list->VtxBuffer) {
+        x0 = std::min(x0, v.pos.x);
+        y0 = std::min(y0, v.pos.y);
+        x1 = std::max(x1, v.pos.x);
+        y1 = std::max(y1, v.pos.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+TEST_F(UiDraw, BarFillsCoverTheirShareFromTheirOrigin) {
+    GameObject* canvas = UiFactory::CreateCanvas("Canvas");
+    Image* bar = UiFactory::CreateImage("Bar", &canvas->transform(), {1, 0, 0, 1});
+    UiFactory::Place(*bar->rectTransform(), {0, 0}, {100, 100}, {200, 40});
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0.25f;
+    UiFontAtlas atlas;
+    UiDrawBuilder builder(atlas);
+    const struct {
+        Image::FillMethod method;
+        int origin;
+        Rect expected;  // ImGui pixels: y = 720 - screen y
+    } cases[] = {
+        {Image::FillMethod::Horizontal, Image::kOriginLeft, Rect::MinMax(100, 580, 150, 620)},
+        {Image::FillMethod::Horizontal, Image::kOriginRight, Rect::MinMax(250, 580, 300, 620)},
+        {Image::FillMethod::Vertical, Image::kOriginBottom, Rect::MinMax(100, 610, 300, 620)},
+        {Image::FillMethod::Vertical, Image::kOriginTop, Rect::MinMax(100, 580, 300, 590)},
+    };
+    for (const auto& c : cases) {
+        bar->fillMethod = c.method;
+        bar->fillOrigin = c.origin;
+        builder.Build(1280, 720, false);
+        ASSERT_EQ(builder.DrawData().CmdListsCount, 1);
+        EXPECT_EQ(VertexBounds(builder.DrawData()), c.expected)
+            << static_cast<int>(c.method) << "/" << c.origin;
+    }
+    // A textured bar draws with its texture and shows the matching part of it (v runs down).
+    bar->sprite.texture = 7;
+    bar->fillMethod = Image::FillMethod::Vertical;
+    bar->fillOrigin = Image::kOriginBottom;
+    builder.Build(1280, 720, false);
+    const ImDrawList* list = builder.DrawData().CmdLists[0];
+    bool usesTexture = false;
+    for (const ImDrawCmd& cmd : list->CmdBuffer)
+        usesTexture = usesTexture || cmd.TextureId == reinterpret_cast<ImTextureID>(7);
+    EXPECT_TRUE(usesTexture);
+    float vMin = 1.0f;
+    for (const ImDrawVert& v : list->VtxBuffer) vMin = std::min(vMin, v.uv.y);
+    EXPECT_FLOAT_EQ(vMin, 0.75f);
+}
+
+TEST_F(UiDraw, TextIsBakedAtTheSizeItIsShownAtOnEveryScreen) {
+    // One atlas across a change of screen (a phone turning, a window resized): it rebakes.
+    UiFontAtlas atlas;
+    UiDrawBuilder builder(atlas);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2048, 1536}}) {
+        Screen::SetSize(w, h, 264.0f);
+        GameObject* canvas = UiDemoScreen::Build();
+        eng.Step(1);
+        const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
+        builder.Build(w, h, false);
+        EXPECT_GT(builder.VertexCount(), 1000);
+        // The first frame asks for its sizes; the atlas bakes them and later frames use them as is.
+        EXPECT_TRUE(atlas.Update());
+        builder.Build(w, h, false);
+        EXPECT_FALSE(atlas.Update());
+        for (float size : {44.0f, 26.0f, 18.0f}) {
+            const float onScreen = size * scale;
+            for (bool bold : {false, true}) {
+                EXPECT_NEAR(atlas.FaceFor(bold, onScreen).emPixels, onScreen, 0.125f) << size << " at " << w;
+            }
+        }
+        // The baked glyphs are as wide as the layout measures them.
+        const UiFontAtlas::Face& face = atlas.FaceFor(false, 26.0f * scale);
+        const ImFontGlyph* m = face.font->FindGlyph('M');
+        ASSERT_NE(m, nullptr);
+        EXPECT_NEAR(m->AdvanceX, std::round(UiFont::Get(false).Advance(U'M') * face.emPixels), 0.51f);
+        Destroy(canvas);
+        eng.Step(1);
+    }
+}
+
+TEST_F(UiDraw, RowsScrolledOutOfViewAreNotDrawn) {
+    auto verticesFor = [&](int rows) {
+        GameObject* canvas = UiFactory::CreateCanvas("Canvas");
+        ScrollRect* scroll = UiFactory::CreateScrollView("List", &canvas->transform());
+        scroll->GetComponent<RectTransform>()->sizeDelta = {300, 200};
+        for (int i = 0; i < rows; ++i) {
+            Text* t = UiFactory::CreateText("Row", &scroll->content->transform(),
+                                            "Row text number " + std::to_string(i), 18);
+            t->rectTransform()->sizeDelta.y = 40;
+        }
+        UiFontAtlas atlas;
+        UiDrawBuilder builder(atlas);
+        builder.Build(1280, 720, false);
+        const int count = builder.VertexCount();
+        Destroy(canvas);
+        eng.Step(1);
+        return count;
+    };
+    const int few = verticesFor(6);
+    EXPECT_LT(verticesFor(300), few + few / 2);
+}
+
+TEST_F(UiDraw, RendererRefusesHeadlessRunsWithoutTouchingImGui) {
+    UiRenderer renderer;
+    EXPECT_FALSE(renderer.Init(nullptr, nullptr));
+    EXPECT_FALSE(renderer.IsInitialized());
+    renderer.BeginFrame();
+    renderer.Draw();
+    EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/career/GsWorld.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerDataFile.h"
+#include "game/core/SystemMessager.h"
+#include "game/core/TeamController.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game::test {
+namespace {
+
+using engine::Engine;
+using engine::SceneManager;
+
+// A headless run of the real scenes with its own data folder.
+class GameManagerTest : public ::testing::Test {
+protected:
+    GameManagerTest() {
+        engine::Log::SetQuiet(true);
+        engine::Application::SetPersistentDataPath(folder.path.string().c_str());
+        engine::Application::SetForcedOffline(false);
+        engine::Screen::SetSize(1280, 720, 96.0f);
+        RegisterGameScenes();
+    }
+    ~GameManagerTest() override {
+        run.reset();
+        engine::Log::SetQuiet(false);
+        engine::Application::SetForcedOffline(false);
+    }
+
+    // Starts the game as a launch does: the first scene, then a few frames.
+    GameManager& Launch() {
+        run.reset();
+        run = std::make_unique<Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+        run->LoadSceneNow(FirstSceneName());
+        run->Step(2);
+        return *GameManager::manager;
+    }
+    void WriteSave(const PlayerData& data) {
+        std::string error;
+        ASSERT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), data, error)) << error;
+    }
+    static int MessageBoxes() { return static_cast<int>(engine::FindObjectsOfType<SystemMessager>().size()); }
+
+    TempFolder folder;
+    std::unique_ptr<Engine> run;
+};
+
+TEST_F(GameManagerTest, FirstRunCreatesTheSaveAndGoesToTheTutorialWithMusic) {
+    GameManager& gm = Launch();
+    EXPECT_TRUE(PlayerDataFile::Exists(GameManager::SaveFilePath()));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "tutoMain");
+    EXPECT_EQ(gm.tutoNum, 1);
+    ASSERT_TRUE(gm.trainingMusicO);
+    EXPECT_TRUE(gm.trainingMusicO->transform().IsChildOf(gm.transform())) << "the music lives on with the manager";
+    EXPECT_EQ(engine::Application::targetFrameRate(), 300);
+    EXPECT_TRUE(engine::Screen::neverSleep());
+}
+
+TEST_F(GameManagerTest, LaterRunsStayOnTheMainMenuAndKeepOneManager) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    GameManager& gm = Launch();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(gm.cash, 4321);
+    gm.LoadSceneWithName("Loadout", true);
+    run->Step(2);
+    gm.LoadSceneWithName("MainMenu", false);
+    run->Step(2);
+    EXPECT_EQ(GameManager::manager, &gm);
+    EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u) << "each scene's copy removes itself";
+}
+
+TEST_F(GameManagerTest, BackKeyQuitsOnlyWhenPressedTwiceWithinTheWindow) {
+    const struct {
+        const char* label;
+        int framesBetween;
+        bool quits;
+    } cases[] = {{"twice within 1.5 s", 60, true}, {"again after 2 s", 120, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Launch();
+        engine::Input::InjectBack();
+        run->Step(2);
+        EXPECT_EQ(MessageBoxes(), 1);
+        run->Step(c.framesBetween);
+        engine::Input::InjectBack();
+        run->Step(2);
+        EXPECT_EQ(run->QuitRequested(), c.quits);
+        if (!c.quits) {
+            EXPECT_GE(MessageBoxes(), 1) << "'Press again for quit' shows again";
+        }
+    }
+}
+
+TEST_F(GameManagerTest, SystemMessageVanishesAfterThreeSecondsEvenWhenPaused) {
+    GameManager& gm = Launch();
+    engine::Time::SetTimeScale(0.0f);
+    gm.ShowSystemMessege("Not enough gems");
+    auto* messager = engine::FindObjectOfType<SystemMessager>();
+    ASSERT_NE(messager, nullptr);
+    ASSERT_TRUE(messager->messageBoxT);
+    EXPECT_EQ(messager->messageBoxT->text, "Not enough gems");
+    run->Step(175);
+    EXPECT_EQ(MessageBoxes(), 1);
+    run->Step(10);
+    EXPECT_EQ(MessageBoxes(), 0);
+}
+
+TEST_F(GameManagerTest, TirednessAndMotivationStayWithinZeroToHundred) {
+    GameManager& gm = Launch();
+    const struct {
+        float start, add, expect;
+        bool tired;
+    } cases[] = {{80, 30, 100, true}, {5, -10, 0, false}, {40, 15, 55, true}, {99, 1, 100, false}};
+    for (const auto& c : cases) {
+        gm.tired = gm.motivation = c.start;
+        if (c.tired) {
+            gm.AddTired(c.add);
+            EXPECT_FLOAT_EQ(gm.tired, c.expect);
+        } else {
+            gm.AddMotivation(c.add);
+            EXPECT_FLOAT_EQ(gm.motivation, c.expect);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, DeviceClassFromScreenSizeAndDpi) {
+    const struct {
+        int w, h;
+        float dpi;
+        bool phone;
+    } cases[] = {
+        {2340, 1080, 100, true},   // twice as long as wide: a phone whatever its size
+        {2340, 1080, 500, true},
+        {2048, 1536, 264, false},  // 9.7 inches, 4:3
+        {1280, 800, 320, true},    // 4.7 inches
+        {1536, 2048, 264, false},  // portrait tablet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "@" << c.dpi);
+        EXPECT_EQ(GameManager::IsPhone(c.w, c.h, c.dpi), c.phone);
+    }
+}
+
+TEST_F(GameManagerTest, UnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
+    const auto good = PlayerData().Serialize();
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", std::string(300, '\x7f')},
+        {"truncated", std::string(good.begin(), good.begin() + 200)},
+        {"damaged after the header", std::string(good.begin(), good.begin() + 40) + std::string(500, '\x01')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        run.reset();
+        std::filesystem::remove(GameManager::SaveFilePath() + ".bad");
+        std::ofstream(GameManager::SaveFilePath(), std::ios::binary) << c.bytes;
+        GameManager& gm = Launch();
+        run->Step(3);
+        EXPECT_TRUE(std::filesystem::exists(GameManager::SaveFilePath() + ".bad"));
+        std::ifstream bad(GameManager::SaveFilePath() + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(gm.cash, 0);
+        PlayerData fresh;
+        std::string error;
+        EXPECT_TRUE(PlayerDataFile::Load(GameManager::SaveFilePath(), fresh, error)) << error;
+        EXPECT_GE(MessageBoxes(), 1) << "the player is told";
+    }
+}
+
+TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {
+    GameManager& gm = Launch();
+    gm.currentRound = 7;
+    gm.selectedCountry = 12;
+    gm.exp = 900;
+    gm.cash = 2500;
+    gm.gem = 33;
+    gm.level = 4;
+    gm.motUpLvl = 1;
+    gm.tirDownLvl = 2;
+    gm.motivation = 61.5f;
+    gm.tired = 12.25f;
+    gm.hak2 = true;
+    gm.tutoDone = true;
+    gm.saveDate1 = engine::NrbfDateTime{638'000'000'000'000'000, engine::NrbfDateTime::Kind::Local};
+    gm.buyedFlags[30] = true;
+    gm.champions[4][0] = 2;
+    gm.shirtNumFormationSort = {9, 10, 11};
+    gm.keeper2ShirtNum = 23;
+    gm.gs->grp[3][1] = 20;
+    gm.gs->playoffWinners = {20, 6, 36};
+    gm.gs->groupScores[31][7] = 9;
+    gm.gs->quarterFinals[5] = 17;
+    gm.Save();
+    const GsWorld savedWorld = *gm.gs;
+
+    *gm.gs = GsWorld();  // a restart: the record comes back as the asset ships it
+    GameManager& again = Launch();
+    EXPECT_EQ(again.currentRound, 7);
+    EXPECT_EQ(again.cash, 2500);
+    EXPECT_FLOAT_EQ(again.tired, 12.25f);
+    EXPECT_TRUE(again.hak2);
+    EXPECT_EQ(again.saveDate1.Ticks(), gm.saveDate1.Ticks());
+    EXPECT_TRUE(again.buyedFlags[30]);
+    EXPECT_EQ(again.champions[4][0], 2);
+    EXPECT_EQ(again.shirtNumFormationSort, (std::vector<int>{9, 10, 11}));
+    EXPECT_EQ(again.keeper2ShirtNum, 23);
+    EXPECT_EQ(again.gs->grp, savedWorld.grp);
+    EXPECT_EQ(again.gs->playoffWinners, savedWorld.playoffWinners);
+    EXPECT_EQ(again.gs->groupScores, savedWorld.groupScores);
+    EXPECT_EQ(again.gs->quarterFinals[5], 17) << "the knock-out lists live beside the save";
+}
+
+TEST_F(GameManagerTest, NewCareerAfterAnEliminationStartsClean) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.currentRound = 9;
+    saved.cash = 50;
+    WriteSave(saved);
+    GameManager& gm = Launch();
+    gm.eliminated = true;
+    TeamController team;
+    team.formationSortNum = 3;
+    team.playingStyle = 4;
+    gm.NewGame(team);
+    run->Step(2);
+    EXPECT_FALSE(gm.eliminated);
+    EXPECT_EQ(gm.cash, 1000);
+    EXPECT_EQ(gm.currentRound, 0);
+    EXPECT_TRUE(gm.continueTour);
+    EXPECT_FLOAT_EQ(gm.tempoValue, 0.25f);
+    EXPECT_EQ(gm.formationSortNum, 3);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Loadout");
+}
+
+TEST_F(GameManagerTest, LostNetworkReturnsToTheMenuWithTheMessage) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    WriteSave(saved);
+    GameManager& gm = Launch();
+    gm.LoadSceneWithName("PlayMode", false);
+    run->Step(2);
+    engine::Time::SetTimeScale(0.0f);
+    engine::Application::SetForcedOffline(true);
+    gm.CheckInternetAndBackToMenu();
+    run->Step(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(gm.showErrorMes);
+    EXPECT_EQ(gm.errorMes, "You lost connect");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a paused game does not stay frozen";
+}
+
+}  // namespace
+}  // namespace game::test
