@@ -31,7 +31,8 @@ bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& 
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
-        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!item.empty()) {
             const size_t eq = item.find('=');
             const std::string key = item.substr(0, eq);
@@ -68,11 +69,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              o.seed = n;
              return "";
          }},
-        {"--data-dir", [&](const std::string& v) -> std::string {
+        {"--data-dir",
+         [&](const std::string& v) -> std::string {
              o.dataDir = v;
              return "";
          }},
-        {"--events", [&](const std::string& v) -> std::string {
+        {"--events",
+         [&](const std::string& v) -> std::string {
              o.eventsFile = v;
              return "";
          }},
@@ -86,11 +89,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--max-seconds",
          [&](const std::string& v) -> std::string {
              double s = 0;
-             if (!ParseSeconds(v, s)) return "--max-seconds expects a positive number of seconds, got '" + v + "'";
+             if (!ParseSeconds(v, s))
+                 return "--max-seconds expects a positive number of seconds, got '" + v + "'";
              o.maxSeconds = s;
              return "";
          }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
+        {"--screenshot",
+         [&](const std::string& v) -> std::string {
              o.screenshotFile = v;
              return "";
          }},
@@ -103,7 +108,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              o.screenshotFrame = static_cast<int>(n);
              return "";
          }},
-        {"--scene", [&](const std::string& v) -> std::string {
+        {"--scene",
+         [&](const std::string& v) -> std::string {
              o.scene = v;
              return "";
          }},

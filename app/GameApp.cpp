@@ -67,7 +67,8 @@ int RunGame(const LaunchOptions& options) {
                       engine::Application::persistentDataPath());
 
     const auto startScene = [&engine, first] { engine.LoadSceneNow(first); };
-    return options.headless ? RunHeadless(options, engine, startScene) : RunWindowed(options, engine, startScene);
+    return options.headless ? RunHeadless(options, engine, startScene)
+                            : RunWindowed(options, engine, startScene);
 }
 
 }  // namespace app

@@ -6,7 +6,8 @@
 
 namespace app {
 
-int RunHeadless(const LaunchOptions& options, engine::Engine& engine, const std::function<void()>& startScene) {
+int RunHeadless(const LaunchOptions& options, engine::Engine& engine,
+                const std::function<void()>& startScene) {
     if (!options.screenshotFile.empty()) {
         engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
     }

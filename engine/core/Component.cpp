@@ -31,17 +31,27 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
     if (handle.State() && handle.State()->owner == this) Engine::Current().Routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { Engine::Current().Routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().Routines().StopAll(this);
+}
 
 void Component::AddInvoke(const InvokeKey& key, std::function<void()> call, float delay, float repeat) {
     if (destroyed) return;
     Engine::Current().Invokes().Add(this, key, std::move(call), delay, repeat);
 }
 
-void Component::CancelInvokeKey(const InvokeKey& key) { Engine::Current().Invokes().Cancel(this, key); }
-void Component::CancelInvoke() { Engine::Current().Invokes().CancelAll(this); }
-bool Component::IsInvokingKey(const InvokeKey& key) const { return Engine::Current().Invokes().IsPending(this, key); }
-bool Component::IsInvoking() const { return Engine::Current().Invokes().IsPending(this); }
+void Component::CancelInvokeKey(const InvokeKey& key) {
+    Engine::Current().Invokes().Cancel(this, key);
+}
+void Component::CancelInvoke() {
+    Engine::Current().Invokes().CancelAll(this);
+}
+bool Component::IsInvokingKey(const InvokeKey& key) const {
+    return Engine::Current().Invokes().IsPending(this, key);
+}
+bool Component::IsInvoking() const {
+    return Engine::Current().Invokes().IsPending(this);
+}
 
 void Component::RegisterMessage(std::string messageName, MessageHandler handler) {
     messages.push_back(Message{std::move(messageName), std::move(handler)});

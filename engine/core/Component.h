@@ -31,13 +31,17 @@ public:
     bool isActiveAndEnabled() const { return isEnabled && owner->activeInHierarchy() && !destroyed; }
 
     template <class T>
-    T* GetComponent() const { return owner->GetComponent<T>(); }
+    T* GetComponent() const {
+        return owner->GetComponent<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return owner->GetComponentInChildren<T>(includeInactive);
     }
     template <class T>
-    T* GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return owner->GetComponentInParent<T>();
+    }
 
     // Timed routines, owned by this component: they end when it is destroyed or its object deactivated.
     RoutineHandle StartCoroutine(Routine routine);
@@ -47,18 +51,25 @@ public:
     // Delayed calls by member pointer, on scaled time.
     template <class C>
     void Invoke(void (C::*method)(), float delaySeconds) {
-        AddInvoke(InvokeKey::Of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delaySeconds, 0.0f);
+        AddInvoke(
+            InvokeKey::Of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delaySeconds,
+            0.0f);
     }
     template <class C>
     void InvokeRepeating(void (C::*method)(), float delaySeconds, float repeatSeconds) {
-        AddInvoke(InvokeKey::Of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delaySeconds,
-                  repeatSeconds);
+        AddInvoke(
+            InvokeKey::Of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delaySeconds,
+            repeatSeconds);
     }
     template <class C>
-    void CancelInvoke(void (C::*method)()) { CancelInvokeKey(InvokeKey::Of(method)); }
+    void CancelInvoke(void (C::*method)()) {
+        CancelInvokeKey(InvokeKey::Of(method));
+    }
     void CancelInvoke();
     template <class C>
-    bool IsInvoking(void (C::*method)()) const { return IsInvokingKey(InvokeKey::Of(method)); }
+    bool IsInvoking(void (C::*method)()) const {
+        return IsInvokingKey(InvokeKey::Of(method));
+    }
     bool IsInvoking() const;
 
     // Answers GameObject::SendMessage(name) on this object (animation events use this).

@@ -17,7 +17,8 @@ constexpr int kMaxDestroyRounds = 16;
 Engine::Engine(const EngineSettings& s) : settings(s), previous(current) {
     current = this;
     const std::uint64_t seed =
-        s.seeded ? s.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        s.seeded ? s.seed
+                 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random.Seed(seed);
 }
 
@@ -32,10 +33,16 @@ Engine::~Engine() {
     current = previous;
 }
 
-Engine& Engine::Current() { return *current; }
-Engine* Engine::CurrentOrNull() { return current; }
+Engine& Engine::Current() {
+    return *current;
+}
+Engine* Engine::CurrentOrNull() {
+    return current;
+}
 
-void Engine::AddObject(std::unique_ptr<GameObject> object) { objects.push_back(std::move(object)); }
+void Engine::AddObject(std::unique_ptr<GameObject> object) {
+    objects.push_back(std::move(object));
+}
 
 void Engine::RegisterComponent(Component& c) {
     components.push_back(&c);
@@ -143,7 +150,8 @@ void Engine::Frame(Ticks realDelta) {
         clock.inFixedStep = true;
         FlushStarts();
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        ForEachSystem([&](EngineSystem& s) { s.FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks))); });
+        ForEachSystem(
+            [&](EngineSystem& s) { s.FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks))); });
         clock.inFixedStep = false;
     }
 
@@ -261,7 +269,8 @@ void Engine::DestroyNow(GameObject& root) {
             auto slot = std::find(components.begin(), components.end(), c.get());
             if (slot != components.end()) *slot = nullptr;
         }
-        auto owned = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
+        auto owned =
+            std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
         if (owned != objects.end()) owned->reset();  // frees it; the slot is compacted later
     }
     needsCompact = true;
@@ -279,7 +288,8 @@ void Engine::DestroyComponentNow(Component& c) {
     auto slot = std::find(components.begin(), components.end(), &c);
     if (slot != components.end()) *slot = nullptr;
     auto& owned = c.owner->components;
-    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }), owned.end());
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }),
+                owned.end());
     needsCompact = true;
 }
 
@@ -290,7 +300,9 @@ void Engine::Compact() {
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
 
-void Engine::RequestSceneLoad(const std::string& name) { requestedScene = name; }
+void Engine::RequestSceneLoad(const std::string& name) {
+    requestedScene = name;
+}
 
 void Engine::UnloadScene() {
     std::vector<GameObject*> roots;
@@ -317,7 +329,9 @@ void Engine::LoadSceneNow(const std::string& name) {
     (*builder)();
 }
 
-void Engine::SendApplicationPause(bool paused) { pendingPause.push_back(paused); }
+void Engine::SendApplicationPause(bool paused) {
+    pendingPause.push_back(paused);
+}
 
 void Engine::DispatchPause() {
     if (pendingPause.empty()) return;
@@ -337,7 +351,11 @@ void Engine::RequestQuit(int code) {
     exitCode = code;
 }
 
-void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
-void DontDestroyOnLoad(GameObject* object) { Engine::Current().DontDestroyOnLoad(object); }
+void Destroy(Object* object, float delay) {
+    Engine::Current().Destroy(object, delay);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    Engine::Current().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Events.h"
 #include "engine/core/Input.h"
-#include "engine/core/Object.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -62,6 +62,12 @@ public:
         T* raw = system.get();
         systems.push_back(std::move(system));
         return raw;
+    }
+    // The system of type T, made on first use: components that need one call this.
+    template <class T>
+    T& GetOrAddSystem() {
+        if (T* existing = GetSystem<T>()) return *existing;
+        return *AddSystem<T>();
     }
     template <class T>
     T* GetSystem() const {

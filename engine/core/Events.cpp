@@ -8,7 +8,9 @@
 
 namespace engine {
 
-EventsLog::~EventsLog() { Close(); }
+EventsLog::~EventsLog() {
+    Close();
+}
 
 bool EventsLog::Open(const std::string& path, std::string* error) {
     Close();
@@ -36,7 +38,8 @@ void EventsLog::Write(EventJson event) {
     if (!line.contains("t")) line["t"] = Time::realtimeSinceStartup();
     const std::string text = line.dump() + "\n";
     // A full disk must not stop the game: warn once and keep playing.
-    if ((std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) && !failed) {
+    if ((std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) &&
+        !failed) {
         failed = true;
         Log::Warning("events log: write failed (", std::strerror(errno), "); later events may be lost");
     }

@@ -23,7 +23,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::Find(std::string_view objectName) {
     for (const auto& object : Engine::Current().Objects()) {
-        if (object && !object->destroyed && object->hierarchyActive && object->name == objectName) return object.get();
+        if (object && !object->destroyed && object->hierarchyActive && object->name == objectName)
+            return object.get();
     }
     return nullptr;
 }
@@ -41,7 +42,9 @@ void GameObject::SetActive(bool active) {
     RefreshHierarchyActive();
 }
 
-void GameObject::OnParentChanged() { RefreshHierarchyActive(); }
+void GameObject::OnParentChanged() {
+    RefreshHierarchyActive();
+}
 
 void GameObject::RefreshHierarchyActive() {
     const Transform* parent = trans.parent();
@@ -54,9 +57,12 @@ void GameObject::RefreshHierarchyActive() {
     for (Transform* child : kids) child->gameObject().RefreshHierarchyActive();
 }
 
-bool GameObject::IsComponentDestroyed(const Component& c) { return c.destroyed; }
+bool GameObject::IsComponentDestroyed(const Component& c) {
+    return c.destroyed;
+}
 
-bool GameObject::VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+bool GameObject::VisitSubtree(bool includeInactive,
+                              const std::function<bool(const GameObject&)>& visit) const {
     if (!includeInactive && !hierarchyActive) return false;
     if (visit(*this)) return true;
     for (const Transform* child : trans.Children()) {

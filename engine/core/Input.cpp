@@ -10,10 +10,13 @@ void InputState::PushPointer(int fingerId, PointerAction action, Vector2 positio
     pointerQueue.push_back({fingerId, action, position});
 }
 
-void InputState::PushKey(Key key, bool down) { keyQueue.push_back({key, down}); }
+void InputState::PushKey(Key key, bool down) {
+    keyQueue.push_back({key, down});
+}
 
 Touch* InputState::FindTouch(int fingerId) {
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches.end() ? nullptr : &*it;
 }
 
@@ -95,21 +98,41 @@ void InputState::BeginFrame() {
 }
 
 namespace {
-InputState& State() { return Engine::Current().GetInput(); }
+InputState& State() {
+    return Engine::Current().GetInput();
+}
 }  // namespace
 
-int Input::touchCount() { return State().touchCount(); }
-Touch Input::GetTouch(int index) { return State().GetTouch(index); }
-bool Input::GetKey(Key key) { return State().GetKey(key); }
-bool Input::GetKeyDown(Key key) { return State().GetKeyDown(key); }
-bool Input::GetMouseButton(int button) { return button == 0 && State().GetMouseButton(); }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().GetMouseButtonDown(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().GetMouseButtonUp(); }
-Vector2 Input::mousePosition() { return State().mousePosition(); }
+int Input::touchCount() {
+    return State().touchCount();
+}
+Touch Input::GetTouch(int index) {
+    return State().GetTouch(index);
+}
+bool Input::GetKey(Key key) {
+    return State().GetKey(key);
+}
+bool Input::GetKeyDown(Key key) {
+    return State().GetKeyDown(key);
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().GetMouseButton();
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().GetMouseButtonDown();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().GetMouseButtonUp();
+}
+Vector2 Input::mousePosition() {
+    return State().mousePosition();
+}
 void Input::InjectTouch(int fingerId, PointerAction action, Vector2 position) {
     State().PushPointer(fingerId, action, position);
 }
-void Input::InjectKey(Key key, bool down) { State().PushKey(key, down); }
+void Input::InjectKey(Key key, bool down) {
+    State().PushKey(key, down);
+}
 void Input::InjectBack() {
     State().PushKey(Key::Escape, true);
     State().PushKey(Key::Escape, false);

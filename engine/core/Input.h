@@ -41,9 +41,15 @@ public:
     bool GetKeyDown(Key key) const { return keysDown[Index(key)]; }
     bool GetKeyUp(Key key) const { return keysUp[Index(key)]; }
     // The first finger stands in for the mouse's left button.
-    bool GetMouseButton() const { return !touches.empty() && touches[0].phase != TouchPhase::Ended && touches[0].phase != TouchPhase::Canceled; }
+    bool GetMouseButton() const {
+        return !touches.empty() && touches[0].phase != TouchPhase::Ended &&
+               touches[0].phase != TouchPhase::Canceled;
+    }
     bool GetMouseButtonDown() const { return !touches.empty() && touches[0].phase == TouchPhase::Began; }
-    bool GetMouseButtonUp() const { return !touches.empty() && (touches[0].phase == TouchPhase::Ended || touches[0].phase == TouchPhase::Canceled); }
+    bool GetMouseButtonUp() const {
+        return !touches.empty() &&
+               (touches[0].phase == TouchPhase::Ended || touches[0].phase == TouchPhase::Canceled);
+    }
     Vector2 mousePosition() const { return touches.empty() ? hoverPosition : touches[0].position; }
 
 private:

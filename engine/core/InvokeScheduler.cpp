@@ -52,7 +52,8 @@ void InvokeScheduler::Tick() {
 }
 
 size_t InvokeScheduler::PendingCount() const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
 }  // namespace engine

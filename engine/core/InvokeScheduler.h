@@ -31,7 +31,8 @@ struct InvokeKey {
 // Delayed and repeating calls on scaled time, run in the routine phase of the frame.
 class InvokeScheduler {
 public:
-    void Add(Component* owner, const InvokeKey& key, std::function<void()> call, float delay, float repeatRate);
+    void Add(Component* owner, const InvokeKey& key, std::function<void()> call, float delay,
+             float repeatRate);
     void Cancel(const Component* owner, const InvokeKey& key);
     void CancelAll(const Component* owner);
     bool IsPending(const Component* owner, const InvokeKey& key) const;

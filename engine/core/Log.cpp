@@ -22,10 +22,14 @@ bool quiet = false;
 
 const char* LevelName(Log::Level level) {
     switch (level) {
-        case Log::Level::Debug: return "debug";
-        case Log::Level::Info: return "info";
-        case Log::Level::Warning: return "warning";
-        case Log::Level::Error: return "error";
+        case Log::Level::Debug:
+            return "debug";
+        case Log::Level::Info:
+            return "info";
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
     }
     return "?";
 }
@@ -38,8 +42,14 @@ void Log::Write(Level level, std::string_view message) {
                  static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetMinimumLevel(Level level) { minimumLevel = level; }
-Log::Level Log::MinimumLevel() { return quiet ? Level::Error : minimumLevel; }
-void Log::SetQuiet(bool q) { quiet = q; }
+void Log::SetMinimumLevel(Level level) {
+    minimumLevel = level;
+}
+Log::Level Log::MinimumLevel() {
+    return quiet ? Level::Error : minimumLevel;
+}
+void Log::SetQuiet(bool q) {
+    quiet = q;
+}
 
 }  // namespace engine

@@ -15,13 +15,21 @@ public:
     static void Write(Level level, std::string_view message);
 
     template <class... Args>
-    static void Debug(const Args&... args) { Format(Level::Debug, args...); }
+    static void Debug(const Args&... args) {
+        Format(Level::Debug, args...);
+    }
     template <class... Args>
-    static void Info(const Args&... args) { Format(Level::Info, args...); }
+    static void Info(const Args&... args) {
+        Format(Level::Info, args...);
+    }
     template <class... Args>
-    static void Warning(const Args&... args) { Format(Level::Warning, args...); }
+    static void Warning(const Args&... args) {
+        Format(Level::Warning, args...);
+    }
     template <class... Args>
-    static void Error(const Args&... args) { Format(Level::Error, args...); }
+    static void Error(const Args&... args) {
+        Format(Level::Error, args...);
+    }
 
     // Lines below this level are dropped (Info by default; ST_LOG=debug lowers it).
     static void SetMinimumLevel(Level level);

@@ -58,10 +58,18 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
-float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
+float Clamp(float value, float lo, float hi) {
+    return std::min(std::max(value, lo), hi);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

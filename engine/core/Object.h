@@ -51,7 +51,10 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
 
     const std::shared_ptr<LifeToken>& Token() const { return token; }
-    void Reset() { token.reset(); pointer = nullptr; }
+    void Reset() {
+        token.reset();
+        pointer = nullptr;
+    }
 
 private:
     std::shared_ptr<LifeToken> token;

@@ -43,13 +43,23 @@ float RandomGenerator::RangeFloat(float lo, float hi) {
 }
 
 namespace {
-RandomGenerator& Current() { return Engine::Current().GetRandom(); }
+RandomGenerator& Current() {
+    return Engine::Current().GetRandom();
+}
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Current().Seed(seed); }
-int Random::Range(int a, int b) { return Current().RangeInt(a, b); }
-float Random::Range(float a, float b) { return Current().RangeFloat(a, b); }
-float Random::value() { return Current().RangeFloat(0.0f, 1.0f); }
+void Random::InitState(std::uint64_t seed) {
+    Current().Seed(seed);
+}
+int Random::Range(int a, int b) {
+    return Current().RangeInt(a, b);
+}
+float Random::Range(float a, float b) {
+    return Current().RangeFloat(a, b);
+}
+float Random::value() {
+    return Current().RangeFloat(0.0f, 1.0f);
+}
 
 Vector2 Random::insideUnitCircle() {
     const float angle = Range(0.0f, glm::two_pi<float>());
@@ -64,6 +74,8 @@ Vector3 Random::onUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 }  // namespace engine

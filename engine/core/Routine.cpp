@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-const Clock& CurrentClock() { return Time::Current(); }
+const Clock& CurrentClock() {
+    return Time::Current();
+}
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -57,7 +59,8 @@ std::suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
 }
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine childRoutine) {
-    RoutineHandle h = Engine::Current().Routines().Start(state ? state->owner : nullptr, std::move(childRoutine));
+    RoutineHandle h =
+        Engine::Current().Routines().Start(state ? state->owner : nullptr, std::move(childRoutine));
     child = h.State();
     waitKind = WaitKind::Child;
     waitFrame = CurrentClock().frameCount;
@@ -68,13 +71,20 @@ bool Routine::promise_type::Due() const {
     const Clock& clock = CurrentClock();
     const bool laterFrame = clock.frameCount > waitFrame;
     switch (waitKind) {
-        case WaitKind::None: return true;
-        case WaitKind::Scaled: return laterFrame && clock.time - waitStart >= waitTicks;
-        case WaitKind::Realtime: return laterFrame && clock.unscaledTime - waitStart >= waitTicks;
-        case WaitKind::Frame: return laterFrame;
-        case WaitKind::Until: return laterFrame && (!condition || condition());
-        case WaitKind::While: return laterFrame && !(condition && condition());
-        case WaitKind::Child: return !child || child->finished || child->stopped;
+        case WaitKind::None:
+            return true;
+        case WaitKind::Scaled:
+            return laterFrame && clock.time - waitStart >= waitTicks;
+        case WaitKind::Realtime:
+            return laterFrame && clock.unscaledTime - waitStart >= waitTicks;
+        case WaitKind::Frame:
+            return laterFrame;
+        case WaitKind::Until:
+            return laterFrame && (!condition || condition());
+        case WaitKind::While:
+            return laterFrame && !(condition && condition());
+        case WaitKind::Child:
+            return !child || child->finished || child->stopped;
     }
     return true;
 }

@@ -14,9 +14,13 @@ std::map<std::string, SceneBuilder>& Registry() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+    Registry()[name] = std::move(builder);
+}
 
-bool SceneManager::Has(const std::string& name) { return Registry().count(name) > 0; }
+bool SceneManager::Has(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::Names() {
     std::vector<std::string> names;
@@ -38,6 +42,8 @@ bool SceneManager::LoadScene(const std::string& name) {
     return true;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Engine::Current().ActiveSceneName();
+}
 
 }  // namespace engine

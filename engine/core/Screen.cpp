@@ -17,21 +17,39 @@ std::function<bool()> reachabilityCheck;
 bool forcedOffline = false;
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
-float Screen::dpi() { return screenDpi; }
+int Screen::width() {
+    return screenWidth;
+}
+int Screen::height() {
+    return screenHeight;
+}
+float Screen::dpi() {
+    return screenDpi;
+}
 void Screen::SetSize(int w, int h, float d) {
     screenWidth = w;
     screenHeight = h;
     screenDpi = d;
 }
-void Screen::SetNeverSleep(bool value) { screenNeverSleep = value; }
-bool Screen::neverSleep() { return screenNeverSleep; }
+void Screen::SetNeverSleep(bool value) {
+    screenNeverSleep = value;
+}
+bool Screen::neverSleep() {
+    return screenNeverSleep;
+}
 
-const char* Application::persistentDataPath() { return dataPath.c_str(); }
-void Application::SetPersistentDataPath(const char* path) { dataPath = path; }
-int Application::targetFrameRate() { return frameRate; }
-void Application::SetTargetFrameRate(int fps) { frameRate = fps; }
+const char* Application::persistentDataPath() {
+    return dataPath.c_str();
+}
+void Application::SetPersistentDataPath(const char* path) {
+    dataPath = path;
+}
+int Application::targetFrameRate() {
+    return frameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    frameRate = fps;
+}
 void Application::Quit(int exitCode) {
     if (Engine* e = Engine::CurrentOrNull()) e->RequestQuit(exitCode);
 }
@@ -48,7 +66,11 @@ bool Application::IsNetworkReachable() {
     if (forcedOffline) return false;
     return reachabilityCheck ? reachabilityCheck() : true;
 }
-void Application::SetReachabilityCheck(std::function<bool()> check) { reachabilityCheck = std::move(check); }
-void Application::SetForcedOffline(bool offline) { forcedOffline = offline; }
+void Application::SetReachabilityCheck(std::function<bool()> check) {
+    reachabilityCheck = std::move(check);
+}
+void Application::SetForcedOffline(bool offline) {
+    forcedOffline = offline;
+}
 
 }  // namespace engine

@@ -6,15 +6,22 @@
 
 namespace engine {
 
-Vector3 Transform::localEulerAngles() const { return ToEulerDegrees(localRot); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRot = EulerDegrees(degrees); }
+Vector3 Transform::localEulerAngles() const {
+    return ToEulerDegrees(localRot);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    localRot = EulerDegrees(degrees);
+}
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 m = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(Matrix4(1.0f), localScl);
+    Matrix4 m = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                glm::scale(Matrix4(1.0f), localScl);
     return parentTransform ? parentTransform->localToWorldMatrix() * m : m;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
@@ -33,7 +40,8 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRot = parentTransform ? glm::normalize(glm::inverse(parentTransform->rotation()) * world) : glm::normalize(world);
+    localRot = parentTransform ? glm::normalize(glm::inverse(parentTransform->rotation()) * world)
+                               : glm::normalize(world);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -41,8 +49,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
     SetRotation(r);
 }
 
-Vector3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+Vector3 Transform::eulerAngles() const {
+    return ToEulerDegrees(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(EulerDegrees(degrees));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
@@ -151,6 +163,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parentTransform ? parentTransform->children.size() : 0)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(parentTransform ? parentTransform->children.size() : 0));
+}
 
 }  // namespace engine

@@ -9,9 +9,7 @@ PhysicsSystem::PhysicsSystem() : world(std::make_unique<PhysicsWorld>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem& PhysicsSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* existing = engine.GetSystem<PhysicsSystem>()) return *existing;
-    return *engine.AddSystem<PhysicsSystem>();
+    return Engine::Current().GetOrAddSystem<PhysicsSystem>();
 }
 
 PhysicsSystem* PhysicsSystem::Find() {

@@ -11,9 +11,7 @@
 namespace engine {
 
 UiSystem& UiSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (UiSystem* existing = engine.GetSystem<UiSystem>()) return *existing;
-    return *engine.AddSystem<UiSystem>();
+    return Engine::Current().GetOrAddSystem<UiSystem>();
 }
 
 UiSystem* UiSystem::Find() {

@@ -1,5 +1,7 @@
 #include "game/career/GsWorld.h"
 
+#include "engine/core/AtomicFile.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -134,27 +136,7 @@ int GsWorld::GroupSlotIndex(int team) const {
 bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
     const nlohmann::json root{{"quarterFinals", quarterFinals}, {"semifinalTeams", semifinalTeams}};
     const std::filesystem::path file = dataFolder / kKnockoutFileName;
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << root.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code code;
-    std::filesystem::rename(temp, file, code);
-    if (code) {
-        error = "cannot replace " + file.string() + ": " + code.message();
-        std::filesystem::remove(temp, code);
-        return false;
-    }
-    return true;
+    return engine::AtomicFile::Write(file, root.dump(2) + "\n", error);
 }
 
 bool GsWorld::LoadKnockoutLists(const std::filesystem::path& dataFolder) {

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void AudioManager::Start() { audioSource = GetComponent<engine::AudioSource>(); }
+void AudioManager::Start() {
+    audioSource = GetComponent<engine::AudioSource>();
+}
 
 void AudioManager::PlayThisSound(int num) {
     if (!audioSource || num < 0 || num >= static_cast<int>(clips.size())) {

@@ -28,8 +28,12 @@ void Autoplay::Configure(bool on, std::map<std::string, std::string> settings) {
     values = std::move(settings);
 }
 
-bool Autoplay::Enabled() { return enabled; }
-bool Autoplay::Has(const std::string& key) { return values.count(key) > 0; }
+bool Autoplay::Enabled() {
+    return enabled;
+}
+bool Autoplay::Has(const std::string& key) {
+    return values.count(key) > 0;
+}
 
 std::string Autoplay::Get(const std::string& key, const std::string& fallback) {
     auto it = values.find(key);
@@ -62,6 +66,8 @@ std::optional<std::pair<float, float>> Autoplay::GetPair(const std::string& key)
     return std::make_pair(*x, *y);
 }
 
-const std::map<std::string, std::string>& Autoplay::All() { return values; }
+const std::map<std::string, std::string>& Autoplay::All() {
+    return values;
+}
 
 }  // namespace game

@@ -16,8 +16,8 @@
 #include "game/career/GsWorld.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
-#include "game/core/SystemMessager.h"
 #include "game/core/SquadData.h"
+#include "game/core/SystemMessager.h"
 
 namespace game {
 
@@ -133,7 +133,9 @@ void GameManager::GetInternetConnection() {
     intConnectted = engine::Application::IsNetworkReachable();
 }
 
-void GameManager::CheckInternetConnection() { connectionInfoReady = true; }
+void GameManager::CheckInternetConnection() {
+    connectionInfoReady = true;
+}
 
 void GameManager::CheckInternetAndBackToMenu() {
     GetInternetConnection();
@@ -145,8 +147,12 @@ engine::Routine GameManager::CheckInternet() {
     if (!intConnectted) ShowLoadingWithErrorMessage("You lost connect");
 }
 
-void GameManager::AddTired(float val) { tired = std::clamp(tired + val, 0.0f, 100.0f); }
-void GameManager::AddMotivation(float val) { motivation = std::clamp(motivation + val, 0.0f, 100.0f); }
+void GameManager::AddTired(float val) {
+    tired = std::clamp(tired + val, 0.0f, 100.0f);
+}
+void GameManager::AddMotivation(float val) {
+    motivation = std::clamp(motivation + val, 0.0f, 100.0f);
+}
 
 void GameManager::RatePanel() {
     if (!isRated && rateUsP) engine::Instantiate(rateUsP);
@@ -232,7 +238,8 @@ void GameManager::Load() {
         const std::string aside = path + ".bad";
         std::error_code ec;
         std::filesystem::rename(path, aside, ec);
-        engine::Log::Error("save file unreadable (", error, "); kept as ", aside, ec ? " (could not move it)" : "");
+        engine::Log::Error("save file unreadable (", error, "); kept as ", aside,
+                           ec ? " (could not move it)" : "");
         pendingStartMessage = "Your saved game could not be read, so a new one was started";
         Save();
         return;

@@ -16,7 +16,9 @@ void LoadingScreen::Awake() {
     timer = 0.0f;
 }
 
-void LoadingScreen::Start() { loadingTime = engine::Random::Range(0.01f, 0.02f); }
+void LoadingScreen::Start() {
+    loadingTime = engine::Random::Range(0.01f, 0.02f);
+}
 
 void LoadingScreen::Update() {
     timer += engine::Time::unscaledDeltaTime();

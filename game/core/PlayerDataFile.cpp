@@ -5,13 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/nrbf/NrbfError.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#define ST_HAVE_FSYNC 1
-#endif
 
 namespace game {
 
@@ -25,55 +20,20 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-std::FILE* OpenFile(const std::filesystem::path& file, bool forWriting) {
+std::FILE* OpenForReading(const std::filesystem::path& file) {
 #ifdef _WIN32
-    return ::_wfopen(file.c_str(), forWriting ? L"wb" : L"rb");
+    return ::_wfopen(file.c_str(), L"rb");
 #else
-    return std::fopen(file.c_str(), forWriting ? "wb" : "rb");
+    return std::fopen(file.c_str(), "rb");
 #endif
 }
 
-#ifdef ST_HAVE_FSYNC
-// Makes the rename itself durable; a failure here does not undo the save, so it is ignored.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-#endif
 
 }  // namespace
 
 bool PlayerDataFile::Exists(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
-}
-
-bool PlayerDataFile::WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                              std::string& error) {
-    std::FILE* out = OpenFile(file, true);
-    if (!out) {
-        error = Describe(file, "cannot create: " + ErrnoText());
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    if (!ok) error = Describe(file, "cannot write: " + ErrnoText());
-#ifdef ST_HAVE_FSYNC
-    if (ok && ::fsync(::fileno(out)) != 0) {
-        error = Describe(file, "cannot flush to disk: " + ErrnoText());
-        ok = false;
-    }
-#endif
-    if (std::fclose(out) != 0 && ok) {
-        error = Describe(file, "cannot close: " + ErrnoText());
-        ok = false;
-    }
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
-    return ok;
 }
 
 bool PlayerDataFile::Save(const std::filesystem::path& file, const PlayerData& data, std::string& error) {
@@ -85,20 +45,7 @@ bool PlayerDataFile::Save(const std::filesystem::path& file, const PlayerData& d
         return false;
     }
 
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    if (!WriteAll(temporary, bytes, error)) return false;
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = Describe(file, "cannot replace with the new save: " + ec.message());
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-#ifdef ST_HAVE_FSYNC
-    SyncFolder(file.parent_path());
-#endif
-    return true;
+    return engine::AtomicFile::Write(file, bytes, error);
 }
 
 bool PlayerDataFile::Load(const std::filesystem::path& file, PlayerData& data, std::string& error) {
@@ -112,7 +59,7 @@ bool PlayerDataFile::Load(const std::filesystem::path& file, PlayerData& data, s
         error = Describe(file, "too large for a save file (" + std::to_string(size) + " bytes)");
         return false;
     }
-    std::FILE* in = OpenFile(file, false);
+    std::FILE* in = OpenForReading(file);
     if (!in) {
         error = Describe(file, "cannot open: " + ErrnoText());
         return false;

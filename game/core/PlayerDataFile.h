@@ -27,9 +27,6 @@ public:
     // On failure `data` is left as it was.
     static bool Load(const std::filesystem::path& file, PlayerData& data, std::string& error);
 
-private:
-    static bool WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes,
-                         std::string& error);
 };
 
 }  // namespace game

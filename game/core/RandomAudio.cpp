@@ -5,7 +5,9 @@
 
 namespace game {
 
-void RandomAudio::Awake() { audiosource = GetComponent<engine::AudioSource>(); }
+void RandomAudio::Awake() {
+    audiosource = GetComponent<engine::AudioSource>();
+}
 
 void RandomAudio::Start() {
     // The start clip stays in the list, so it may come round again.

@@ -26,8 +26,9 @@ GsWorld& WorldRecord() {
 engine::Template MessageBox() {
     return {"SystemMessage", [](GameObject& root) {
                 GameObject* canvas = UiKit::Canvas("MessageCanvas", 900, &root.transform());
-                engine::Image* box = UiKit::Panel(canvas->transform(), "MessageBox", {0.5f, 0.12f}, {0.5f, 0.12f},
-                                                  UiKit::kNavyGlass, 30.0f, {-380, -34}, {380, 34});
+                engine::Image* box =
+                    UiKit::Panel(canvas->transform(), "MessageBox", {0.5f, 0.12f}, {0.5f, 0.12f},
+                                 UiKit::kNavyGlass, 30.0f, {-380, -34}, {380, 34});
                 engine::Text* text = UiKit::Label(box->transform(), "MessageText", "", 26, UiKit::kWhite,
                                                   TextAnchor::MiddleCenter);
                 auto* messager = root.AddComponent<SystemMessager>();
@@ -39,11 +40,10 @@ namespace {
 
 // One loading picture: a colour wash, the game's name and a tip.
 void AddLoadingPicture(engine::Transform& parent, int index, engine::Vector4 wash, const char* tip) {
-    engine::Image* picture =
-        UiKit::Panel(parent, "Picture" + std::to_string(index), {0, 0}, {1, 1}, wash);
+    engine::Image* picture = UiKit::Panel(parent, "Picture" + std::to_string(index), {0, 0}, {1, 1}, wash);
     UiKit::Panel(picture->transform(), "Stripe", {0, 0.46f}, {1, 0.54f}, {1, 1, 1, 0.06f});
-    engine::Text* title = UiKit::Label(picture->transform(), "Title", "<b>STOPPAGE TIME</b>", 72, UiKit::kWhite,
-                                       TextAnchor::MiddleCenter, {0, 0.5f}, {1, 0.75f});
+    engine::Text* title = UiKit::Label(picture->transform(), "Title", "<b>STOPPAGE TIME</b>", 72,
+                                       UiKit::kWhite, TextAnchor::MiddleCenter, {0, 0.5f}, {1, 0.75f});
     title->bold = true;
     UiKit::Label(picture->transform(), "Tip", tip, 26, UiKit::kMist, TextAnchor::MiddleCenter, {0.1f, 0.2f},
                  {0.9f, 0.4f});
@@ -65,7 +65,8 @@ engine::Template Overlay(const char* name, int sortOrder) {
                                                                 {0.18f, 0.06f, 0.1f, 1},
                                                                 {0.08f, 0.08f, 0.1f, 1}}};
                 for (int i = 0; i < 4; ++i) {
-                    GameObject* holder = UiKit::Canvas("Picture" + std::to_string(i), sortOrder, &root.transform());
+                    GameObject* holder =
+                        UiKit::Canvas("Picture" + std::to_string(i), sortOrder, &root.transform());
                     AddLoadingPicture(holder->transform(), i, washes[static_cast<size_t>(i)],
                                       tips[static_cast<size_t>(i)]);
                 }
@@ -75,8 +76,12 @@ engine::Template Overlay(const char* name, int sortOrder) {
 
 }  // namespace
 
-engine::Template LoadingOverlay() { return Overlay("Loading", 1000); }
-engine::Template TutorialLoadingOverlay() { return Overlay("TutorialLoading", 1000); }
+engine::Template LoadingOverlay() {
+    return Overlay("Loading", 1000);
+}
+engine::Template TutorialLoadingOverlay() {
+    return Overlay("TutorialLoading", 1000);
+}
 
 engine::Template TrainingMusic() {
     return {"TrainingMusic", [](GameObject&) {}};

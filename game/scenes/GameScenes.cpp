@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 void RegisterPlaceholder(const std::string& name, const std::string& title, const std::string& description) {
-    engine::SceneManager::Register(name, [name, title, description] { PlaceholderScene::Build(name, title, description); });
+    engine::SceneManager::Register(
+        name, [name, title, description] { PlaceholderScene::Build(name, title, description); });
 }
 
 }  // namespace
@@ -29,6 +30,8 @@ void RegisterGameScenes() {
                         "Swipe to shoot at three targets and learn power and aim.");
 }
 
-std::string FirstSceneName() { return "MainMenu"; }
+std::string FirstSceneName() {
+    return "MainMenu";
+}
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 
 using engine::TextAnchor;
 
-void PlaceholderScene::Build(const std::string& sceneName, const std::string& title, const std::string& description) {
+void PlaceholderScene::Build(const std::string& sceneName, const std::string& title,
+                             const std::string& description) {
     CoreTemplates::EnsureGameManager();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -25,9 +26,8 @@ void PlaceholderScene::Build(const std::string& sceneName, const std::string& ti
     UiKit::Panel(root, "PitchBand", {0, 0}, {1, 0.18f}, UiKit::kPitch);
     UiKit::Label(root, "SceneName", sceneName, 22, UiKit::kGold, TextAnchor::UpperLeft, {0.04f, 0.86f},
                  {0.6f, 0.96f});
-    engine::Text* heading =
-        UiKit::Label(root, "Title", "<b>" + title + "</b>", 58, UiKit::kWhite, TextAnchor::MiddleCenter,
-                     {0.08f, 0.56f}, {0.92f, 0.76f});
+    engine::Text* heading = UiKit::Label(root, "Title", "<b>" + title + "</b>", 58, UiKit::kWhite,
+                                         TextAnchor::MiddleCenter, {0.08f, 0.56f}, {0.92f, 0.76f});
     heading->bold = true;
     UiKit::Label(root, "Description", description, 28, UiKit::kMist, TextAnchor::UpperCenter, {0.14f, 0.3f},
                  {0.86f, 0.54f});

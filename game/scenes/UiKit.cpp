@@ -33,8 +33,8 @@ engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Trans
 }
 
 engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
-                     engine::Vector2 anchorMax, engine::Vector4 color, float cornerRadius, engine::Vector2 offsetMin,
-                     engine::Vector2 offsetMax) {
+                     engine::Vector2 anchorMax, engine::Vector4 color, float cornerRadius,
+                     engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     Place(*go, anchorMin, anchorMax, offsetMin, offsetMax);
     auto* image = go->AddComponent<engine::Image>();
@@ -59,13 +59,14 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
                        std::function<void()> onClick) {
-    engine::Image* face = Panel(parent, name, center, center, color, size.y * 0.5f, -size * 0.5f, size * 0.5f);
+    engine::Image* face =
+        Panel(parent, name, center, center, color, size.y * 0.5f, -size * 0.5f, size * 0.5f);
     auto* button = face->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = face;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     const bool dark = color.x + color.y + color.z < 1.5f;
-    engine::Text* text = Label(face->transform(), name + "Label", label, size.y * 0.42f, dark ? kWhite : kNavy,
-                               engine::TextAnchor::MiddleCenter);
+    engine::Text* text = Label(face->transform(), name + "Label", label, size.y * 0.42f,
+                               dark ? kWhite : kNavy, engine::TextAnchor::MiddleCenter);
     text->bold = true;
     return button;
 }

@@ -25,9 +25,7 @@ public:
         StartCoroutine(Wait());
         Invoke(&Waiter::Never, 1.0e6f);
     }
-    engine::Routine Wait() {
-        co_await engine::WaitForSeconds(1.0e6f);
-    }
+    engine::Routine Wait() { co_await engine::WaitForSeconds(1.0e6f); }
     void Never() {}
 };
 
@@ -38,7 +36,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         engine::GameObject* parent = engine::GameObject::Create("group");
         parent->AddComponent<Waiter>();
-        for (int j = 0; j < 10; ++j) engine::GameObject::Create("spinner", &parent->transform())->AddComponent<Spinner>();
+        for (int j = 0; j < 10; ++j)
+            engine::GameObject::Create("spinner", &parent->transform())->AddComponent<Spinner>();
     }
     eng.Step(2);
     for (auto _ : state) eng.Step(1);

@@ -31,9 +31,9 @@ TEST_F(LifecycleTest, HooksRunInOrderFromCreationToDestroy) {
     eng.Step(2);  // frame 2 holds the first fixed step
     engine::Destroy(go);
     eng.Step(1);
-    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate",
-                                     "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate",
-                                     "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                     "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
+                                     "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ObjectSpawnedDuringUpdateStartsNextFrameBeforeItsUpdate) {
@@ -67,8 +67,8 @@ TEST_F(LifecycleTest, LateUpdateWaitsForStart) {
     };
     GameObject::Create("s")->AddComponent<Spawner>()->journal = &journal;
     eng.Step(2);
-    EXPECT_THAT(Without({"FixedUpdate"}),
-                ElementsAre("child.Awake", "child.OnEnable", "child.Start", "child.Update", "child.LateUpdate"));
+    EXPECT_THAT(Without({"FixedUpdate"}), ElementsAre("child.Awake", "child.OnEnable", "child.Start",
+                                                      "child.Update", "child.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {

@@ -9,9 +9,7 @@ namespace {
 using engine::RandomGenerator;
 
 TEST(RandomTest, IntRangeExcludesTheUpperEnd) {
-    const struct {
-        int lo, hi;
-    } cases[] = {{0, 3}, {-2, 2}, {5, 6}, {75, 90}};
+    const struct { int lo, hi; } cases[] = {{0, 3}, {-2, 2}, {5, 6}, {75, 90}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
         RandomGenerator rng(7);

@@ -42,7 +42,8 @@ TEST_F(RoutineTest, RoutinesEndWithTheirOwner) {
         {"deactivate", [](GameObject& go) { go.SetActive(false); }},
         {"destroy the component", [](GameObject& go) { engine::Destroy(go.GetComponent<Looper>()); }},
         {"stop all", [](GameObject& go) { go.GetComponent<Looper>()->StopAllCoroutines(); }},
-        {"stop one", [](GameObject& go) {
+        {"stop one",
+         [](GameObject& go) {
              auto* l = go.GetComponent<Looper>();
              l->StopCoroutine(l->handle);
          }},
@@ -113,7 +114,8 @@ TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
     EXPECT_EQ(n->log, (std::vector<std::string>{"parent begins", "child begins"}));
     n->gate = true;
     eng.Step(2);
-    EXPECT_EQ(n->log, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes"}));
+    EXPECT_EQ(n->log,
+              (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes"}));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {

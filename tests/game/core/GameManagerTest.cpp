@@ -65,7 +65,8 @@ TEST_F(GameManagerTest, FirstRunCreatesTheSaveAndGoesToTheTutorialWithMusic) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "tutoMain");
     EXPECT_EQ(gm.tutoNum, 1);
     ASSERT_TRUE(gm.trainingMusicO);
-    EXPECT_TRUE(gm.trainingMusicO->transform().IsChildOf(gm.transform())) << "the music lives on with the manager";
+    EXPECT_TRUE(gm.trainingMusicO->transform().IsChildOf(gm.transform()))
+        << "the music lives on with the manager";
     EXPECT_EQ(engine::Application::targetFrameRate(), 300);
     EXPECT_TRUE(engine::Screen::neverSleep());
 }
@@ -146,11 +147,10 @@ TEST_F(GameManagerTest, DeviceClassFromScreenSizeAndDpi) {
         float dpi;
         bool phone;
     } cases[] = {
-        {2340, 1080, 100, true},   // twice as long as wide: a phone whatever its size
-        {2340, 1080, 500, true},
-        {2048, 1536, 264, false},  // 9.7 inches, 4:3
-        {1280, 800, 320, true},    // 4.7 inches
-        {1536, 2048, 264, false},  // portrait tablet
+        {2340, 1080, 100, true},  // twice as long as wide: a phone whatever its size
+        {2340, 1080, 500, true},  {2048, 1536, 264, false},  // 9.7 inches, 4:3
+        {1280, 800, 320, true},                              // 4.7 inches
+        {1536, 2048, 264, false},                            // portrait tablet
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "@" << c.dpi);

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::remove(save);
                                    fs::create_directories(save / "inside");
                                },
-                               "cannot replace with the new save"}),
+                               "cannot replace with the new file"}),
     [](const testing::TestParamInfo<FailedSave>& p) { return std::string(p.param.name); });
 
 TEST_F(PlayerDataFileTest, RecordThatCannotBeEncodedKeepsTheOldFile) {

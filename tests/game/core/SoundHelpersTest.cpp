@@ -13,7 +13,8 @@ namespace game::test {
 namespace {
 
 engine::AudioClipPtr Clip(const std::string& name, float seconds) {
-    return engine::AudioClip::Create(name, 1, 8000, std::vector<float>(static_cast<size_t>(8000 * seconds), 0.1f));
+    return engine::AudioClip::Create(name, 1, 8000,
+                                     std::vector<float>(static_cast<size_t>(8000 * seconds), 0.1f));
 }
 
 class SoundHelpersTest : public ::testing::Test {
