@@ -789,10 +789,11 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::Step(float dt) {
     for (auto& b : bodies) {
         Rigidbody& rb = *b->rigidbody;
-        if (b->kinematic) {
-            TrackKinematic(*b, dt);
+        if (rb.isKinematic) {
+            if (b->kinematic) TrackKinematic(*b, dt);
             continue;
         }
+        // A body let go this frame keeps the velocity the script gave it; the sync below frees it.
         // A dynamic body given a target goes there at the start of the step.
         if (rb.hasMovePosition) rb.transform().SetPosition(rb.movePosition);
         if (rb.hasMoveRotation) rb.transform().SetRotation(rb.moveRotation);

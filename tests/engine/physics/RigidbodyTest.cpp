@@ -54,6 +54,18 @@ TEST_F(PhysicsRigidbody, ForceModesChangeVelocityByTheirRule) {
     }
 }
 
+TEST_F(PhysicsRigidbody, AKinematicBodyLetGoKeepsTheVelocityItIsGiven) {
+    // A ball held on the spot, then struck: the strike lands in the same frame as the release.
+    Rigidbody* body = Ball("ball", {0, 0.5f, 0}, 0.11f, 0.43f);
+    body->isKinematic = true;
+    Steps(eng, 5);
+    body->isKinematic = false;
+    body->AddForce({0, 0, 20}, ForceMode::VelocityChange);
+    Steps(eng, 5);
+    EXPECT_GT(body->transform().position().z, 1.5f);
+    EXPECT_NEAR(body->velocity.z, 20.0f, 0.5f);
+}
+
 TEST_F(PhysicsRigidbody, RelativePushesActInTheBodysFrame) {
     struct Case {
         const char* label;
