@@ -1,37 +1,19 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
-#include "app/DataDir.h"
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Reachability.h"
 #include "game/core/Autoplay.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
-
-namespace {
-
-bool PrepareDataDir(const LaunchOptions& options, std::string& error) {
-    const std::filesystem::path dir = DataDirFor(options);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir)) {
-        error = "cannot use data folder '" + dir.string() + "': " + (ec ? ec.message() : "not a folder");
-        return false;
-    }
-    engine::Application::SetPersistentDataPath(dir.string().c_str());
-    return true;
-}
-
-}  // namespace
 
 int RunGame(const LaunchOptions& options) {
     engine::EngineSettings settings;
@@ -48,12 +30,13 @@ int RunGame(const LaunchOptions& options) {
         }
     }
     std::string error;
-    if (!PrepareDataDir(options, error)) {
+    if (!engine::DataFolder::Prepare(options.dataDir, nullptr, &error)) {
         std::fprintf(stderr, "stoppage-time: %s\n", error.c_str());
         return 2;
     }
 
     engine::Application::SetForcedOffline(options.offline);
+    engine::Reachability::InstallAsApplicationCheck();
     game::Autoplay::Configure(options.autoplayEnabled, options.autoplay);
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::FirstSceneName() : options.scene;

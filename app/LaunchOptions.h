@@ -10,8 +10,8 @@ namespace app {
 struct LaunchOptions {
     bool headless = false;
     std::optional<unsigned long long> seed;
-    std::string dataDir;     // empty: the platform's private data folder
-    std::string eventsFile;  // empty: no events log
+    std::string dataDir;                          // empty: the platform's private data folder
+    std::string eventsFile;                       // empty: no events log
     std::map<std::string, std::string> autoplay;  // empty: a person plays
     bool autoplayEnabled = false;
     std::optional<double> maxSeconds;  // virtual seconds headless, real seconds in a window

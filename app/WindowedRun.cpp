@@ -1,12 +1,103 @@
-#include "app/Runners.h"
+#include <cstdio>
+#include <string>
 
+#include "app/Runners.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/Vibration.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "app/FrameStatsOverlay.h"
 
 namespace app {
 
-int RunWindowed(const LaunchOptions&, engine::Engine&, const std::function<void()>&) {
-    engine::Log::Error("this build has no window yet; run with --headless");
-    return 1;
+namespace {
+
+bool SaveScreenshot(const engine::RenderSystem& renderer, const std::string& path) {
+    engine::Bitmap frame;
+    std::string error;
+    if (!renderer.ReadFrame(frame)) {
+        error = "the frame could not be read back";
+    } else if (frame.SavePng(path, &error)) {
+        engine::Log::Info("screenshot ", frame.width(), "x", frame.height(), " written to ", path);
+        return true;
+    }
+    std::fprintf(stderr, "stoppage-time: screenshot failed: %s\n", error.c_str());
+    return false;
+}
+
+}  // namespace
+
+int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
+                const std::function<void()>& startScene) {
+    std::string error;
+    const std::unique_ptr<engine::Window> window = engine::Window::Open(engine::WindowOptions{}, &error);
+    if (!window) {
+        std::fprintf(
+            stderr,
+            "stoppage-time: %s\nNo display to draw on: run with --headless, or under a virtual display "
+            "(xvfb-run -a stoppage-time ...), or with SDL_VIDEODRIVER=offscreen.\n",
+            error.c_str());
+        return 1;
+    }
+    engine::RenderSystem& renderer = engine::RenderSystem::Get();
+    if (!renderer.AttachContext(&error)) {
+        std::fprintf(stderr, "stoppage-time: %s\nTry ST_GLES=1, or run with --headless.\n", error.c_str());
+        return 1;
+    }
+    // The UI is drawn over the 3D pass, with the developers' F3 panel on top of it.
+    engine::UiRenderer ui;
+    if (!ui.Init(window->sdlWindow(), window->glContext())) {
+        std::fprintf(stderr, "stoppage-time: the interface could not start; see the log\n");
+        renderer.DetachContext();
+        return 1;
+    }
+    FrameStatsOverlay stats;
+    renderer.SetOverlayCallback([&] {
+        ui.BeginFrame();
+        stats.Draw();
+        ui.Draw();
+    });
+    engine::EventPump pump(engine, window.get());
+    startScene();
+
+    engine::FramePacer pacer;
+    double realSeconds = 0.0;
+    int frames = 0;
+    int result = 0;
+    while (!engine.QuitRequested()) {
+        pump.Poll();
+        if (pump.closeRequested()) break;
+        window->SyncScreenSaver();
+        const engine::Ticks delta = pacer.NextDelta();
+        engine.Frame(delta);
+        stats.Update(renderer);
+        ++frames;
+        // The shot is read before presenting: after a swap the back buffer is undefined.
+        if (!options.screenshotFile.empty() && frames >= options.screenshotFrame) {
+            result = SaveScreenshot(renderer, options.screenshotFile) ? 0 : 1;
+            break;
+        }
+        window->Present();
+        realSeconds += engine::TicksToSeconds(delta);
+        if (options.maxSeconds && realSeconds >= *options.maxSeconds) {
+            engine::Log::Info("stopped after ", *options.maxSeconds, " seconds");
+            break;
+        }
+        pacer.Wait(engine::FramePacer::EffectiveRate(engine::Application::targetFrameRate(), window->vsync(),
+                                                     window->refreshRate()));
+    }
+    renderer.SetOverlayCallback(nullptr);
+    ui.Shutdown();
+    renderer.DetachContext();
+    engine::Vibration::Shutdown();
+    return engine.QuitRequested() ? engine.ExitCode() : result;
 }
 
 }  // namespace app

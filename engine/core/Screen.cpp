@@ -14,7 +14,7 @@ bool screenNeverSleep = false;
 std::string dataPath = ".";
 int frameRate = -1;
 std::function<bool()> reachabilityCheck;
-bool forcedOffline = false;
+bool offlineForced = false;
 }  // namespace
 
 int Screen::width() {
@@ -63,14 +63,13 @@ bool Application::isHeadless() {
 namespace engine {
 
 bool Application::IsNetworkReachable() {
-    if (forcedOffline) return false;
+    if (offlineForced) return false;
     return reachabilityCheck ? reachabilityCheck() : true;
 }
 void Application::SetReachabilityCheck(std::function<bool()> check) {
     reachabilityCheck = std::move(check);
 }
-void Application::SetForcedOffline(bool offline) {
-    forcedOffline = offline;
-}
+void Application::SetForcedOffline(bool offline) { offlineForced = offline; }
+bool Application::forcedOffline() { return offlineForced; }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
     static bool IsNetworkReachable();
     static void SetReachabilityCheck(std::function<bool()> check);
     static void SetForcedOffline(bool offline);
+    static bool forcedOffline();
 };
 
 }  // namespace engine

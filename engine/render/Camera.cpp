@@ -15,7 +15,9 @@ std::vector<Camera*>& Enabled() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& cameras = Enabled();
@@ -30,8 +32,13 @@ Camera* Camera::main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
+
 float Camera::aspect() const {
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                : 1.0f;
 }
 
 Matrix4 Camera::projectionMatrix() const {

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/career/GsWorld.h"
+#include "game/core/AdvertBot.h"
+#include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
@@ -96,6 +98,8 @@ void EnsureGameManager() {
     gm->systemMessageP = MessageBox();
     gm->trainingMusicP = TrainingMusic();
     gm->gs = &WorldRecord();
+    // The bot's advert answers live with the manager, so they hold in every scene.
+    if (Autoplay::Enabled()) go->AddComponent<AdvertBot>();
 }
 
 }  // namespace game::CoreTemplates

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/DemoScene.h"
 #include "game/scenes/PlaceholderScene.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterPlaceholder(const std::string& name, const std::string& title, cons
 }  // namespace
 
 void RegisterGameScenes() {
+    engine::SceneManager::Register(DemoScene::kName, DemoScene::Build);
     RegisterPlaceholder("MainMenu", "Main menu",
                         "Pick a national team, then play a quick match or a world tournament.\n"
                         "The team screen and the match start arrive next.");

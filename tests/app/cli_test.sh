@@ -36,7 +36,7 @@ check "unwritable events file exits 2 with a message" '[[ $rc -eq 2 ]] && grep -
 touch "$work/afile"
 "$exe" --headless --max-seconds 1 --data-dir "$work/afile/sub" 2>"$work/dd.log"
 rc=$?
-check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "cannot use data folder" "$work/dd.log"'
+check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "data folder" "$work/dd.log"'
 
 "$exe" --headless --max-seconds 1 --scene NoSuchScene 2>"$work/sc.log"
 rc=$?

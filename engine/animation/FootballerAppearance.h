@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+// How one footballer looks. Colour tables are the rig's own; indexes outside a table are clamped.
+struct FootballerAppearance {
+    Vector4 skinTone = SkinTone(2);
+    Vector4 eyeColour{0.25f, 0.16f, 0.1f, 1.0f};
+    int hairType = 1;   // 0 none, 1 short, 2 long
+    int beardType = 0;  // 0 none, 1 chin, 2 jaw, 3 both
+    Vector4 hairColour = HairColour(0);
+    Vector4 beardColour = HairColour(0);
+    Vector4 shirtColour{0.85f, 0.1f, 0.12f, 1.0f};
+    Vector4 shortsColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Vector4 socksColour{0.85f, 0.1f, 0.12f, 1.0f};
+    int shirtNumber = 10;
+    Vector4 numberColour{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string emblem;
+    int shoeMaterial = 0;  // 0 to 12
+    bool keeper = false;   // long sleeves and gloves
+    Vector4 glovesColour{0.15f, 0.75f, 0.3f, 1.0f};
+
+    struct ShoeMaterial {
+        std::string_view name;
+        Vector4 colour;
+        Vector4 accent;
+    };
+    static constexpr int kSkinToneCount = 6;
+    static constexpr int kHairColourCount = 6;
+    static constexpr int kShoeMaterialCount = 13;
+    static Vector4 SkinTone(int index);
+    static Vector4 HairColour(int index);
+    static const ShoeMaterial& Shoe(int index);
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/GlProgram.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/ShaderLibrary.h"
+
+namespace engine {
+
+namespace {
+
+std::string ShaderLog(GLuint shader) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(1, length)));
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return log.data();
+}
+
+GLuint Compile(GLenum kind, const char* source, bool gles, const char* defines, std::string* error) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[3] = {ShaderLibrary::VersionHeader(gles), defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        if (error)
+            *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                     " shader: " + ShaderLog(shader);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+    if (program) glDeleteProgram(program);
+}
+
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, bool gles, std::string* error,
+                      const char* defines) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, gles, defines, error);
+    if (!vs) return false;
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, gles, defines, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(std::max(1, length)));
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        if (error) *error = std::string("link: ") + log.data();
+        glDeleteProgram(program);
+        program = 0;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

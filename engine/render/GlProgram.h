@@ -1,0 +1,30 @@
+#pragma once
+
+// Engine-private: only renderer sources include this (it pulls in GL).
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine {
+
+// One linked shader program. Compile errors carry the driver's log.
+class GlProgram {
+public:
+    GlProgram() = default;
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    // Prepends the version header for desktop GL or GLES, then the defines (variants of one source);
+    // false with the driver log on failure.
+    bool Build(const char* vertexSource, const char* fragmentSource, bool gles, std::string* error,
+               const char* defines = "");
+    GLuint id() const { return program; }
+    GLint Location(const char* uniformName) const { return glGetUniformLocation(program, uniformName); }
+    void Use() const { glUseProgram(program); }
+
+private:
+    GLuint program = 0;
+};
+
+}  // namespace engine

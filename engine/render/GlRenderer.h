@@ -1,0 +1,148 @@
+#pragma once
+
+// Engine-private: only RenderSystem.cpp and renderer sources include this (it pulls in GL).
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlResourceCache.h"
+#include "engine/render/GlShadowMap.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class CrowdRenderer;
+class Light;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class TrailRenderer;
+struct RenderStats;
+
+// The GL side of the RenderSystem: programs, caches and the passes of one frame.
+class GlRenderer {
+public:
+    // Null, with a reason, when the current context cannot run our shaders.
+    static std::unique_ptr<GlRenderer> Create(std::string* error);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Draw(const RenderSettings& settings, RenderStats& stats);
+    void EndFrame();
+    bool ReadFrame(Bitmap& out) const;
+    const std::string& Description() const { return description; }
+
+    struct SceneLocations {
+        GLint ambient, lightCount, lightVector, lightColor, fogColor, fogDensity, cameraPos, directionalCount;
+    };
+
+private:
+    GlRenderer() = default;
+    bool Init(std::string* error);
+
+    struct MeshLocations {
+        SceneLocations scene;
+        GLint model, viewProj, normalMatrix, shadowMatrix, uvTransform, color, texture, shadowMap, flags,
+            alphaCutoff, emission, specular, shadowStrength;
+    };
+    struct BillboardLocations {
+        SceneLocations scene;
+        GLint model, viewProj, camRight, camUp, mode, atlasColumns, time, bounce, bounceSpeed, texture, flags,
+            alphaCutoff, facing;
+    };
+    struct DrawItem {
+        const MeshRenderer* renderer;
+        const GlMesh* mesh;
+        Matrix4 model;
+        float distance;
+    };
+    struct TransparentItem {
+        enum class Kind { Mesh, Particles, Trail } kind;
+        size_t index;  // into the matching list
+        float distance;
+    };
+    struct GlCrowd {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        std::uint64_t version = 0;
+        GLsizei count = 0;
+        Bounds localBounds;
+        std::int64_t lastUsed = 0;
+    };
+    struct View {
+        const Camera* camera;
+        Matrix4 viewProj;
+        Vector3 position;
+        Vector3 right, up, forward;
+        Vector4 planes[6];
+    };
+    struct Gathered {
+        std::vector<const MeshRenderer*> meshes;
+        std::vector<const CrowdRenderer*> crowds;
+        std::vector<const ParticleSystem*> particles;
+        std::vector<const TrailRenderer*> worldTrails;
+        std::vector<const TrailRenderer*> screenTrails;
+        std::vector<const Light*> lights;  // directional first (the shadowed one leading), at most four
+        int directionalCount = 0;
+        const Light* shadowLight = nullptr;
+    };
+
+    void Gather(Gathered& out) const;
+    void RenderCamera(const Camera& camera, const Gathered& scene, const RenderSettings& settings,
+                      RenderStats& stats);
+    bool RenderShadows(const View& view, const Gathered& scene, const RenderSettings& settings,
+                       Matrix4& shadowMatrix, RenderStats& stats);
+    void SetSceneUniforms(const SceneLocations& loc, const Gathered& scene, const RenderSettings& settings,
+                          const Vector3& cameraPos) const;
+    void UseMeshProgram(int variant);
+    void UseMaterial(const Material& material);
+    void DrawMesh(const DrawItem& item, RenderStats& stats);
+    void DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderStats& stats);
+    void DrawParticles(const ParticleSystem& system, RenderStats& stats);
+    void DrawTrail(const TrailRenderer& trail, const Vector3& cameraPos, const Matrix4& viewProj,
+                   RenderStats& stats);
+    void BindBillboardTexture(const Texture* texture, const Texture& fallback);
+
+    static bool Visible(const View& view, const Bounds& box);
+
+    bool gles = false;
+    std::string description;
+    // Mesh programs: [0] opaque and blended, [1] cutout (the only one that discards).
+    GlProgram meshPrograms[2];
+    MeshLocations meshLocs[2]{};
+    int boundMeshProgram = -1;
+    GlProgram depthProgram;
+    GlProgram billboardProgram;
+    BillboardLocations billboardLoc{};
+    GLint depthModel = -1, depthViewProj = -1;
+    GlResourceCache cache;
+    GlShadowMap shadowMap;
+    bool shadowMapBroken = false;
+    GLuint quadVao = 0, quadVbo = 0;  // the billboard corner strip
+    GLuint streamInstanceVbo = 0, particleVao = 0;
+    GLuint trailVao = 0, trailVbo = 0;
+    std::unordered_map<long long, GlCrowd> crowds;
+    std::vector<float> instanceScratch;
+    std::vector<GlVertex> trailScratch;
+    std::shared_ptr<Texture> whiteTexture;
+    std::shared_ptr<Texture> dotTexture;
+    const Material* boundMaterial = nullptr;
+    bool currentShadowed = false;
+    bool currentFog = false;
+    Matrix4 lastViewProj{1.0f};  // the camera being drawn
+    int viewportWidth = 0, viewportHeight = 0;
+    std::int64_t frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/render/ContentVersion.h"
+
+namespace engine {
+
+// An axis-aligned box; empty until the first point is added.
+struct Bounds {
+    Vector3 min{0.0f};
+    Vector3 max{0.0f};
+    bool valid = false;
+
+    void Encapsulate(const Vector3& point);
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 extents() const { return (max - min) * 0.5f; }
+    // The box around this one after a transform (eight corners).
+    Bounds Transformed(const Matrix4& matrix) const;
+};
+
+// Triangles on the CPU: positions, normals, texture coordinates and optional vertex colours.
+// The renderer uploads it lazily; call MarkChanged() after editing so the next draw re-uploads.
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Vector4> colors;  // empty: white
+    std::vector<std::uint32_t> indices;
+    // Meshes rebuilt every frame (trails) hint the renderer to stream them.
+    bool dynamic = false;
+
+    int vertexCount() const { return static_cast<int>(positions.size()); }
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    const Bounds& bounds() const { return box; }
+
+    void Clear();
+    // Smooth normals from the triangles (area weighted).
+    void RecalculateNormals();
+    void RecalculateBounds();
+    // Adds another mesh's triangles moved by a transform; a colour, if given, paints its vertices.
+    // Models built from code (goal frames, stands) are primitives appended into one mesh.
+    void Append(const Mesh& other, const Matrix4& transform = Matrix4(1.0f), const Vector4* color = nullptr);
+    // Bumps the version and the bounds; the renderer re-uploads on the next draw.
+    void MarkChanged();
+    std::uint64_t version() const { return changeCount; }
+
+private:
+    Bounds box;
+    std::uint64_t changeCount = ContentVersion::Next();
+};
+
+}  // namespace engine

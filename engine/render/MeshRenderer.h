@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Draws a mesh with a material at its object's transform.
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> meshToDraw, std::shared_ptr<Material> materialToUse);
+
+    // World-space box of the mesh, for culling and sorting.
+    Bounds worldBounds() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+
+// Scene-wide lighting and fog. Night stadiums use a dim blue ambient and dark fog
+// so the floodlit pitch stands out.
+struct RenderSettings {
+    Vector3 ambientLight{0.25f, 0.27f, 0.32f};
+    bool fog = false;
+    Vector3 fogColor{0.05f, 0.07f, 0.12f};
+    float fogDensity = 0.01f;  // exponential squared
+    int shadowMapSize = 2048;
+};
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/render/ShaderLibrary.h"
+
+namespace engine {
+
+const char* ShaderLibrary::VersionHeader(bool gles) {
+    return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
+                  "sampler2DShadow;\n"
+                : "#version 330 core\n";
+}
+
+// Lighting shared by meshes and billboards. Directional lights come first in the arrays and are
+// lit per pixel (the first one shadowed); point lights and fog are worked out per vertex, which
+// keeps software rasterisers fast and still gives soft floodlight pools.
+#define ST_LIGHTING_GLSL                                                          \
+    "uniform vec3 uAmbient;\n"                                                    \
+    "uniform int uDirectionalCount;\n"                                            \
+    "uniform int uLightCount;\n"                                                  \
+    "uniform vec4 uLightVector[4];\n" /* xyz direction (w 0) or position (w 1) */ \
+    "uniform vec4 uLightColor[4];\n"  /* rgb times intensity, w range */          \
+    "uniform vec3 uFogColor;\n"                                                   \
+    "uniform float uFogDensity;\n"                                                \
+    "uniform vec3 uCameraPos;\n"
+
+#define ST_VERTEX_LIGHTING_GLSL                                                       \
+    "vec3 PointLights(vec3 world, vec3 normal, float wrap) {\n"                       \
+    "    vec3 sum = uAmbient;\n"                                                      \
+    "    for (int i = uDirectionalCount; i < uLightCount; ++i) {\n"                   \
+    "        vec3 d = uLightVector[i].xyz - world;\n"                                 \
+    "        float dist = max(length(d), 1e-4);\n"                                    \
+    "        float fall = clamp(1.0 - dist / uLightColor[i].w, 0.0, 1.0);\n"          \
+    "        float facing = wrap + (1.0 - wrap) * max(dot(normal, d / dist), 0.0);\n" \
+    "        sum += uLightColor[i].rgb * (fall * fall * facing);\n"                   \
+    "    }\n"                                                                         \
+    "    return sum;\n"                                                               \
+    "}\n"                                                                             \
+    "float FogFactor(vec3 world) {\n"                                                 \
+    "    float d = length(uCameraPos - world) * uFogDensity;\n"                       \
+    "    return exp(-d * d);\n"                                                       \
+    "}\n"
+
+const char* ShaderLibrary::MeshVertex() {
+    return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
+uniform vec4 uUvTransform;
+uniform int uFlags;  // 2 lit, 4 shadowed, 8 fog, 32 double-sided
+uniform float uSpecular;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+out vec3 vLight;        // everything but the shadowed light
+out vec3 vShadowLight;  // the shadowed light, scaled by the shadow per pixel
+out vec3 vShine;
+out float vFog;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    vLight = vec3(1.0);
+    vShadowLight = vec3(0.0);
+    vShine = vec3(0.0);
+    if ((uFlags & 2) != 0) {
+        // Lighting per vertex: the stadium's surfaces are flat or gently curved, and software
+        // rasterisers cannot afford it per pixel at 720p. Only the shadow is looked up per pixel.
+        bool twoSided = (uFlags & 32) != 0;
+        vLight = PointLights(world.xyz, n, 0.0);
+        vec3 toEye = normalize(uCameraPos - world.xyz);
+        for (int i = 0; i < uDirectionalCount; ++i) {
+            vec3 l = -uLightVector[i].xyz;
+            float facing = dot(n, l);
+            vec3 light = uLightColor[i].rgb * (twoSided ? abs(facing) : max(facing, 0.0));
+            if (uSpecular > 0.0) {
+                vShine += light * pow(max(dot(n, normalize(l + toEye)), 0.0), 8.0 + 56.0 * uSpecular) * uSpecular;
+            }
+            if (i == 0 && (uFlags & 4) != 0) {
+                vShadowLight = light;
+            } else {
+                vLight += light;
+            }
+        }
+    }
+    vFog = (uFlags & 8) != 0 ? FogFactor(world.xyz) : 1.0;
+    gl_Position = uViewProj * world;
+}
+)";
+}
+
+const char* ShaderLibrary::MeshFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+in vec3 vLight;
+in vec3 vShadowLight;
+in vec3 vShine;
+in float vFog;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uFlags;
+uniform float uAlphaCutoff;
+uniform vec3 uEmission;
+uniform float uShadowStrength;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+float ShadowFactor() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    // One hardware-filtered tap: a soft one-texel edge for the price of one lookup.
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
+}
+
+void main() {
+    // Always sampled (untextured materials get a white texel): a lookup under a branch is dearer.
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+#ifdef ST_CUTOUT
+    // Only the cutout variant may discard: a discard anywhere in a shader costs early depth tests.
+    if (base.a < uAlphaCutoff) discard;
+#endif
+    vec3 light = vLight;
+    vec3 shine = vShine;
+    if ((uFlags & 4) != 0) {
+        float shadow = ShadowFactor();
+        light += vShadowLight * shadow;
+        shine *= shadow;
+    }
+    vec3 color = base.rgb * light + shine + uEmission;
+    fragColor = vec4(mix(uFogColor, color, vFog), base.a);
+}
+)";
+}
+
+const char* ShaderLibrary::DepthVertex() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+}
+
+const char* ShaderLibrary::DepthFragment() {
+    return R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+}
+
+const char* ShaderLibrary::BillboardVertex() {
+    return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL R"(
+layout(location = 0) in vec2 aCorner;     // x -0.5..0.5, y 0..1
+layout(location = 1) in vec3 iPosition;
+layout(location = 2) in vec2 iSize;
+layout(location = 3) in vec4 iColor;
+layout(location = 4) in vec2 iParams;     // variation (crowd) or rotation in degrees (particles)
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+uniform vec3 uFacing;                      // towards the camera
+uniform int uMode;                         // 0 upright crowd, 1 free-turning particles
+uniform int uFlags;                        // 2 lit, 8 fog, 16 cutout
+uniform float uAtlasColumns;
+uniform float uTime;
+uniform float uBounce;
+uniform float uBounceSpeed;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out float vFog;
+void main() {
+    vec3 world = (uModel * vec4(iPosition, 1.0)).xyz;
+    vec3 offset;
+    if (uMode == 0) {
+        vec3 right = normalize(vec3(uCamRight.x, 0.0, uCamRight.z));
+        float hop = max(0.0, sin(uTime * uBounceSpeed + iParams.x * 37.0)) * uBounce;
+        offset = right * (aCorner.x * iSize.x) + vec3(0.0, aCorner.y * iSize.y + hop, 0.0);
+        float column = min(floor(iParams.x * uAtlasColumns), uAtlasColumns - 1.0);
+        vUv = vec2((column + aCorner.x + 0.5) / uAtlasColumns, aCorner.y);
+    } else {
+        float a = radians(iParams.y);
+        vec2 c = vec2(aCorner.x, aCorner.y - 0.5);
+        vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
+        offset = (uCamRight * r.x * iSize.x) + (uCamUp * r.y * iSize.y);
+        vUv = aCorner + vec2(0.5, 0.0);
+    }
+    vec3 corner = world + offset;
+    vColor = iColor;
+    vLight = vec3(1.0);
+    if ((uFlags & 2) != 0) {
+        // Flat cards: lit at the card, wrapped so the side away from a light is not black.
+        vLight = PointLights(world, uFacing, 0.35);
+        for (int i = 0; i < uDirectionalCount; ++i) {
+            vLight += uLightColor[i].rgb * (0.35 + 0.65 * max(dot(uFacing, -uLightVector[i].xyz), 0.0));
+        }
+    }
+    vFog = (uFlags & 8) != 0 ? FogFactor(corner) : 1.0;
+    gl_Position = uViewProj * vec4(corner, 1.0);
+}
+)";
+}
+
+const char* ShaderLibrary::BillboardFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in float vFog;
+uniform sampler2D uTexture;
+uniform int uFlags;  // 2 lit, 8 fog, 16 cutout
+uniform int uMode;
+uniform float uAlphaCutoff;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 tex = texture(uTexture, vUv);
+    vec4 color;
+    if (uMode == 0) {
+        // Grey parts of the atlas (shirts, scarves) take the member's colour; skin and hair keep theirs.
+        float grey = step(max(tex.r, max(tex.g, tex.b)) - min(tex.r, min(tex.g, tex.b)), 0.04);
+        color = vec4(mix(tex.rgb, tex.rgb * vColor.rgb, grey), tex.a * vColor.a);
+    } else {
+        color = tex * vColor;
+    }
+    if ((uFlags & 16) != 0 && color.a < uAlphaCutoff) discard;
+    fragColor = vec4(mix(uFogColor, color.rgb * vLight, vFog), color.a);
+}
+)";
+}
+
+#undef ST_LIGHTING_GLSL
+#undef ST_VERTEX_LIGHTING_GLSL
+
+}  // namespace engine

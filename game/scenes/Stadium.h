@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+class Camera;
+class CrowdRenderer;
+class Light;
+}  // namespace engine
+
+namespace game {
+
+// The night stadium every match is played in: a striped pitch with its markings, the goal frame
+// at the +Z end, stands all round full of fans in both teams' colours, LED boards and floodlights.
+// Scenes add their own goal physics, net, ball and players.
+class Stadium {
+public:
+    static constexpr float kGoalLineZ = 52.5f;  // the goal the set pieces are taken at
+    static constexpr float kHalfWidth = 34.0f;
+    static constexpr float kPostX = 3.66f;       // inside of the posts from the centre
+    static constexpr float kBarHeight = 2.44f;   // underside of the bar
+
+    struct Options {
+        engine::Vector4 homeColour{0.85f, 0.1f, 0.12f, 1.0f};
+        engine::Vector4 awayColour{0.95f, 0.95f, 0.97f, 1.0f};
+        int crowdCount = 2600;
+        bool goalFrameMesh = true;  // the scene may draw its own frame instead
+    };
+
+    struct Parts {
+        engine::Camera* camera = nullptr;
+        engine::Light* floodlights = nullptr;
+        engine::CrowdRenderer* homeEnd = nullptr;  // the fans behind the goal and down the home side
+        engine::CrowdRenderer* awayEnd = nullptr;
+    };
+
+    static Parts Build(const Options& options);
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../core/EngineTestSupport.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AdvertService.h"
+#include "engine/ui/UiTest.h"
+
+namespace enginetest {
+namespace {
+
+using engine::AdvertCompletion;
+using engine::AdvertService;
+
+// A screen asking for a rewarded advert, noting what it hears.
+class Asker : public engine::Component, public engine::AdvertListener {
+public:
+    std::vector<std::string> heard;
+    std::optional<AdvertCompletion> completion;
+    void OnAdvertLoaded(const std::string& unit) override { heard.push_back("loaded " + unit); }
+    void OnAdvertShowStart(const std::string& unit) override { heard.push_back("start " + unit); }
+    void OnAdvertShowFailed(const std::string& unit, const std::string& error, const std::string&) override {
+        heard.push_back("failed " + unit + " " + error);
+    }
+    void OnAdvertShowComplete(const std::string&, AdvertCompletion c) override { completion = c; }
+};
+
+class AdvertServiceTest : public EngineTest {
+protected:
+    AdvertServiceTest() {
+        engine::AdvertSettings settings;
+        settings.houseAdvertSeconds = 2.0f;
+        AdvertService::SetSettings(settings);
+        asker = engine::GameObject::Create("asker")->AddComponent<Asker>();
+    }
+    Asker* asker = nullptr;
+};
+
+TEST_F(AdvertServiceTest, LoadAnswersOnTheNextFrame) {
+    AdvertService::Load("Rewarded_Android", *asker);
+    EXPECT_TRUE(asker->heard.empty());
+    eng.Step(2);
+    EXPECT_EQ(asker->heard, (std::vector<std::string>{"loaded Rewarded_Android"}));
+}
+
+TEST_F(AdvertServiceTest, WatchedToTheEndCompletesInRealTimeWhilePaused) {
+    const std::string path = ::testing::TempDir() + "advert_events.jsonl";
+    eng.GetEvents().Open(path);
+    engine::Time::SetTimeScale(0.0f);
+    AdvertService::Show("Rewarded_Android", *asker, 99);
+    EXPECT_TRUE(AdvertService::IsShowing());
+    eng.Step(110);  // 1.83 s
+    EXPECT_FALSE(asker->completion.has_value());
+    eng.Step(15);
+    ASSERT_TRUE(asker->completion.has_value());
+    EXPECT_EQ(*asker->completion, AdvertCompletion::Completed);
+    EXPECT_FALSE(AdvertService::IsShowing());
+    eng.GetEvents().Close();
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find(R"("event":"advert","reward":99,"completed":true)"), std::string::npos) << line;
+}
+
+TEST_F(AdvertServiceTest, SkipButtonGivesSkipped) {
+    AdvertService::Show("Rewarded_Android", *asker, 6);
+    eng.Step(3);
+    ASSERT_TRUE(engine::UiTest::Click("SkipButton"));
+    eng.Step(3);
+    ASSERT_TRUE(asker->completion.has_value());
+    EXPECT_EQ(*asker->completion, AdvertCompletion::Skipped);
+}
+
+TEST_F(AdvertServiceTest, ASecondShowWhileOneIsUpFails) {
+    AdvertService::Show("Rewarded_Android", *asker);
+    AdvertService::Show("Rewarded_Android", *asker);
+    EXPECT_EQ(asker->heard.back(), "failed Rewarded_Android ALREADY_SHOWING");
+}
+
+TEST_F(AdvertServiceTest, AListenerGoneMidShowIsNotCalled) {
+    AdvertService::Show("Rewarded_Android", *asker);
+    engine::Destroy(&asker->gameObject());
+    eng.Step(200);  // would call a dead listener if it were kept as a raw pointer
+    EXPECT_FALSE(AdvertService::IsShowing());
+}
+
+}  // namespace
+}  // namespace enginetest

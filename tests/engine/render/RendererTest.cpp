@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CrowdRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Bitmap;
+using engine::GameObject;
+using engine::Material;
+using engine::Primitives;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+
+const Vector4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+
+engine::Camera* AddCamera(const Vector3& position, const Vector3& lookAt, const Vector4& background = kBlue) {
+    GameObject* go = GameObject::Create("Camera");
+    go->transform().SetPosition(position);
+    go->transform().LookAt(lookAt);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = background;
+    return camera;
+}
+
+engine::MeshRenderer* AddMesh(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
+                              const Vector3& position, const Vector3& scale = Vector3(1.0f)) {
+    GameObject* go = GameObject::Create(mesh->name);
+    go->transform().SetPosition(position);
+    go->transform().SetLocalScale(scale);
+    return go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+Vector2 PixelOf(const engine::Camera& camera, const Vector3& world) {
+    const Vector3 s = camera.WorldToScreenPoint(world);
+    return {s.x, static_cast<float>(engine::Screen::height()) - s.y};  // bitmaps count rows from the top
+}
+
+void ExpectColorNear(const Bitmap& frame, Vector2 pixel, const Vector4& expected, float tolerance = 0.03f) {
+    const Vector4 got = frame.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(got[c], expected[c], tolerance) << "channel " << c << " at " << pixel.x << "," << pixel.y;
+    }
+}
+
+// The size of the red region, to see that squares stay square.
+struct Extent {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+Extent RedExtent(const Bitmap& frame) {
+    Extent e;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const Vector4 p = frame.GetPixel(x, y);
+            if (p.x > 0.8f && p.y < 0.2f && p.z < 0.2f) {
+                e.minX = std::min(e.minX, x);
+                e.maxX = std::max(e.maxX, x);
+                e.minY = std::min(e.minY, y);
+                e.maxY = std::max(e.maxY, y);
+            }
+        }
+    }
+    return e;
+}
+
+TEST_F(RenderTest, DrawsColoursTexturesAndBlendingWhereTheGeometryIs) {
+    auto* camera = AddCamera(Vector3(0, 0, -10), Vector3(0, 0, 0));
+    // Left: an unlit red cube. Middle: a quad whose texture is red on top, green below.
+    // Right: half-transparent white over the blue background.
+    AddMesh(Primitives::Cube(), Material::Unlit(Vector4(1, 0, 0, 1)), Vector3(-3, 0, 0), Vector3(2.0f));
+    Bitmap picture(4, 4, Vector4(0, 1, 0, 1));
+    picture.FillRect(0, 0, 4, 2, Vector4(1, 0, 0, 1));
+    auto texture = engine::Texture::Create(picture);
+    texture->filter = engine::TextureFilter::Nearest;
+    AddMesh(Primitives::Quad(2, 2), Material::Unlit(Vector4(1), texture), Vector3(0, 0, 0));
+    AddMesh(Primitives::Quad(2, 2), Material::Transparent(Vector4(1, 1, 1, 0.5f)), Vector3(3, 0, 0))
+        ->material->lit = false;
+
+    // Below the red cube: an additive glow, textured, which adds to what is behind it.
+    auto glow = Material::Unlit(Vector4(1, 0, 0, 0.5f), engine::ProceduralTextures::SoftDot(32));
+    glow->blend = engine::BlendMode::Additive;
+    AddMesh(Primitives::Quad(2, 2), glow, Vector3(-3, -2.5f, 0));
+
+    const Bitmap frame = Frame();
+    ASSERT_EQ(frame.width(), 1280);
+    ASSERT_EQ(frame.height(), 720);
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(-3, 0, -1)), Vector4(1, 0, 0, 1));
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(0, 0.5f, 0)), Vector4(1, 0, 0, 1));
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(0, -0.5f, 0)), Vector4(0, 1, 0, 1));
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(3, 0, 0)), Vector4(0.5f, 0.5f, 1.0f, 1));
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(-3, -2.5f, 0)), Vector4(0.5f, 0, 1, 1), 0.05f);
+    ExpectColorNear(frame, Vector2(5, 5), kBlue, 0.0f);
+    EXPECT_EQ(renderer->stats().drawCalls, 4);
+}
+
+TEST_F(RenderTest, ResizingKeepsTheAspectRatioAndFillsTheNewViewport) {
+    auto* camera = AddCamera(Vector3(0, 0, -6), Vector3(0, 0, 0));
+    AddMesh(Primitives::Quad(2, 2), Material::Unlit(Vector4(1, 0, 0, 1)), Vector3(0.0f));
+    const Extent wide = RedExtent(Frame());
+    EXPECT_NEAR(wide.width(), wide.height(), 2);
+
+    window->Resize(640, 800);  // portrait now
+    if (window->drawableWidth() != 640)
+        GTEST_SKIP() << "the " << window->videoDriver() << " driver cannot resize";
+    EXPECT_EQ(engine::Screen::width(), 640);
+    EXPECT_EQ(engine::Screen::height(), 800);
+    const Bitmap frame = Frame();
+    ASSERT_EQ(frame.width(), 640);
+    ASSERT_EQ(frame.height(), 800);
+    const Extent tall = RedExtent(frame);
+    // Same vertical field of view: the square keeps its height relative to the window and stays square.
+    EXPECT_NEAR(tall.width(), tall.height(), 2);
+    EXPECT_NEAR(static_cast<float>(tall.height()) / 800.0f, static_cast<float>(wide.height()) / 720.0f,
+                0.01f);
+    const Vector2 center = PixelOf(*camera, Vector3(0.0f));
+    EXPECT_NEAR((tall.minX + tall.maxX) * 0.5f, center.x, 1.5f);
+    EXPECT_NEAR((tall.minY + tall.maxY) * 0.5f, center.y, 1.5f);
+}
+
+TEST_F(RenderTest, ShadowedLightDarkensOnlyWhatIsBehindACaster) {
+    auto* camera = AddCamera(Vector3(0, 8, -8), Vector3(0, 0, 0), Vector4(0, 0, 0, 1));
+    AddMesh(Primitives::Plane(20, 20), Material::Lit(Vector4(1)), Vector3(0.0f))->castShadows = false;
+    AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(0, 2, 0));
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles(Vector3(90, 0, 0));  // straight down
+    auto* light = sun->AddComponent<engine::Light>();
+    light->shadows = true;
+    light->shadowStrength = 1.0f;
+    eng.Step(1);
+    renderer->settings.ambientLight = Vector3(0.1f);
+
+    const Bitmap frame = Frame();
+    const float under = frame
+                            .GetPixel(static_cast<int>(PixelOf(*camera, Vector3(0, 0, 0)).x),
+                                      static_cast<int>(PixelOf(*camera, Vector3(0, 0, 0)).y))
+                            .x;
+    const Vector2 open = PixelOf(*camera, Vector3(4, 0, 0));
+    const float lit = frame.GetPixel(static_cast<int>(open.x), static_cast<int>(open.y)).x;
+    EXPECT_NEAR(lit, 1.0f, 0.05f);
+    EXPECT_NEAR(under, 0.1f, 0.05f);
+
+    light->shadows = false;
+    const Bitmap unshadowed = Frame();
+    const Vector2 middle = PixelOf(*camera, Vector3(0, 0, 0));
+    EXPECT_NEAR(unshadowed.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)).x, 1.0f, 0.05f);
+}
+
+TEST_F(RenderTest, CrowdIsOneInstancedDrawTintedPerMember) {
+    auto* camera = AddCamera(Vector3(0, 1, -5), Vector3(0, 1, 0), Vector4(0, 0, 0, 1));
+    GameObject* go = GameObject::Create("Crowd");
+    auto* crowd = go->AddComponent<engine::CrowdRenderer>();
+    crowd->lit = false;
+    const Vector4 colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        crowd->members.push_back(
+            {Vector3(-1.5f + 1.5f * static_cast<float>(i), 0.5f, 0), Vector2(1.0f), colors[i], 0.0f});
+    }
+    crowd->MarkChanged();
+    // A transparent quad drawn after the crowd (the crowd's program must not leak into it).
+    AddMesh(Primitives::Quad(1, 1), Material::Transparent(Vector4(1, 1, 1, 0.5f)), Vector3(0, 2.5f, 0))
+        ->material->lit = false;
+    Bitmap frame = Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(0, 2.5f, 0)), Vector4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(renderer->stats().instances, 3);
+    for (int i = 0; i < 3; ++i) {
+        ExpectColorNear(frame, PixelOf(*camera, Vector3(-1.5f + 1.5f * static_cast<float>(i), 1.0f, 0)),
+                        colors[i]);
+    }
+    // Edited members show after MarkChanged.
+    crowd->members[0].color = Vector4(0, 0, 1, 1);
+    crowd->MarkChanged();
+    frame = Frame();
+    ExpectColorNear(frame, PixelOf(*camera, Vector3(-1.5f, 1.0f, 0)), Vector4(0, 0, 1, 1));
+}
+
+TEST_F(RenderTest, ScreenTrailIsDrawnInPixelsOverTheScene) {
+    AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Vector4(0, 0, 0, 1));
+    GameObject* go = GameObject::Create("Finger trail");
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->space = engine::TrailSpace::Screen;
+    trail->followTransform = false;
+    trail->time = 10.0f;
+    trail->startWidth = trail->endWidth = 20.0f;
+    trail->startColor = trail->endColor = Vector4(1, 1, 1, 1);
+    for (float x = 100.0f; x <= 500.0f; x += 50.0f) trail->AddPosition(Vector3(x, 100.0f, 0.0f));
+    const Bitmap frame = Frame();
+    // Pixels count from the bottom-left for the trail and from the top for the bitmap.
+    ExpectColorNear(frame, Vector2(300, 720 - 100), Vector4(1));
+    ExpectColorNear(frame, Vector2(300, 720 - 130), Vector4(0, 0, 0, 1));
+    ExpectColorNear(frame, Vector2(600, 720 - 100), Vector4(0, 0, 0, 1));
+}
+
+TEST_F(RenderTest, ObjectsOutsideTheViewAreCulledAndOtherLayersSkipped) {
+    auto* camera = AddCamera(Vector3(0, 0, -5), Vector3(0.0f));
+    AddMesh(Primitives::Cube(), Material::Unlit(Vector4(1, 0, 0, 1)),
+            Vector3(0, 0, -20));  // behind the camera
+    auto* hidden = AddMesh(Primitives::Cube(), Material::Unlit(Vector4(1, 0, 0, 1)), Vector3(0.0f));
+    hidden->gameObject().layer = 5;
+    camera->cullingMask = ~(1u << 5);
+    const Bitmap frame = Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_EQ(renderer->stats().culled, 1);
+    ExpectColorNear(frame, Vector2(640, 360), kBlue, 0.0f);
+}
+
+TEST(RenderWithoutContext, ComponentsNeverTouchGlBeforeAContextExists) {
+    engine::Log::SetQuiet(true);
+    // Not headless, so Render runs, but no window: the renderer must stay away from GL.
+    engine::Engine eng(engine::EngineSettings{.headless = false, .seed = 1, .seeded = true});
+    GameObject* go = GameObject::Create("Camera");
+    go->AddComponent<engine::Camera>();
+    AddMesh(Primitives::Sphere(), Material::Lit(Vector4(1)), Vector3(0, 0, 5));
+    GameObject::Create("Crowd")->AddComponent<engine::CrowdRenderer>()->members.resize(10);
+    auto& renderer = engine::RenderSystem::Get();
+    eng.Step(3);
+    EXPECT_FALSE(renderer.hasContext());
+    Bitmap frame;
+    EXPECT_FALSE(renderer.ReadFrame(frame));
+    engine::Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,360 @@
+#include "tests/engine/render/StadiumScene.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/RenderSystem.h"
+
+namespace rendertest {
+
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::Primitives;
+using engine::ProceduralTextures;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+
+namespace {
+
+constexpr float kHalfLength = 52.5f;  // goal line at +Z
+constexpr float kHalfWidth = 34.0f;
+
+struct Builder {
+    int meshes = 0;
+
+    MeshRenderer* Add(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                      std::shared_ptr<Material> material, const Vector3& position,
+                      const Vector3& euler = Vector3(0.0f), const Vector3& scale = Vector3(1.0f)) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(position);
+        go->transform().SetEulerAngles(euler);
+        go->transform().SetLocalScale(scale);
+        ++meshes;
+        return go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+};
+
+std::shared_ptr<engine::Texture> NetTexture() {
+    engine::Bitmap net(64, 64, Vector4(1.0f, 1.0f, 1.0f, 0.0f));
+    for (int i = 0; i < 64; i += 8) {
+        net.FillRect(i, 0, 2, 64, Vector4(0.95f, 0.95f, 0.95f, 1.0f));
+        net.FillRect(0, i, 64, 2, Vector4(0.95f, 0.95f, 0.95f, 1.0f));
+    }
+    return engine::Texture::Create(std::move(net), "net");
+}
+
+// A goal frame built as one mesh from cylinders, so it draws in one call.
+std::shared_ptr<engine::Mesh> GoalFrame() {
+    auto frame = std::make_shared<engine::Mesh>();
+    frame->name = "goal frame";
+    const auto post = Primitives::Cylinder(0.06f, 2.44f, 16);
+    const auto bar = Primitives::Cylinder(0.06f, 7.44f, 16);
+    for (float x : {-3.66f, 3.66f})
+        frame->Append(*post, glm::translate(engine::Matrix4(1.0f), Vector3(x, 1.22f, 0.0f)));
+    frame->Append(*bar, glm::translate(engine::Matrix4(1.0f), Vector3(0.0f, 2.44f, 0.0f)) *
+                            glm::mat4_cast(engine::EulerDegrees(Vector3(0, 0, 90))));
+    return frame;
+}
+
+}  // namespace
+
+StadiumScene StadiumScene::Build(const Options& options) {
+    StadiumScene scene;
+    Builder b;
+    engine::RenderSettings& settings = engine::RenderSystem::Get().settings;
+    settings.ambientLight = Vector3(0.16f, 0.18f, 0.26f);
+    settings.fog = true;
+    settings.fogColor = Vector3(kSky);
+    settings.fogDensity = 0.0045f;
+    settings.shadowMapSize = 1024;
+
+    // Camera: up in the corner of the stand, looking across the penalty area at the goal.
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition(Vector3(-24.0f, 9.0f, 21.0f));
+    cameraObject->transform().LookAt(Vector3(-3.0f, 4.5f, 50.0f));
+    scene.camera = cameraObject->AddComponent<engine::Camera>();
+    scene.camera->fieldOfView = 50.0f;
+    scene.camera->farClipPlane = 400.0f;
+    scene.camera->backgroundColor = kSky;
+
+    // Light: the floodlight banks as one shadowed key light, plus warm pools by the towers.
+    GameObject* key = GameObject::Create("Floodlights");
+    key->transform().SetEulerAngles(Vector3(50.0f, 160.0f, 0.0f));  // from behind the goal, towards us
+    scene.floodlights = key->AddComponent<engine::Light>();
+    scene.floodlights->color = Vector3(1.0f, 0.97f, 0.9f);
+    scene.floodlights->intensity = 1.05f;
+    scene.floodlights->shadows = true;
+    scene.floodlights->shadowDistance = 45.0f;
+    scene.floodlights->shadowStrength = 0.7f;
+    const Vector3 towers[] = {{-46.0f, 24.0f, 66.0f}, {40.0f, 24.0f, 66.0f}, {-48.0f, 24.0f, -10.0f}};
+    for (const Vector3& t : towers) {
+        GameObject* pool = GameObject::Create("Tower light");
+        pool->transform().SetPosition(t + Vector3(0.0f, -4.0f, 0.0f));
+        auto* light = pool->AddComponent<engine::Light>();
+        light->type = engine::LightType::Point;
+        light->color = Vector3(1.0f, 0.9f, 0.75f);
+        light->intensity = 0.45f;
+        light->range = 60.0f;
+    }
+
+    // Pitch.
+    engine::PitchLayout layout;
+    layout.pixelsPerMeter = 10.0f;
+    const auto pitchMaterial = Material::Lit(Vector4(1.0f), ProceduralTextures::Pitch(layout));
+    auto* pitch = b.Add(
+        "Pitch", Primitives::Plane(layout.width + 2 * layout.margin, layout.length + 2 * layout.margin, 8),
+        pitchMaterial, Vector3(0.0f));
+    pitch->castShadows = false;
+    // The grass beyond the pitch: four strips round it rather than one plane under it, so no
+    // pixel is drawn twice.
+    const auto track = Material::Lit(Vector4(0.10f, 0.22f, 0.10f, 1.0f));
+    const float pitchW = layout.width + 2 * layout.margin, pitchL = layout.length + 2 * layout.margin;
+    for (float side : {-1.0f, 1.0f}) {
+        b.Add("Surround", Primitives::Plane(60.0f, pitchL + 120.0f), track,
+              Vector3(side * (pitchW * 0.5f + 30.0f), 0, 0))
+            ->castShadows = false;
+        b.Add("Surround", Primitives::Plane(pitchW, 60.0f), track,
+              Vector3(0, 0, side * (pitchL * 0.5f + 30.0f)))
+            ->castShadows = false;
+    }
+
+    // Goal, net and the corner flag.
+    const auto white = Material::Lit(Vector4(0.97f, 0.97f, 0.97f, 1.0f));
+    white->specular = 0.6f;
+    b.Add("Goal frame", GoalFrame(), white, Vector3(0.0f, 0.0f, kHalfLength));
+    auto net = Material::Lit(Vector4(1.0f), NetTexture());
+    net->blend = engine::BlendMode::Cutout;
+    net->doubleSided = true;
+    net->textureScale = Vector2(12.0f, 4.0f);
+    b.Add("Net back", Primitives::Quad(7.32f, 2.44f), net, Vector3(0.0f, 1.22f, kHalfLength + 2.0f));
+    net = std::make_shared<Material>(*net);
+    net->textureScale = Vector2(3.0f, 4.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Add("Net side", Primitives::Quad(2.0f, 2.44f), net,
+              Vector3(side * 3.66f, 1.22f, kHalfLength + 1.0f), Vector3(0.0f, 90.0f, 0.0f));
+    }
+    net = std::make_shared<Material>(*net);
+    net->textureScale = Vector2(12.0f, 3.0f);
+    b.Add("Net roof", Primitives::Quad(7.32f, 2.0f), net, Vector3(0.0f, 2.44f, kHalfLength + 1.0f),
+          Vector3(90.0f, 0, 0));
+    const auto yellow = Material::Lit(Vector4(0.95f, 0.8f, 0.1f, 1.0f));
+    b.Add("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow,
+          Vector3(-kHalfWidth, 0.75f, kHalfLength));
+    b.Add(
+        "Corner flag", Primitives::Quad(0.45f, 0.3f),
+        [] {
+            auto m = Material::Lit(Vector4(1.0f),
+                                   ProceduralTextures::Flag(engine::FlagPattern::Disc,
+                                                            {{0.9f, 0.1f, 0.1f, 1}, {1, 1, 0.9f, 1}}));
+            m->doubleSided = true;
+            return m;
+        }(),
+        Vector3(-kHalfWidth + 0.23f, 1.35f, kHalfLength), Vector3(0.0f, 0.0f, 0.0f));
+
+    // Players: a keeper on the line, a wall, a taker and the ball, to show off the shadows.
+    const auto capsule = Primitives::Capsule(0.3f, 1.8f, 12, 6);
+    const auto head = Primitives::Sphere(0.12f, 12, 8);
+    const auto homeShirt = Material::Lit(Vector4(0.85f, 0.1f, 0.12f, 1.0f));
+    const auto awayShirt = Material::Lit(Vector4(0.95f, 0.95f, 1.0f, 1.0f));
+    const auto keeperShirt = Material::Lit(Vector4(0.1f, 0.8f, 0.2f, 1.0f));
+    const auto skin = Material::Lit(Vector4(0.8f, 0.6f, 0.45f, 1.0f));
+    const auto addPlayer = [&](const Vector3& at, const std::shared_ptr<Material>& shirt) {
+        b.Add("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f));
+        b.Add("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f));
+    };
+    addPlayer(Vector3(0.5f, 0.0f, kHalfLength - 0.4f), keeperShirt);
+    for (int i = 0; i < 4; ++i)
+        addPlayer(Vector3(-3.2f + 0.62f * static_cast<float>(i), 0.0f, 33.0f), awayShirt);
+    addPlayer(Vector3(-5.5f, 0.0f, 27.0f), homeShirt);
+    addPlayer(Vector3(4.0f, 0.0f, 40.0f), homeShirt);
+    addPlayer(Vector3(-1.0f, 0.0f, 44.0f), awayShirt);
+    const auto ball = Material::Lit(Vector4(1.0f));
+    ball->specular = 0.5f;
+    b.Add("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f));
+
+    // Advertising boards behind the goal line and along the touchline.
+    const char* sponsors[] = {"STOPPAGE TIME", "VOLTA COLA", "KICK & GO",
+                              "NIGHT MATCH",   "GOAL RUSH",  "FAIR PLAY"};
+    const Vector4 boardColors[] = {kBoardBlue,
+                                   {0.8f, 0.1f, 0.1f, 1},
+                                   {0.1f, 0.55f, 0.2f, 1},
+                                   {0.1f, 0.1f, 0.12f, 1},
+                                   {0.95f, 0.55f, 0.05f, 1},
+                                   {0.2f, 0.2f, 0.6f, 1}};
+    const auto boardBack = Material::Lit(Vector4(0.08f, 0.08f, 0.1f, 1.0f));
+    const auto boardBox = Primitives::Cube(Vector3(6.0f, 1.0f, 0.2f));
+    const auto boardFace = Primitives::Quad(6.0f, 1.0f);
+    for (int i = 0; i < 10; ++i) {
+        const int s = i % 6;
+        // Bright LED boards: unlit, so they glow at night like the real thing.
+        auto face = Material::Unlit(
+            Vector4(1.0f), ProceduralTextures::AdBoard(sponsors[s], boardColors[s], Vector4(1.0f), 384, 64));
+        const float x = -30.0f + 6.2f * static_cast<float>(i);
+        b.Add("Board box", boardBox, boardBack, Vector3(x, 0.5f, kHalfLength + 4.1f));
+        auto* board = b.Add("Board", boardFace, face, Vector3(x, 0.5f, kHalfLength + 3.99f));
+        if (i == 6) scene.adBoard = &board->gameObject();  // right of the goal, in full view
+    }
+    for (int i = 0; i < 8; ++i) {
+        const int s = (i + 2) % 6;
+        auto face = Material::Unlit(
+            Vector4(1.0f), ProceduralTextures::AdBoard(sponsors[s], boardColors[s], Vector4(1.0f), 384, 64));
+        const float z = kHalfLength - 3.5f - 6.2f * static_cast<float>(i);
+        b.Add("Board box", boardBox, boardBack, Vector3(-kHalfWidth - 4.1f, 0.5f, z),
+              Vector3(0.0f, 90.0f, 0.0f));
+        // Quads face -Z; turned a quarter the other way they face the pitch (+X).
+        b.Add("Board", boardFace, face, Vector3(-kHalfWidth - 3.99f, 0.5f, z), Vector3(0.0f, -90.0f, 0.0f));
+    }
+
+    // Stands: stepped tiers behind the goal and along the side, made of concrete blocks.
+    const auto concrete = Material::Lit(Vector4(0.32f, 0.33f, 0.36f, 1.0f));
+    const auto seats = Material::Lit(Vector4(0.12f, 0.16f, 0.35f, 1.0f));
+    const auto block = Primitives::Cube();
+    constexpr int kTiers = 10;
+    constexpr float kStep = 0.9f, kRise = 0.55f;
+    struct Stand {
+        Vector3 origin;  // front edge, ground level
+        Vector3 along;   // unit vector along the front
+        Vector3 back;    // unit vector away from the pitch
+        float length;
+        int segments;
+    };
+    const Stand stands[] = {
+        {{-40.0f, 0.0f, kHalfLength + 6.0f}, {1, 0, 0}, {0, 0, 1}, 80.0f, 8},
+        {{-kHalfWidth - 6.0f, 0.0f, kHalfLength + 2.0f}, {0, 0, -1}, {-1, 0, 0}, 70.0f, 8},
+    };
+    std::vector<Vector3> seatSpots;  // front of each tier segment, for the crowd
+    for (const Stand& s : stands) {
+        const float segmentLength = s.length / static_cast<float>(s.segments);
+        const float yaw = s.back.x != 0.0f ? 90.0f : 0.0f;
+        for (int tier = 0; tier < kTiers; ++tier) {
+            const float height = kRise * static_cast<float>(tier + 1) + 0.6f;
+            for (int seg = 0; seg < s.segments; ++seg) {
+                const Vector3 center =
+                    s.origin + s.along * (segmentLength * (static_cast<float>(seg) + 0.5f)) +
+                    s.back * (kStep * (static_cast<float>(tier) + 0.5f)) + Vector3(0.0f, height * 0.5f, 0.0f);
+                const Vector3 size(segmentLength - 0.05f, height, kStep);
+                // Stands are lit, not shadowed: their shadows would fall off the pitch anyway.
+                auto* tierRenderer = b.Add("Tier", block, (tier % 2) ? seats : concrete, center,
+                                           Vector3(0.0f, yaw, 0.0f), size);
+                tierRenderer->castShadows = false;
+                tierRenderer->receiveShadows = false;
+                seatSpots.push_back(center + Vector3(0.0f, height * 0.5f, 0.0f));
+            }
+        }
+        // The back wall and roof edge close the stand off against the sky.
+        const Vector3 wall = s.origin + s.along * (s.length * 0.5f) + s.back * (kStep * kTiers + 0.3f) +
+                             Vector3(0.0f, 5.0f, 0.0f);
+        b.Add("Back wall", block, concrete, wall, Vector3(0.0f, yaw, 0.0f), Vector3(s.length, 10.0f, 0.6f))
+            ->castShadows = false;
+        const Vector3 roof = s.origin + s.along * (s.length * 0.5f) + s.back * (kStep * kTiers * 0.5f) +
+                             Vector3(0.0f, 10.5f, 0.0f);
+        b.Add("Roof", block, boardBack, roof, Vector3(-8.0f, yaw, 0.0f),
+              Vector3(s.length, 0.25f, kStep * kTiers + 1.5f))
+            ->castShadows = false;
+    }
+
+    // Floodlight towers with glowing lamp heads.
+    const auto steel = Material::Lit(Vector4(0.5f, 0.52f, 0.55f, 1.0f));
+    const auto lamp = Material::Unlit(Vector4(1.0f, 0.97f, 0.85f, 1.0f));
+    lamp->emission = Vector3(0.4f);
+    auto glow = Material::Unlit(Vector4(1.0f, 0.92f, 0.75f, 0.55f), ProceduralTextures::SoftDot(64));
+    glow->blend = engine::BlendMode::Additive;
+    glow->doubleSided = true;
+    glow->fog = false;
+    for (const Vector3& t : towers) {
+        b.Add("Tower", Primitives::Cylinder(0.5f, t.y, 10), steel, Vector3(t.x, t.y * 0.5f, t.z))
+            ->castShadows = false;
+        auto* lamps =
+            b.Add("Lamps", Primitives::Cube(Vector3(6.0f, 3.0f, 0.4f)), lamp, t + Vector3(0.0f, 1.0f, 0.0f));
+        lamps->transform().LookAt(Vector3(0.0f, 0.0f, 30.0f));
+        lamps->castShadows = false;
+        // A halo round the lamps, turned to the camera.
+        auto* halo = b.Add("Halo", Primitives::Quad(16.0f, 16.0f), glow, t + Vector3(0.0f, 1.0f, 0.0f));
+        halo->transform().LookAt(halo->transform().position() * 2.0f - scene.camera->transform().position());
+        halo->castShadows = false;
+    }
+
+    // Two big flags in the stand behind the goal.
+    const std::pair<engine::FlagPattern, std::vector<Vector4>> flags[] = {
+        {engine::FlagPattern::NordicCross, {{0.8f, 0.1f, 0.15f, 1}, {1, 1, 1, 1}}},
+        {engine::FlagPattern::HorizontalStripes,
+         {{0.1f, 0.2f, 0.7f, 1}, {1, 1, 1, 1}, {0.85f, 0.1f, 0.1f, 1}}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        auto m = Material::Lit(Vector4(1.0f), ProceduralTextures::Flag(flags[i].first, flags[i].second));
+        m->doubleSided = true;
+        b.Add("Banner", Primitives::Quad(4.5f, 3.0f), m,
+              Vector3(-14.0f + 12.0f * static_cast<float>(i), 5.2f, kHalfLength + 9.0f),
+              Vector3(-20.0f, 0.0f, 0.0f));
+    }
+
+    // Railings along the stand fronts until the scene has its share of meshes.
+    const auto rail = Primitives::Cylinder(0.04f, 1.0f, 6);
+    for (int i = 0; b.meshes < options.meshCount; ++i) {
+        const Stand& s = stands[i % 2];
+        const float along = std::fmod(1.7f * static_cast<float>(i / 2), s.length);
+        b.Add("Railing", rail, steel,
+              s.origin + s.along * along + s.back * (-0.2f) + Vector3(0.0f, 0.5f, 0.0f))
+            ->castShadows = false;
+    }
+
+    // Spectators on the tiers, mostly in the home red, some in the away white.
+    GameObject* crowdObject = GameObject::Create("Crowd");
+    scene.crowd = crowdObject->AddComponent<engine::CrowdRenderer>();
+    scene.crowd->atlas = ProceduralTextures::CrowdAtlas(4, 32, 64);
+    scene.crowd->atlasColumns = 4;
+    scene.crowd->excitement = 0.6f;
+    const Vector4 palette[] = {{0.85f, 0.1f, 0.12f, 1},
+                               {0.85f, 0.1f, 0.12f, 1},
+                               {0.9f, 0.85f, 0.1f, 1},
+                               {0.95f, 0.95f, 0.95f, 1},
+                               {0.15f, 0.3f, 0.8f, 1}};
+    for (int i = 0; i < options.crowdCount && !seatSpots.empty(); ++i) {
+        const Vector3& spot =
+            seatSpots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seatSpots.size())))];
+        const bool behindGoal = spot.z > kHalfLength + 5.0f;
+        const float jitter = engine::Random::Range(-4.8f, 4.8f);
+        engine::CrowdMember m;
+        m.position = spot + (behindGoal ? Vector3(jitter, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, jitter)) +
+                     Vector3(0.0f, -0.15f, 0.0f);
+        m.size = Vector2(0.55f, 0.85f) * engine::Random::Range(0.9f, 1.1f);
+        m.color =
+            palette[engine::Random::Range(0, 5)] * Vector4(Vector3(engine::Random::Range(0.8f, 1.0f)), 1.0f);
+        m.variation = engine::Random::value();
+        scene.crowd->members.push_back(m);
+    }
+    scene.crowd->MarkChanged();
+
+    if (options.confetti) {
+        GameObject* cannon = GameObject::Create("Confetti");
+        cannon->transform().SetPosition(Vector3(-10.0f, 9.0f, kHalfLength + 9.0f));
+        auto* confetti = cannon->AddComponent<engine::ParticleSystem>();
+        confetti->shape = engine::ParticleShape::Sphere;
+        confetti->shapeRadius = 7.0f;
+        confetti->startSpeed = Vector2(0.2f, 1.0f);
+        confetti->startLifetime = Vector2(3.0f, 5.0f);
+        confetti->startSize = Vector2(0.12f, 0.2f);
+        confetti->gravity = Vector3(0.0f, -2.0f, 0.0f);
+        confetti->drag = 0.8f;
+        confetti->flutter = 0.8f;
+        confetti->colors = {{0.9f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 0.4f, 0.95f, 1}};
+        confetti->texture = engine::Texture::Create(engine::Bitmap(4, 4, Vector4(1.0f)), "paper");
+        confetti->Emit(300);
+        confetti->Simulate(0.8f);  // already in the air when the picture is taken
+    }
+
+    scene.meshRenderers = b.meshes;
+    return scene;
+}
+
+}  // namespace rendertest
