@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -86,7 +88,16 @@ engine::Template TutorialLoadingOverlay() {
 }
 
 engine::Template TrainingMusic() {
-    return {"TrainingMusic", [](GameObject&) {}};
+    return {"TrainingMusic", [](GameObject& root) {
+                // Rendered once per run; the loop is seamless, so it can play through every lesson.
+                static const engine::AudioClipPtr loop = engine::SoundLibrary::Render("music_training");
+                auto* source = root.AddComponent<engine::AudioSource>();
+                source->clip = loop;
+                source->loop = true;
+                source->group = engine::AudioGroup::Music;
+                source->volume = 0.7f;
+                source->playOnAwake = true;
+            }};
 }
 
 void EnsureGameManager() {

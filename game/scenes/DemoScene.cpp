@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/physics/PlaneCollider.h"
@@ -177,6 +178,20 @@ void BuildGoal(engine::SphereCollider& ballCollider) {
     post("RightPost", {kPostX, kBarY / 2, kGoalLine}, {0, 0, 0}, kBarY);
     post("Bar", {0, kBarY, kGoalLine}, {0, 0, 90}, 2 * kPostX + 0.12f);
 
+    // What really stops the ball: soft walls just behind the net's cloth, which only shows the give.
+    auto wall = [&](const char* name, Vector3 at, Vector3 size) {
+        GameObject* w = GameObject::Create(name, &goal->transform());
+        w->transform().SetPosition(at);
+        auto* box = w->AddComponent<engine::BoxCollider>();
+        box->size = size;
+        box->material.bounciness = 0.05f;
+        box->material.friction = 0.9f;
+    };
+    wall("NetBack", {0, 1.3f, kGoalLine + 2.35f}, {2 * kPostX + 0.6f, 2.6f, 0.2f});
+    wall("NetLeft", {-kPostX - 0.25f, 1.3f, kGoalLine + 1.2f}, {0.2f, 2.6f, 2.4f});
+    wall("NetRight", {kPostX + 0.25f, 1.3f, kGoalLine + 1.2f}, {0.2f, 2.6f, 2.4f});
+    wall("NetRoof", {0, kBarY + 0.2f, kGoalLine + 1.2f}, {2 * kPostX + 0.6f, 0.2f, 2.4f});
+
     // The net: a sheet from the bar back and down to the ground behind the line.
     GameObject* net = GameObject::Create("Net", &goal->transform());
     auto* cloth = net->AddComponent<engine::ClothNet>();
@@ -224,13 +239,15 @@ void DemoScene::Build() {
     director->taker = animator;
     director->ball = ball;
 
-    // A camera over the taker's shoulder that keeps the ball in view.
+    // A camera over the taker's shoulder, looking at the goal.
+    GameObject* goalMouth = GameObject::Create("GoalMouth");
+    goalMouth->transform().SetPosition({0.0f, 1.1f, kGoalLine});
     stadium.camera->gameObject().AddComponent<engine::CameraBrain>()->defaultBlend = 0.8f;
     GameObject* follow = GameObject::Create("ShoulderCamera");
     auto* vcam = follow->AddComponent<engine::VirtualCamera>();
     vcam->SetFollow(&rig->transform());
-    vcam->SetLookAt(&ball->transform());
-    vcam->followOffset = {2.2f, 2.3f, -5.5f};
+    vcam->SetLookAt(&goalMouth->transform());
+    vcam->followOffset = {1.2f, 2.1f, -4.5f};
     vcam->followDamping = {0.4f, 0.4f, 0.4f};
     vcam->lookAtDamping = 0.3f;
     vcam->fieldOfView = 50.0f;

@@ -1,6 +1,9 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiDemoScreen.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PlaceholderScene.h"
 
@@ -17,6 +20,13 @@ void RegisterPlaceholder(const std::string& name, const std::string& title, cons
 
 void RegisterGameScenes() {
     engine::SceneManager::Register(DemoScene::kName, DemoScene::Build);
+    // Every interface control on one screen, for checking the UI at phone and tablet sizes.
+    engine::SceneManager::Register("UiDemo", [] {
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<engine::Camera>();
+        engine::UiDemoScreen::Build();
+    });
     RegisterPlaceholder("MainMenu", "Main menu",
                         "Pick a national team, then play a quick match or a world tournament.\n"
                         "The team screen and the match start arrive next.");

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,10 @@ TEST_F(GameManagerTest, FirstRunCreatesTheSaveAndGoesToTheTutorialWithMusic) {
     ASSERT_TRUE(gm.trainingMusicO);
     EXPECT_TRUE(gm.trainingMusicO->transform().IsChildOf(gm.transform()))
         << "the music lives on with the manager";
+    auto* music = gm.trainingMusicO->GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop);
     EXPECT_EQ(engine::Application::targetFrameRate(), 300);
     EXPECT_TRUE(engine::Screen::neverSleep());
 }
@@ -212,6 +217,7 @@ TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {
     gm.gs->quarterFinals[5] = 17;
     gm.Save();
     const GsWorld savedWorld = *gm.gs;
+    const engine::NrbfDateTime savedDate = gm.saveDate1;
 
     *gm.gs = GsWorld();  // a restart: the record comes back as the asset ships it
     GameManager& again = Launch();
@@ -219,7 +225,8 @@ TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(again.cash, 2500);
     EXPECT_FLOAT_EQ(again.tired, 12.25f);
     EXPECT_TRUE(again.hak2);
-    EXPECT_EQ(again.saveDate1.Ticks(), gm.saveDate1.Ticks());
+    EXPECT_EQ(again.saveDate1.Ticks(), savedDate.Ticks());
+    EXPECT_EQ(again.saveDate1.GetKind(), engine::NrbfDateTime::Kind::Local);
     EXPECT_TRUE(again.buyedFlags[30]);
     EXPECT_EQ(again.champions[4][0], 2);
     EXPECT_EQ(again.shirtNumFormationSort, (std::vector<int>{9, 10, 11}));
