@@ -114,6 +114,11 @@ void AdvertService::Show(const std::string& unitId, Component& listener, int rew
 
 bool AdvertService::IsShowing() { return show.showing; }
 
+void AdvertService::ReportClick() {
+    if (!show.showing) return;
+    if (AdvertListener* l = ListenerOf(show.listener)) l->OnAdvertShowClick(show.unitId);
+}
+
 void AdvertService::FinishShow(AdvertCompletion completion) {
     if (!show.showing) return;
     ShowState ended = show;

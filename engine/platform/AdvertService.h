@@ -39,7 +39,8 @@ public:
     static void Show(const std::string& unitId, Component& listener, int rewardTag = -1);
     static bool IsShowing();
 
-    // The house advert reports its end here.
+    // The house advert reports a tap on it, and its end, here.
+    static void ReportClick();
     static void FinishShow(AdvertCompletion completion);
 };
 

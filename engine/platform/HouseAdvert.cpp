@@ -36,8 +36,10 @@ HouseAdvert* HouseAdvert::Open(float seconds) {
 
     Image* backdrop = UiFactory::CreateImage("Backdrop", &root, {0.02f, 0.05f, 0.12f, 0.97f});
     backdrop->GetComponent<RectTransform>()->Stretch();
-    Image* band = UiFactory::CreateImage("Band", &root, {0.98f, 0.74f, 0.13f, 1.0f});
+    // The advert itself: tapping it counts as a click, as on an advertising network.
+    Button* band = UiFactory::CreateButton("AdvertBody", &root, "", {0.98f, 0.74f, 0.13f, 1.0f});
     UiFactory::Place(*band->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0, 40}, {1280, 150});
+    band->onClick.AddListener([] { AdvertService::ReportClick(); });
     AddText(root, "Headline", "<b>STOPPAGE TIME</b>", 76, {0.5f, 0.5f}, {0, 60}, {1100, 100},
             {0.04f, 0.08f, 0.18f, 1.0f}, true);
     AddText(root, "Pitch", "Every national team. Every last-minute chance.", 30, {0.5f, 0.5f}, {0, -10},

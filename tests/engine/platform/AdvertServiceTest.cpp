@@ -23,6 +23,7 @@ public:
     void OnAdvertShowFailed(const std::string& unit, const std::string& error, const std::string&) override {
         heard.push_back("failed " + unit + " " + error);
     }
+    void OnAdvertShowClick(const std::string& unit) override { heard.push_back("click " + unit); }
     void OnAdvertShowComplete(const std::string&, AdvertCompletion c) override { completion = c; }
 };
 
@@ -63,9 +64,12 @@ TEST_F(AdvertServiceTest, WatchedToTheEndCompletesInRealTimeWhilePaused) {
     EXPECT_NE(line.find(R"("event":"advert","reward":99,"completed":true)"), std::string::npos) << line;
 }
 
-TEST_F(AdvertServiceTest, SkipButtonGivesSkipped) {
+TEST_F(AdvertServiceTest, SkipButtonGivesSkippedAndATapOnTheAdvertIsAClick) {
     AdvertService::Show("Rewarded_Android", *asker, 6);
     eng.Step(3);
+    ASSERT_TRUE(engine::UiTest::Click("AdvertBody"));
+    eng.Step(3);
+    EXPECT_EQ(asker->heard.back(), "click Rewarded_Android");
     ASSERT_TRUE(engine::UiTest::Click("SkipButton"));
     eng.Step(3);
     ASSERT_TRUE(asker->completion.has_value());
