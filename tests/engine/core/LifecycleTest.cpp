@@ -47,27 +47,12 @@ TEST_F(LifecycleTest, ObjectSpawnedDuringUpdateStartsNextFrameBeforeItsUpdate) {
             journal->push_back("spawned");
         }
     };
-    auto* spawner = GameObject::Create("s")->AddComponent<Spawner>();
-    spawner->journal = &journal;
+    GameObject::Create("s")->AddComponent<Spawner>()->journal = &journal;
     eng.Step(1);
     EXPECT_THAT(journal, ElementsAre("child.Awake", "child.OnEnable", "spawned"))
         << "no Update or LateUpdate in the spawning frame";
-}
-
-TEST_F(LifecycleTest, LateUpdateWaitsForStart) {
-    // The spawned child above must not get LateUpdate before Start; check it directly.
-    struct Spawner : engine::Component {
-        std::vector<std::string>* journal = nullptr;
-        bool done = false;
-        void Update() override {
-            if (done) return;
-            done = true;
-            GameObject::Create("child")->AddComponent<Recorder>(journal);
-        }
-    };
-    GameObject::Create("s")->AddComponent<Spawner>()->journal = &journal;
-    eng.Step(2);
-    EXPECT_THAT(Without({"FixedUpdate"}), ElementsAre("child.Awake", "child.OnEnable", "child.Start",
+    eng.Step(1);
+    EXPECT_THAT(Without({"FixedUpdate"}), ElementsAre("child.Awake", "child.OnEnable", "spawned", "child.Start",
                                                       "child.Update", "child.LateUpdate"));
 }
 
