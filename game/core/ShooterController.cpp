@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/core/GameManager.h"
+#include "game/penalty/BallScript.h"
+#include "game/penalty/MatchScript.h"
 
 namespace game {
 
@@ -55,6 +60,99 @@ void ShooterController::DeactivateAllOthers() {
     }
     pitchParts.clear();
     if (mesh) engine::Destroy(mesh.Get());
+}
+
+// ---- Penalty taker ----
+
+void ShooterController::FindMatchScript(MatchScript* ms) {
+    matchScript = ms;
+    if (!anim) anim = GetComponent<engine::Animator>();
+    if (!takerEventsRegistered) {
+        // The kick clip calls these at foot contact and when the keeper should move.
+        RegisterMessage("AnimatorTimingForce",
+                        [this](const engine::MessageArgument&) { AnimatorTimingForce(); });
+        RegisterMessage("GkTimingAnim", [this](const engine::MessageArgument&) { GkTimingAnim(); });
+        takerEventsRegistered = true;
+    }
+    if (mesh) mesh->SetActive(true);
+}
+
+void ShooterController::BornPos() {
+    transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, -40.0f));
+}
+
+void ShooterController::FindBall(BallScript* ball) {
+    ballScript = ball;
+    if (!matchScript) return;
+    if (isLeftFoot) {
+        shooterL = matchScript->ShooterPoses(true);
+    } else {
+        shooterR = matchScript->ShooterPoses(false);
+    }
+}
+
+void ShooterController::PreAnim() {
+    if (anim) anim->SetTrigger("Prepare");
+}
+
+void ShooterController::GoForUse() {
+    aiShooterTimer = 0.0f;
+    if (anim) anim->SetBool("isLeftFoot", isLeftFoot);
+    transform().SetPosition(RunUpSpot());
+}
+
+void ShooterController::WalkAnim() {
+    if (anim) anim->SetTrigger("Walk" + std::to_string(engine::Random::Range(0, 2)));
+}
+
+void ShooterController::IsAIShooter(bool isHe) {
+    isAiShooter = isHe;
+    const bool quickMatch = GameManager::manager && GameManager::manager->isItQuickMatch;
+    aiRandomShootTime =
+        isHe && quickMatch ? static_cast<float>(engine::Random::Range(4, 6)) : kCareerAiShootTime;
+}
+
+void ShooterController::Shoot(float power, float xDir, float yDir) {
+    // A swipe may fire the computer's kick early; his own timer must not kick the ball again.
+    isShooted = true;
+    transform().SetPosition(RunUpSpot());
+    if (anim) anim->SetTrigger("Shoot");
+    if (ballScript) ballScript->Shoot(power, xDir, yDir);
+}
+
+void ShooterController::Update() {
+    if (!isAiShooter) return;
+    aiShooterTimer += engine::Time::deltaTime();
+    if (aiShooterTimer > aiRandomShootTime && !isShooted) {
+        // The ball draws the computer's aim and power; the arguments carry nothing.
+        Shoot(kComputerPower, 0.0f, 0.0f);
+        isShooted = true;
+    }
+}
+
+void ShooterController::AnimatorTimingForce() {
+    if (ballScript) ballScript->AddForce();
+}
+
+void ShooterController::GkTimingAnim() {
+    if (matchScript) matchScript->GkFlyAnim();
+}
+
+void ShooterController::ShootFinalization(bool isGoal) {
+    if (!anim) return;
+    if (anim->layerCount() > 1) anim->SetLayerWeight(1, 1.0f);
+    if (isGoal) {
+        anim->SetTrigger("Happy" + std::to_string(engine::Random::Range(0, 5)));
+    } else {
+        anim->SetTrigger("Sad" + std::to_string(engine::Random::Range(0, 3)));
+    }
+}
+
+void ShooterController::AfterAnim() {
+    isShooted = true;
+    if (!anim) anim = GetComponent<engine::Animator>();
+    if (anim) anim->SetTrigger("Run");
+    if (mesh) mesh->SetActive(true);
 }
 
 }  // namespace game

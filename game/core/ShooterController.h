@@ -9,7 +9,14 @@
 #include "game/core/FlagDesign.h"
 #include "game/core/FootballerData.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
+
+class BallScript;
+class MatchScript;
 
 // A footballer: the template's data, his condition in the current match and, on the pitch, the
 // roles he plays. Squads keep spawned footballers as data holders (see DeactivateAllOthers).
@@ -65,6 +72,34 @@ public:
 
     // ---- Penalty taker ----
     // The taker's swipe, shot and AI timing join here with the penalty mode.
+    bool isShooted = false;  // kicked, or celebrating
+    bool isAiShooter = false;
+    float aiShooterTimer = 0.0f;
+    float aiRandomShootTime = 3.5f;
+    engine::Vector3 shooterR{0.0f};
+    engine::Vector3 shooterL{0.0f};
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<BallScript> ballScript;
+    engine::Ref<MatchScript> matchScript;
+    bool takerEventsRegistered = false;
+    static constexpr float kCareerAiShootTime = 3.5f;
+    static constexpr float kComputerPower = 6.0f;
+
+    void Update() override;
+    void FindMatchScript(MatchScript* ms);
+    void BornPos();
+    void FindBall(BallScript* ball);
+    void PreAnim();
+    void GoForUse();
+    void WalkAnim();
+    void IsAIShooter(bool isHe);
+    void Shoot(float power, float xDir, float yDir);
+    void AnimatorTimingForce();
+    void GkTimingAnim();
+    void ShootFinalization(bool isGoal);
+    void AfterAnim();
+    // The run-up spot of his foot, in world space.
+    engine::Vector3 RunUpSpot() const { return isLeftFoot ? shooterL : shooterR; }
 
 private:
     void ApplyAppearance();

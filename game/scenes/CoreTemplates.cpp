@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
+#include "game/scenes/FrontendTemplates.h"
 #include "game/scenes/UiKit.h"
 
 namespace game::CoreTemplates {
@@ -109,6 +110,8 @@ void EnsureGameManager() {
     gm->systemMessageP = MessageBox();
     gm->trainingMusicP = TrainingMusic();
     gm->gs = &WorldRecord();
+    gm->admobP = FrontendTemplates::Adverts();
+    gm->rateUsP = FrontendTemplates::RateUsPrompt();
     // The bot's advert answers live with the manager, so they hold in every scene.
     if (Autoplay::Enabled()) go->AddComponent<AdvertBot>();
 }

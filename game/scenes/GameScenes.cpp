@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiDemoScreen.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/PlayModeScene.h"
 
 namespace game {
 
@@ -27,13 +29,10 @@ void RegisterGameScenes() {
         camera->AddComponent<engine::Camera>();
         engine::UiDemoScreen::Build();
     });
-    RegisterPlaceholder("MainMenu", "Main menu",
-                        "Pick a national team, then play a quick match or a world tournament.\n"
-                        "The team screen and the match start arrive next.");
+    engine::SceneManager::Register(MainMenuScene::kName, &MainMenuScene::Build);
     RegisterPlaceholder("Loadout", "The hub",
                         "Line-up, tactics, cash, gems, upgrades and match rights between career matches.");
-    RegisterPlaceholder("PlayMode", "Match day",
-                        "Penalties, free kicks and the managed 90 minutes are played here.");
+    engine::SceneManager::Register("PlayMode", &PlayModeScene::Build);
     RegisterPlaceholder("tutoMain", "Welcome to Stoppage Time",
                         "The first-run lessons start here: three free kicks to learn the drawn shot.");
     RegisterPlaceholder("tutoFreekick", "Free-kick lessons",

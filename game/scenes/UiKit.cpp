@@ -71,4 +71,12 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
     return button;
 }
 
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
 }  // namespace game::UiKit

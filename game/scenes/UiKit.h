@@ -6,6 +6,8 @@
 #include "engine/core/MathTypes.h"
 #include "engine/ui/TextLayout.h"
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -41,6 +43,10 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
                        std::function<void()> onClick);
+
+// Null-safe setters for the screens' references: a missing control is simply skipped.
+void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+void Write(const engine::Ref<engine::Text>& label, const std::string& text);
 
 }  // namespace UiKit
 }  // namespace game

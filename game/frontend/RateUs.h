@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The rating prompt: never, later, or rate now in the store. Each answer is saved and closes it.
+class RateUs : public engine::Component {
+public:
+    static constexpr int kNever = 0;
+    static constexpr int kLater = 1;
+    static constexpr int kRate = 2;
+
+    void RateButtons(int butNum);
+};
+
+}  // namespace game

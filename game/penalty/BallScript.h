@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class AudioSource;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class GoalKeeperController;
+class GoalPostCont;
+class MatchScript;
+
+// The penalty ball. Turns the taker's aim and power into one kick with the taker's personal error,
+// tells the keeper which zone it is heading for, then watches itself and reports the outcome once.
+// Positions are read in the penalty mode's frame (the ball's parent): the goal's centre line is x 0,
+// the ground y 0, the goal line z kGoalLineZ and the spot kSpotDistance in front of it.
+class BallScript : public engine::Component {
+public:
+    static constexpr float kGoalLineZ = 5.0f;
+    static constexpr float kSpotDistance = 10.0f;
+    static constexpr float kRadius = 0.11f;
+    static constexpr float kMass = 0.51f;
+    static constexpr float kDrag = 0.1f;
+    static constexpr float kPastKeeperAreaZ = -2.5f;
+    static constexpr float kWideX = 3.2f;
+    static constexpr float kHighY = 2.6f;
+
+    engine::Template ballCapsuleForWebsP;
+    engine::Ref<engine::Rigidbody> ballRigid;
+    engine::Ref<engine::AudioSource> audioS;
+    engine::Ref<MatchScript> matchScript;
+    engine::Ref<GoalKeeperController> gk;
+    engine::Ref<GoalPostCont> goalPostCont;
+    float currentPower = 0.0f;
+    float currentDir = 0.0f;
+    float currentHeight = 0.0f;
+    bool isGoal = false;
+    bool shooted = false;
+    bool goalResultSended = false;
+    bool keeperSaved = false;
+    bool postSaved = false;
+    bool ballSendedToKepeer = false;
+    bool gkLooked = false;
+    bool resultSended = false;
+    int goingSide = 0;
+    engine::Ref<engine::GameObject> ballCapsulT;
+    float shooterPwr = 0.0f;
+    float dirPlusValue = 0.0f;
+    float heiPlusValue = 0.0f;
+    // Where the ball crossed the goal line (x, y), for the outcome's record.
+    bool crossedGoalLine = false;
+    engine::Vector2 crossPoint{0.0f};
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    void FindGk(GoalKeeperController* gks, float shooterPower);
+    void Shoot(float power, float xDir, float yDir);
+    void AddForce();
+    void WillBallGo();
+    void SendResult();
+    void LateSendResult();
+    void BallSendedToKeeper();
+
+    // One error of a taker with skill/20 = shooterPower01: 1 - U(shooterPower01, 1), signed by a coin.
+    static float DrawError(float shooterPower01);
+    // The player's height aim: low aims are lifted by 0.5; a power above 8 lifts it further.
+    static float PlayerAimHeight(float power, float yDir);
+    // The goal zone (1 to 17) of a sideways aim d and a height h, or 0 off target.
+    static int Zone(float d, float h);
+    // The ball's position in the penalty mode's frame.
+    engine::Vector3 FramePosition() const;
+
+private:
+    bool PlayerKicks() const;
+    engine::Vector3 lastFramePosition{0.0f};
+};
+
+}  // namespace game

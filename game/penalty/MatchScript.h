@@ -1,0 +1,89 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class AudioSource;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BallScript;
+class GoalKeeperController;
+class MatchAwake;
+class PowerButton;
+class ScoreManager;
+class ShooterController;
+class SwipeTrail;
+class TeamController;
+
+// The penalty mode's flow: a shoot-out between two squads or one single penalty handed over by a
+// match. team1 is always the player's squad; the player's side kicks exactly when whichTeamUse is set.
+class MatchScript : public engine::Component {
+public:
+    static constexpr int kKeeperEntry = 10;
+
+    engine::Template ballPrefab;
+    engine::Ref<engine::GameObject> penaltySpot;
+    engine::Ref<PowerButton> powerButton;
+    engine::Ref<ScoreManager> scoreManager;
+    std::vector<engine::Ref<engine::GameObject>> afterActors;
+    bool whichTeamUse = false;
+    bool matchFinished = false;
+    bool shootOver = false;
+    bool keeperSave = false;
+    int shootNum = 0;
+    int t1S = 0;
+    int t2S = 0;
+    int totalShoot = 0;
+    engine::Ref<engine::GameObject> keeperTeam1;
+    engine::Ref<engine::GameObject> keeperTeam2;
+    engine::Ref<engine::GameObject> currentShooter;
+    engine::Ref<engine::GameObject> tempBall;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<SwipeTrail> swipeTrail;
+    engine::Ref<TeamController> team1;
+    engine::Ref<TeamController> team2;
+    engine::Ref<ShooterController> shooterController;
+    engine::Ref<GoalKeeperController> goalKeeperController;
+    engine::Ref<BallScript> ballScript;
+    engine::Ref<engine::GameObject> shooterRPos;
+    engine::Ref<engine::GameObject> shooterLPos;
+    bool isSinglePenalty = false;
+    bool isPlayerTeam1 = false;
+    bool isPlayerUse = false;
+    bool postSave = false;
+    bool singlePenaltyDone = false;
+    engine::Ref<engine::GameObject> gkLookForO;
+    // The taker-order screen the shoot-out opens with.
+    engine::Ref<MatchAwake> matchAwake;
+
+    void StartPenaltyShootout(TeamController* t1, TeamController* t2, bool isPlayert1);
+    void StartSinglePenalty(TeamController* t1, TeamController* t2, bool whichTeam);
+    void CreateCurrentShoot(bool isKeeperShooting);
+    void PrepareShoot();
+    void CreateNewShoot();
+    void CreateBall();
+    void ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, bool postSav);
+    void MatchFinished(bool whoWin);
+    void DestroyThisAndNewShoot();
+    void GkSideSelect(int num);
+    void GkFlyAnim();
+    void IsSwipeTrailActive(bool isActive);
+    engine::Vector3 ShooterPoses(bool isHeLeft) const;
+
+private:
+    static void Dress(ShooterController& footballer, const TeamController& team);
+    engine::GameObject* SpawnKeeper(TeamController& team);
+    void SpawnKeepers();
+    // Whether a goal of the kicking side goes to the home side of the in-play scoreboard.
+    bool ScoreboardGoalIsHome() const;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class MatchScript;
+
+// The penalty mode's physical pieces, in its own frame (goal line at z BallScript::kGoalLineZ,
+// centre line x 0, ground y 0): the ball, the goal with its net, the run-up and celebration spots,
+// and the footballers' bodies.
+class PenaltyTemplates {
+public:
+    static constexpr float kPostRadius = 0.06f;
+    static constexpr float kNetDepth = 2.0f;
+    static constexpr float kKeeperReach = 0.12f;  // radius of a hand sphere
+    static constexpr int kAimLayer = 8;           // the aiming surface the swipe is released on
+
+    static engine::Template Ball();
+    // The capsule the net reacts to once the ball is in.
+    static engine::Template BallCapsuleForWebs();
+    // Posts and bar (trigger number 1), the goal volume (37), the net cloth and its drawing, and
+    // the aiming surface across the goal mouth (wider and higher than the goal, for shots off it).
+    static void BuildGoal(engine::Transform& frame);
+    // Spot, run-up spots, celebration spots and the keeper's look-back point, wired into the flow.
+    static void BuildMarkers(engine::Transform& frame, MatchScript& match);
+    // The bodies squads spawn their footballers with: a rig, an animator and, for keepers, the
+    // keeper's role and colliders.
+    static engine::Template OutfieldBody();
+    static engine::Template KeeperBody();
+};
+
+}  // namespace game

@@ -1,0 +1,297 @@
+#include "game/penalty/PlayManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AdvertService.h"
+#include "game/core/GameManager.h"
+#include "game/core/TeamController.h"
+#include "game/core/TeamsList.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/penalty/HudPlayManager.h"
+#include "game/penalty/MatchScript.h"
+
+namespace game {
+
+PlayManager* PlayManager::playManager = nullptr;
+
+namespace {
+constexpr int kNoReward = 100;
+constexpr int kFirstDoublingReward = 6;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+const std::string& RewardedUnit() {
+    return engine::AdvertService::Settings().androidUnitId;
+}
+}  // namespace
+
+PlayManager::PlayManager() {
+    playManager = this;
+    lastPositionFreekickPosNum = -1;
+}
+
+PlayManager::~PlayManager() {
+    if (playManager == this) playManager = nullptr;
+}
+
+PlayManager::EliminationDraw PlayManager::DrawElimination() {
+    EliminationDraw draw;
+    draw.minute = engine::Random::Range(kFirstMinute, kLastMinute + 1);
+    draw.score = engine::Random::Range(0, kMaxLevelScore + 1);
+    // Three chances in four of a free kick.
+    draw.freekick = engine::Random::Range(0, 4) < 3;
+    if (draw.freekick) draw.freekickSpot = engine::Random::Range(0, kFreekickSpots);
+    return draw;
+}
+
+int PlayManager::PlayerTeamNumber() {
+    const GameManager* gm = GameManager::manager;
+    if (!gm) return 0;
+    return gm->isItQuickMatch ? gm->tempSelectedCountyForQuickMatch : gm->selectedCountry;
+}
+
+std::shared_ptr<TeamsScriptable> PlayManager::PlayerTeamRecord() {
+    if (playManager) return playManager->Record(PlayerTeamNumber());
+    return nullptr;
+}
+
+std::shared_ptr<TeamsScriptable> PlayManager::Record(int teamNumber) const {
+    const auto& teams = teamsList ? teamsList->teams : TeamsList::RunRecords();
+    if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size())) return nullptr;
+    return teams[static_cast<size_t>(teamNumber)];
+}
+
+TeamController* PlayManager::SpawnSquad(const TeamsScriptable* record) {
+    if (!record || !record->teamPrefab) return nullptr;
+    engine::GameObject* squad = engine::Instantiate(record->teamPrefab, &transform());
+    tempTeam = squad;
+    return squad ? squad->GetComponent<TeamController>() : nullptr;
+}
+
+TeamController* PlayManager::PlayerSquad() const {
+    const GameManager* gm = GameManager::manager;
+    return gm && PlayerTeamNumber() == gm->playingTeam1 ? team1.Get() : team2.Get();
+}
+
+TeamController* PlayManager::OtherSquad() const {
+    return PlayerSquad() == team1.Get() ? team2.Get() : team1.Get();
+}
+
+void PlayManager::Start() {
+    engine::AdvertService::Load(RewardedUnit(), *this);
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    team1Sc = Record(gm->playingTeam1);
+    team2Sc = Record(gm->playingTeam2);
+    team1 = SpawnSquad(team1Sc.get());
+    team2 = SpawnSquad(team2Sc.get());
+    isItOnlineMatch = gm->isItQuickMatch;
+    gm->afterGame = !gm->isItQuickMatch;
+
+    if (gm->isEliminationGame) {
+        const EliminationDraw draw = DrawElimination();
+        lastPositionTime = draw.minute;
+        lastPositionScores = draw.score;
+        // The squads play as their templates come: no live lists, no saved line-up.
+        if (draw.freekick) {
+            lastPositionFreekickPosNum = draw.freekickSpot;
+            StartEliminationGameFreekick();
+        } else {
+            islastPositionPenalty = true;
+            StartEliminationGameSinglePenalty();
+        }
+        return;
+    }
+
+    isPlayerT1 = gm->selectedCountry == gm->playingTeam1;
+    engine::Log::Warning("play mode: the managed 90 minutes are not in this build; back to the hub");
+    ActivateEnvsForPlayMode(false);
+    Show(managerModeUnavailableO, true);
+}
+
+void PlayManager::BackToHub() {
+    if (GameManager::manager) GameManager::manager->LoadSceneWithName("Loadout");
+}
+
+void PlayManager::StartEliminationGameFreekick() {
+    if (!team1Sc || !team2Sc || !team1 || !team2) return;
+    StartFreekickMode(true, lastPositionTime, lastPositionScores, lastPositionScores, team1Sc->flagNameShort,
+                      team2Sc->flagNameShort, team1->teamMainShirtColor, team2->teamMainShirtColor);
+    Show(playManagerCamera, false);
+}
+
+void PlayManager::StartEliminationGameSinglePenalty() {
+    if (!team1Sc || !team2Sc || !team1 || !team2) return;
+    StartSinglePenaltyMode(true, lastPositionTime, lastPositionScores, lastPositionScores,
+                           team1Sc->flagNameShort, team2Sc->flagNameShort, team1->teamMainShirtColor,
+                           team2->teamMainShirtColor);
+    Show(playManagerCamera, false);
+}
+
+MatchScript* PlayManager::SpawnPenalties() {
+    if (!penaltiesP) return nullptr;
+    objectsPenalties = engine::Instantiate(penaltiesP);
+    objectsPenalties->SetActive(true);
+    return objectsPenalties->GetComponentInChildren<MatchScript>(true);
+}
+
+void PlayManager::StartPenaltyShootoutMode() {
+    if (isThereAFreekick) return;
+    isThereAFreekick = true;
+    GameManager* gm = GameManager::manager;
+    engine::Events::Emit({{"event", "setpiece"},
+                          {"kind", "shootout"},
+                          {"minute", lastPositionTime},
+                          {"score", {lastPositionScores, lastPositionScores}},
+                          {"spot", -1}});
+    if (hudPlayManager) hudPlayManager->DisableScorePanel();
+    ActivateEnvsForPlayMode(true);
+    StopManagerMode(true);
+    MatchScript* match = SpawnPenalties();
+    if (!match || !gm) return;
+    if (PlayerTeamNumber() == gm->playingTeam1) {
+        match->StartPenaltyShootout(team1, team2, true);
+    } else {
+        match->StartPenaltyShootout(team2, team1, false);
+    }
+}
+
+void PlayManager::StartSinglePenaltyMode(bool isPlayerUsing, int timeMin, int t1Scor, int t2Scor,
+                                         const std::string& t1Name, const std::string& t2Name,
+                                         const engine::Vector4& t1c, const engine::Vector4& t2c) {
+    if (isThereAFreekick) return;
+    if (GameManager::manager) GameManager::manager->isPlayResultGoal = false;
+    isThereAFreekick = true;
+    engine::Events::Emit({{"event", "setpiece"},
+                          {"kind", "penalty"},
+                          {"minute", timeMin},
+                          {"score", {t1Scor, t2Scor}},
+                          {"spot", lastPositionFreekickPosNum}});
+    ActivateEnvsForPlayMode(true);
+    StopManagerMode(true);
+    if (MatchScript* match = SpawnPenalties())
+        match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
+    if (hudPlayManager)
+        hudPlayManager->SetScoreAndTimeInfos(timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
+}
+
+void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int t2Scor,
+                                    const std::string& t1Name, const std::string& t2Name,
+                                    const engine::Vector4& t1c, const engine::Vector4& t2c) {
+    if (isThereAFreekick) return;
+    // No free-kick mode in this build yet: the decisive set piece is played as a penalty.
+    engine::Log::Warning("play mode: free kick at spot ", lastPositionFreekickPosNum,
+                         " is played as a penalty");
+    StartSinglePenaltyMode(isPlayer, timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
+}
+
+void PlayManager::StopManagerMode(bool isCamOff) {
+    if (!objectsManager) return;
+    engine::Time::SetTimeScale(1.0f);
+    objectsManager->SetActive(false);
+    Show(playManagerCamera, !isCamOff);
+}
+
+void PlayManager::BackFromSinglePenaltyMode(bool isGoal) {
+    if (objectsPenalties) engine::Destroy(objectsPenalties.Get());
+    Show(playManagerCamera, true);
+    if (isGoal) {
+        // The match is won; the set-piece guard stays up so nothing else starts.
+        if (GameManager::manager) GameManager::manager->matchResult = 1;
+        if (hudPlayManager) hudPlayManager->MatchEnd(1);
+        return;
+    }
+    engine::Time::SetTimeScale(0.0f);
+    if (hudPlayManager) hudPlayManager->ShowTryAgain();
+    isThereAFreekick = false;
+}
+
+void PlayManager::ChangeScoreboardItsGoal(bool isT1) {
+    if (hudPlayManager) hudPlayManager->ChangeScore(isT1);
+}
+
+void PlayManager::ShowMatchEnd() {
+    StopManagerMode(false);
+    if (hudPlayManager)
+        hudPlayManager->MatchEnd(GameManager::manager ? GameManager::manager->matchResult : 0);
+}
+
+void PlayManager::ShowRewardAd(int rewardNum) {
+    pendingRewardNum = rewardNum;
+    engine::AdvertService::Show(RewardedUnit(), *this, rewardNum);
+}
+
+void PlayManager::OnAdvertShowComplete(const std::string&, engine::AdvertCompletion completion) {
+    const int reward = pendingRewardNum;
+    pendingRewardNum = -1;
+    if (completion != engine::AdvertCompletion::Completed || reward == kNoReward) return;
+    if (reward == HudPlayManager::kTryAgainReward) {
+        TryAgainYesButtonClicked();
+    } else if (reward >= kFirstDoublingReward) {
+        QuickMatchDoubleAdsButtons(reward);
+    }
+}
+
+void PlayManager::TryAgainYesButtonClicked() {
+    engine::Time::SetTimeScale(1.0f);
+    if (hudPlayManager) hudPlayManager->HideTryAgain();
+    Invoke(&PlayManager::TryingAgainLate, kRetryDelay);
+}
+
+void PlayManager::TryingAgainLate() {
+    if (islastPositionPenalty) {
+        StartEliminationGameSinglePenalty();
+    } else {
+        StartEliminationGameFreekick();
+    }
+}
+
+void PlayManager::TryAgainNoButtonClicked() {
+    engine::Time::SetTimeScale(1.0f);
+    // The panel would otherwise stay over the shoot-out.
+    if (hudPlayManager) hudPlayManager->HideTryAgain();
+    Show(playManagerCamera, false);
+    StartPenaltyShootoutMode();
+}
+
+void PlayManager::QuickMatchDoubleAdsButtons(int nm) {
+    if (hudPlayManager) hudPlayManager->MeQuickReward(nm);
+}
+
+void PlayManager::ActivateEnvsForPlayMode(bool isActive) {
+    Show(stadiumSoundsO, isActive);
+    Show(stadiumTribunsO, isActive);
+    Show(adBoardsO, isActive);
+}
+
+void PlayManager::Update() {
+    if (!isItOnlineMatch) return;
+    timer += engine::Time::deltaTime();
+    if (timer > kConnectionCheckSeconds) {
+        timer = 0.0f;
+        ItsOnlineMatch();
+    }
+}
+
+void PlayManager::ItsOnlineMatch() {
+    if (!GameManager::manager) return;
+    GameManager::manager->GetInternetConnection();
+    StartCoroutine(WaitForConnection());
+}
+
+engine::Routine PlayManager::WaitForConnection() {
+    while (GameManager::manager && !GameManager::manager->connectionInfoReady) co_await engine::NextFrame();
+    if (GameManager::manager) OnConnection(GameManager::manager->intConnectted);
+}
+
+void PlayManager::OnConnection(bool connected) {
+    if (!connected && GameManager::manager)
+        GameManager::manager->ShowLoadingWithErrorMessage("No Internet Connection");
+}
+
+}  // namespace game

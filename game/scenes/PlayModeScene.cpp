@@ -1,0 +1,283 @@
+#include "game/scenes/PlayModeScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/FootballerTemplate.h"
+#include "game/core/GameManager.h"
+#include "game/core/TeamsList.h"
+#include "game/penalty/BallScript.h"
+#include "game/penalty/HudPlayManager.h"
+#include "game/penalty/MatchAwake.h"
+#include "game/penalty/MatchScript.h"
+#include "game/penalty/PenaltyTemplates.h"
+#include "game/penalty/PlayManager.h"
+#include "game/penalty/PowerButton.h"
+#include "game/penalty/ScoreManager.h"
+#include "game/penalty/SwipeTrail.h"
+#include "game/scenes/CoreTemplates.h"
+#include "game/scenes/Stadium.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kTakerRows = 11;
+const engine::Vector4 kIconWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Two rows of five kick icons; the second layout puts the opponent on top.
+void BuildShootoutTable(engine::Transform& canvas, ScoreManager& table) {
+    engine::Image* panel =
+        UiKit::Panel(canvas, "ShootoutTable", {0.32f, 0.84f}, {0.68f, 0.98f}, UiKit::kNavyGlass, 14.0f);
+    engine::Transform& root = panel->transform();
+    table.team1ScoreText = UiKit::Label(root, "FirstScore", "0", 30, UiKit::kGold, TextAnchor::MiddleCenter,
+                                        {0.86f, 0.52f}, {0.98f, 0.98f});
+    table.team2ScoreText = UiKit::Label(root, "SecondScore", "0", 30, UiKit::kGold, TextAnchor::MiddleCenter,
+                                        {0.86f, 0.02f}, {0.98f, 0.48f});
+    auto row = [&](ScoreManager::IconRow& icons, const char* name, float top, bool visible) {
+        for (int i = 0; i < ScoreManager::kIcons; ++i) {
+            const float x = 0.06f + 0.15f * static_cast<float>(i);
+            engine::Image* icon =
+                UiKit::Panel(root, name, {x, top - 0.4f}, {x + 0.1f, top}, kIconWhite, 12.0f);
+            icon->gameObject().SetActive(visible);
+            icons[static_cast<size_t>(i)] = icon;
+        }
+    };
+    row(table.t1GoalIcon, "PlayerIcon", 0.94f, true);
+    row(table.t2GoalIcon, "OpponentIcon", 0.46f, true);
+    row(table.t2GoalIconAway, "OpponentIconAway", 0.94f, false);
+    row(table.t1GoalIconAway, "PlayerIconAway", 0.46f, false);
+}
+
+void BuildTakerOrder(MatchAwake& screen) {
+    engine::Transform& root = screen.transform();
+    UiKit::Panel(root, "Backdrop", {0.2f, 0.04f}, {0.8f, 0.96f}, UiKit::kNavyGlass, 18.0f);
+    screen.team1Name = UiKit::Label(root, "TeamName", "", 34, UiKit::kGold, TextAnchor::MiddleCenter,
+                                    {0.2f, 0.86f}, {0.8f, 0.95f});
+    UiKit::Label(root, "Hint", "Tap two takers to swap them", 20, UiKit::kMist, TextAnchor::MiddleCenter,
+                 {0.2f, 0.81f}, {0.8f, 0.86f});
+    for (int i = 0; i < kTakerRows; ++i) {
+        const float top = 0.8f - 0.055f * static_cast<float>(i);
+        const float bottom = top - 0.05f;
+        engine::Image* highlight =
+            UiKit::Panel(root, "Selection", {0.24f, bottom}, {0.76f, top}, UiKit::kGold, 8.0f);
+        highlight->gameObject().SetActive(false);
+        screen.selection.emplace_back(highlight);
+        engine::Button* button =
+            UiKit::Button(root, "TakerRow" + std::to_string(i), "", {0.5f, (top + bottom) / 2}, {600, 34},
+                          UiKit::kNavy, [&screen, i] { screen.SelectShooter(i); });
+        screen.buttons.emplace_back(button);
+        engine::Transform& face = button->transform();
+        screen.numTeam1.emplace_back(
+            UiKit::Label(face, "Num", "", 20, UiKit::kMist, TextAnchor::MiddleLeft, {0.03f, 0}, {0.15f, 1}));
+        screen.nameTeam1.emplace_back(
+            UiKit::Label(face, "Name", "", 20, UiKit::kWhite, TextAnchor::MiddleLeft, {0.16f, 0}, {0.8f, 1}));
+        screen.overallTeam1.emplace_back(UiKit::Label(face, "Skill", "", 20, UiKit::kGold,
+                                                      TextAnchor::MiddleRight, {0.8f, 0}, {0.97f, 1}));
+    }
+    UiKit::Button(root, "ReadyButton", "Ready", {0.5f, 0.1f}, {260, 64}, UiKit::kGold,
+                  [&screen] { screen.StartAwakeMatch(); });
+}
+
+engine::Template RedTrail() {
+    return engine::Template{"RedTrail", [](GameObject& object) {
+                                auto* trail = object.AddComponent<engine::TrailRenderer>();
+                                trail->startColor = {0.95f, 0.12f, 0.1f, 0.9f};
+                                trail->endColor = {0.95f, 0.12f, 0.1f, 0.0f};
+                                trail->startWidth = 0.12f;
+                                trail->time = 0.6f;
+                            }};
+}
+
+// What the swipe draws while the computer kicks: nothing to see.
+engine::Template EmptyTrail() {
+    return engine::Template{"EmptyTrail", [](GameObject&) {}};
+}
+
+void BuildShooting(GameObject& object, engine::Transform& canvas, MatchScript& match) {
+    auto* swipe = object.AddComponent<SwipeTrail>();
+    swipe->redTrailPrefab = RedTrail();
+    swipe->emptyTrailPrefab = EmptyTrail();
+    swipe->selectedTrail = swipe->emptyTrailPrefab;
+    swipe->startPos = match.penaltySpot;
+    swipe->shootCam = engine::Camera::main();
+    swipe->layermask1 = 1 << PenaltyTemplates::kAimLayer;
+    auto* power = canvas.gameObject().AddComponent<PowerButton>();
+    engine::Slider* slider = engine::UiFactory::CreateSlider("PowerSlider", &canvas, PowerButton::kTapPower,
+                                                             PowerButton::kShownMax, PowerButton::kTapPower);
+    engine::UiFactory::Place(*slider->gameObject().GetComponent<engine::RectTransform>(), {0.9f, 0.5f},
+                             {0.0f, 0.0f}, {36.0f, 320.0f});
+    slider->direction = engine::Slider::Direction::BottomToTop;
+    slider->gameObject().SetActive(false);
+    power->pSli = slider;
+    power->swipe = swipe;
+    swipe->powerButton = power;
+    match.swipeTrail = swipe;
+    match.powerButton = power;
+}
+
+void BuildPenalties(GameObject& object) {
+    // The mode's frame: the goal line BallScript::kGoalLineZ in front of its origin.
+    object.transform().SetPosition({0.0f, 0.0f, Stadium::kGoalLineZ - BallScript::kGoalLineZ});
+    auto* match = object.AddComponent<MatchScript>();
+    match->ballPrefab = PenaltyTemplates::Ball();
+    PenaltyTemplates::BuildGoal(object.transform());
+    PenaltyTemplates::BuildMarkers(object.transform(), *match);
+
+    GameObject* canvas = UiKit::Canvas("PenaltyHud", 10, &object.transform());
+    auto* table = canvas->AddComponent<ScoreManager>();
+    table->matchScript = match;
+    BuildShootoutTable(canvas->transform(), *table);
+    match->scoreManager = table;
+    BuildShooting(object, canvas->transform(), *match);
+
+    engine::Image* area = UiKit::Panel(canvas->transform(), "MatchAwake", {0, 0}, {1, 1}, {0, 0, 0, 0});
+    auto* screen = area->gameObject().AddComponent<MatchAwake>();
+    screen->matchScript = match;
+    BuildTakerOrder(*screen);
+    area->gameObject().SetActive(false);
+    match->matchAwake = screen;
+}
+
+void BuildScoreboard(engine::Transform& canvas, HudPlayManager& hud) {
+    engine::Image* panel =
+        UiKit::Panel(canvas, "ScorePanel", {0.02f, 0.9f}, {0.3f, 0.98f}, UiKit::kNavyGlass, 10.0f);
+    engine::Transform& root = panel->transform();
+    hud.scorePanel = &panel->gameObject();
+    hud.t1ColorImg = UiKit::Panel(root, "T1Colour", {0.02f, 0.2f}, {0.06f, 0.8f}, UiKit::kWhite, 3.0f);
+    hud.t1NameT =
+        UiKit::Label(root, "T1Name", "", 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.08f, 0}, {0.3f, 1});
+    hud.scoreT = UiKit::Label(root, "Score", "0 - 0", 24, UiKit::kGold, TextAnchor::MiddleCenter, {0.3f, 0},
+                              {0.5f, 1});
+    hud.t2NameT =
+        UiKit::Label(root, "T2Name", "", 22, UiKit::kWhite, TextAnchor::MiddleRight, {0.5f, 0}, {0.72f, 1});
+    hud.t2ColorImg = UiKit::Panel(root, "T2Colour", {0.74f, 0.2f}, {0.78f, 0.8f}, UiKit::kWhite, 3.0f);
+    hud.timeT =
+        UiKit::Label(root, "Time", "00:00", 22, UiKit::kMist, TextAnchor::MiddleCenter, {0.8f, 0}, {1, 1});
+    panel->gameObject().SetActive(false);
+}
+
+void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
+    engine::Image* panel =
+        UiKit::Panel(canvas, "TryAgainPanel", {0.3f, 0.3f}, {0.7f, 0.7f}, UiKit::kNavyGlass, 18.0f);
+    engine::Transform& root = panel->transform();
+    UiKit::Label(root, "Question", "<b>Missed!</b>\nWatch an advert to take it again?", 28, UiKit::kWhite,
+                 TextAnchor::MiddleCenter, {0.05f, 0.45f}, {0.95f, 0.95f});
+    UiKit::Button(root, "TryAgainYesButton", "Yes", {0.3f, 0.2f}, {180, 64}, UiKit::kGold,
+                  [&hud] { hud.TryAgainYesButton(); });
+    UiKit::Button(root, "TryAgainNoButton", "Shoot-out", {0.7f, 0.2f}, {200, 64}, UiKit::kRed,
+                  [&hud] { hud.TryAgainNoButton(); });
+    hud.tryAgainP = &panel->gameObject();
+    panel->gameObject().SetActive(false);
+}
+
+void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
+    engine::Image* panel =
+        UiKit::Panel(canvas, "MatchEndPanel", {0.25f, 0.2f}, {0.75f, 0.8f}, UiKit::kNavyGlass, 18.0f);
+    engine::Transform& root = panel->transform();
+    hud.matchEndP = &panel->gameObject();
+    hud.matchEndT =
+        UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.95f});
+    UiKit::Label(root, "GemsLabel", "Gems", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.55f},
+                 {0.45f, 0.68f});
+    hud.meqG = UiKit::Label(root, "Gems", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.55f},
+                            {0.9f, 0.68f});
+    UiKit::Label(root, "ExpLabel", "Experience", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.42f},
+                 {0.45f, 0.55f});
+    hud.meqE = UiKit::Label(root, "Exp", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.42f},
+                            {0.9f, 0.55f});
+    engine::Image* earns = UiKit::Panel(root, "QuickMatchEarns", {0.05f, 0.24f}, {0.95f, 0.4f}, {0, 0, 0, 0});
+    hud.quickMatchEarnsP = &earns->gameObject();
+    hud.meqGBut =
+        &UiKit::Button(earns->transform(), "DoubleGemsButton", "x2 gems", {0.27f, 0.5f}, {220, 56},
+                       UiKit::kPitch, [&hud] { hud.ShowRewardAds(HudPlayManager::kDoubleGemsReward); })
+             ->gameObject();
+    hud.meqEBut =
+        &UiKit::Button(earns->transform(), "DoubleExpButton", "x2 experience", {0.73f, 0.5f}, {260, 56},
+                       UiKit::kPitch, [&hud] { hud.ShowRewardAds(HudPlayManager::kDoubleExpReward); })
+             ->gameObject();
+    UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.1f}, {260, 64}, UiKit::kGold,
+                  [&hud] { hud.MatchEndExitButton(); });
+    panel->gameObject().SetActive(false);
+}
+
+// The managed 90 minutes are not in this build: say so and go back to the hub.
+GameObject* BuildManagerModeUnavailable(engine::Transform& canvas, PlayManager& director) {
+    engine::Image* panel = UiKit::Panel(canvas, "ManagerModeUnavailable", {0.25f, 0.3f}, {0.75f, 0.7f},
+                                        UiKit::kNavyGlass, 18.0f);
+    engine::Transform& root = panel->transform();
+    UiKit::Label(
+        root, "Message",
+        "<b>Manager mode is not available yet</b>\nThis group match cannot be played in this version.", 26,
+        UiKit::kWhite, TextAnchor::MiddleCenter, {0.05f, 0.4f}, {0.95f, 0.95f});
+    UiKit::Button(root, "BackToHubButton", "Back to the hub", {0.5f, 0.2f}, {300, 64}, UiKit::kGold,
+                  [&director] { director.BackToHub(); });
+    panel->gameObject().SetActive(false);
+    return &panel->gameObject();
+}
+
+void PlaceBroadcastCamera(engine::Camera& camera) {
+    // Behind the taker, a little above head height, looking at the goal.
+    const float spotZ = Stadium::kGoalLineZ - BallScript::kSpotDistance;
+    camera.transform().SetPosition({0.0f, 2.1f, spotZ - 6.5f});
+    camera.transform().LookAt({0.0f, 1.1f, Stadium::kGoalLineZ});
+    camera.fieldOfView = 42.0f;
+}
+
+}  // namespace
+
+engine::Template PlayModeScene::Penalties() {
+    return engine::Template{"Penalties", BuildPenalties};
+}
+
+void PlayModeScene::Build() {
+    CoreTemplates::EnsureGameManager();
+    FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
+
+    Stadium::Options options;
+    const auto& teams = TeamsList::RunRecords();
+    if (const GameManager* gm = GameManager::manager) {
+        auto colour = [&teams](int team) {
+            const bool known = team >= 0 && team < static_cast<int>(teams.size()) &&
+                               teams[static_cast<size_t>(team)] && teams[static_cast<size_t>(team)]->squad;
+            return known ? teams[static_cast<size_t>(team)]->squad->teamMainShirtColor : UiKit::kWhite;
+        };
+        options.homeColour = colour(gm->playingTeam1);
+        options.awayColour = colour(gm->playingTeam2);
+    }
+    const Stadium::Parts stadium = Stadium::Build(options);
+    if (stadium.camera) PlaceBroadcastCamera(*stadium.camera);
+    GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    GameObject* directorObject = GameObject::Create("PlayManager");
+    directorObject->AddComponent<TeamsList>();
+    auto* director = directorObject->AddComponent<PlayManager>();
+    director->teamsList = directorObject->GetComponent<TeamsList>();
+    director->penaltiesP = Penalties();
+
+    GameObject* canvas = UiKit::Canvas("PlayHud", 20);
+    auto* hud = canvas->AddComponent<HudPlayManager>();
+    BuildScoreboard(canvas->transform(), *hud);
+    BuildTryAgain(canvas->transform(), *hud);
+    BuildMatchEnd(canvas->transform(), *hud);
+    director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
+    director->hudPlayManager = hud;
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/penalty/BallScript.h"
+#include "game/penalty/PenaltyTemplates.h"
+
+namespace game::test {
+namespace {
+
+TEST(BallZones, TheSeventeenZonesAndOffTarget) {
+    struct Case {
+        float d, h;
+        int zone;
+    };
+    const Case cases[] = {
+        {-2.0f, 1.5f, 1},
+        {-2.0f, 1.4f, 2},
+        {-1.3f, 1.5f, 3},
+        {-1.45f, 1.0f, 4},
+        {1.3f, 1.5f, 7},
+        {1.45f, 1.0f, 8},
+        {1.46f, 1.41f, 9},
+        {3.0f, 0.2f, 10},
+        {0.0f, 1.5f, 5},
+        {0.3f, 1.0f, 6},
+        {0.45f, 1.8f, 11},
+        {1.2f, 2.0f, 12},
+        {-0.5f, 1.25f, 13},
+        {1.0f, 1.75f, 14},
+        {-1.2f, 1.2f, 15},
+        {0.46f, 0.0f, 16},
+        {-0.46f, 1.76f, 17},
+        // Off target whatever the band: wide beyond 4.2 or higher than 2.1.
+        {4.3f, 1.0f, 0},
+        {-4.3f, 0.1f, 0},
+        {0.0f, 2.2f, 0},
+        {4.2f, 2.1f, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BallScript::Zone(c.d, c.h), c.zone) << "d " << c.d << " h " << c.h;
+    }
+}
+
+TEST(BallAim, LowAimsAreLiftedAndOnlyAStrongerKickLiftsMore) {
+    struct Case {
+        float power, yDir, height;
+    };
+    const Case cases[] = {
+        {6.5f, 0.8f, 1.3f},     {6.5f, 1.2f, 1.2f}, {7.6f, 0.0f, 0.5f},
+        {6.5f, 0.999f, 1.499f}, {6.5f, 1.0f, 1.0f}, {9.0f, 1.5f, 3.5f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(BallScript::PlayerAimHeight(c.power, c.yDir), c.height, 1e-5f)
+            << "power " << c.power << " yDir " << c.yDir;
+    }
+}
+
+TEST(BallError, ShrinksWithSkillAndTakesBothSigns) {
+    engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
+    struct Case {
+        float skill, maxError;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{10.0f, 0.5f}, Case{20.0f, 0.0f}}) {
+        float low = 0.0f, high = 0.0f;
+        for (int i = 0; i < 4000; ++i) {
+            const float e = BallScript::DrawError(c.skill / 20.0f);
+            low = std::min(low, e);
+            high = std::max(high, e);
+        }
+        EXPECT_LE(high, c.maxError) << "skill " << c.skill;
+        EXPECT_GE(low, -c.maxError) << "skill " << c.skill;
+        // The draws use the whole range on both sides.
+        if (c.maxError > 0.0f) {
+            EXPECT_GT(high, c.maxError * 0.97f) << "skill " << c.skill;
+            EXPECT_LT(low, -c.maxError * 0.97f) << "skill " << c.skill;
+        }
+    }
+}
+
+// A ball on the spot of a penalty frame at the origin, with ground, goal and net but no keeper.
+class BallFlight : public ::testing::Test {
+protected:
+    BallFlight() {
+        engine::Log::SetQuiet(true);
+        engine::GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
+        frame = engine::GameObject::Create("Penalties");
+        PenaltyTemplates::BuildGoal(frame->transform());
+    }
+    ~BallFlight() override { engine::Log::SetQuiet(false); }
+
+    BallScript& Spawn() {
+        const engine::Vector3 spot{0.0f, BallScript::kRadius,
+                                   BallScript::kGoalLineZ - BallScript::kSpotDistance};
+        engine::GameObject* ball = engine::Instantiate(PenaltyTemplates::Ball(), spot,
+                                                       engine::Quaternion(1, 0, 0, 0), &frame->transform());
+        eng.Step(1);
+        return *ball->GetComponent<BallScript>();
+    }
+    // A skill-20 taker's kick at the aim point, through to foot contact.
+    BallScript& Kick(float power, float x, float y) {
+        BallScript& ball = Spawn();
+        ball.FindGk(nullptr, 20.0f);
+        ball.Shoot(power, x, y);
+        ball.AddForce();
+        return ball;
+    }
+
+    engine::Engine eng{engine::EngineSettings{.headless = true, .seed = 5, .seeded = true}};
+    engine::GameObject* frame = nullptr;
+};
+
+TEST_F(BallFlight, ASkill20ShotAtMiddlePowerCrossesTheLineAtItsAim) {
+    const float middlePower = (5.5f + 7.6f) / 2.0f;
+    for (const float x : {-3.0f, -1.5f, 0.0f, 0.8f, 2.2f, 3.0f}) {
+        for (const float y : {0.0f, 0.4f, 0.9f, 1.0f, 1.5f, 2.0f}) {
+            BallScript& ball = Kick(middlePower, x, y);
+            eng.Step(90);
+            ASSERT_TRUE(ball.crossedGoalLine) << "aim " << x << ", " << y;
+            EXPECT_NEAR(ball.crossPoint.x, x, 0.5f) << "aim " << x << ", " << y;
+            EXPECT_NEAR(ball.crossPoint.y, y, 0.5f) << "aim " << x << ", " << y;
+            EXPECT_TRUE(ball.isGoal) << "aim " << x << ", " << y;
+            engine::Destroy(&ball.gameObject());
+            eng.Step(1);
+        }
+    }
+}
+
+TEST_F(BallFlight, AGoalIsReportedOnceAndAShotWideIsAMissAboutASecondLater) {
+    BallScript& goal = Kick(6.5f, 1.0f, 1.0f);
+    eng.Step(120);
+    EXPECT_TRUE(goal.isGoal);
+    EXPECT_TRUE(goal.resultSended);
+    EXPECT_FALSE(goal.postSaved);
+
+    BallScript& wide = Kick(6.5f, 4.6f, 1.0f);
+    EXPECT_EQ(wide.goingSide, 0);
+    int frames = 0;
+    while (!wide.resultSended && frames < 300) {
+        eng.Step(1);
+        ++frames;
+    }
+    EXPECT_FALSE(wide.isGoal);
+    // It passes z -2.5 within a few frames; the report follows about a second later.
+    EXPECT_GE(frames, 55);
+    EXPECT_LE(frames, 75);
+}
+
+TEST_F(BallFlight, APostThenInIsAGoal) {
+    // Aimed at the inside of the right post.
+    BallScript& ball = Kick(6.5f, 3.8f, 1.0f);
+    eng.Step(150);
+    EXPECT_TRUE(ball.postSaved);
+    EXPECT_TRUE(ball.isGoal);
+    EXPECT_TRUE(ball.resultSended);
+}
+
+}  // namespace
+}  // namespace game::test
