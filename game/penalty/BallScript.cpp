@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/GoalPostCont.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/Triggerer.h"
 
@@ -105,6 +106,7 @@ void BallScript::Shoot(float power, float xDir, float yDir) {
     currentHeight = a + heiPlusValue;
     WillBallGo();
     if (matchScript) matchScript->IsSwipeTrailActive(false);
+    if (Hud::hud) Hud::hud->ShootedBall();
 }
 
 void BallScript::WillBallGo() {

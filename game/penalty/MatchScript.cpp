@@ -11,6 +11,7 @@
 #include "game/core/TeamController.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/GoalKeeperController.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
@@ -51,6 +52,15 @@ void MatchScript::StartPenaltyShootout(TeamController* t1, TeamController* t2, b
     team2 = t2;
     SpawnKeepers();
     if (scoreManager) scoreManager->matchScript = this;
+    if (Hud* hud = Hud::hud) {
+        hud->shootoutStarted = true;
+        GameManager* gm = GameManager::manager;
+        PlayManager* director = PlayManager::playManager;
+        const auto home = gm && director ? director->Record(gm->playingTeam1) : nullptr;
+        const auto away = gm && director ? director->Record(gm->playingTeam2) : nullptr;
+        hud->MatchAwakeTeams(team1, team2, home.get(), away.get(), isPlayert1);
+        return;
+    }
     if (matchAwake && team1) {
         matchAwake->matchScript = this;
         matchAwake->SetSelections(team1, PlayManager::PlayerTeamRecord().get());
@@ -123,7 +133,10 @@ void MatchScript::PrepareShoot() {
     shooterController->PreAnim();
     shooterController->GoForUse();
     shooterController->IsAIShooter(!whichTeamUse);
+    Hud* hud = Hud::hud;
+    if (hud) hud->Fade(false, 0.0f);
     if (powerButton) powerButton->CanShoot(true);
+    if (hud) hud->ShooterTimerStart();
     if (swipeTrail) swipeTrail->SwitchTrail(whichTeamUse);
     if (audioSource) audioSource->Play();
     if (swipeTrail) {
@@ -131,6 +144,13 @@ void MatchScript::PrepareShoot() {
         // As the away side keeping goal the player has no swipe; at home it stays live and fires
         // the computer's kick at once.
         if (!whichTeamUse && !isPlayerTeam1) swipeTrail->canShoot = false;
+    }
+    if (hud) {
+        if (whichTeamUse) {
+            hud->ShootMode(isSinglePenalty);
+        } else {
+            hud->KeeperMode(goalKeeperController);
+        }
     }
 }
 

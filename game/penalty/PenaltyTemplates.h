@@ -19,6 +19,7 @@ public:
     static constexpr float kNetDepth = 2.0f;
     static constexpr float kKeeperReach = 0.12f;  // radius of a hand sphere
     static constexpr int kAimLayer = 8;           // the aiming surface the swipe is released on
+    static constexpr int kDiveZoneLayer = 9;      // the three zones the player taps to pick a dive
 
     static engine::Template Ball();
     // The capsule the net reacts to once the ball is in.

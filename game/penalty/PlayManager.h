@@ -97,6 +97,8 @@ public:
     // The player's team number: the quick match's pick, otherwise the career's country.
     static int PlayerTeamNumber();
     static std::shared_ptr<TeamsScriptable> PlayerTeamRecord();
+    // The record of a team number in this scene's team list, null when out of range.
+    std::shared_ptr<TeamsScriptable> Record(int teamNumber) const;
 
 private:
     void StartEliminationGameFreekick();
@@ -108,7 +110,6 @@ private:
     TeamController* PlayerSquad() const;
     TeamController* OtherSquad() const;
     MatchScript* SpawnPenalties();
-    std::shared_ptr<TeamsScriptable> Record(int teamNumber) const;
     TeamController* SpawnSquad(const TeamsScriptable* record);
 };
 

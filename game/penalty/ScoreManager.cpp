@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
 
 namespace game {
@@ -83,7 +84,13 @@ ScoreManager::Outcome ScoreManager::Decide(int total, int t1, int t2, bool playe
 void ScoreManager::CalculateResult(int total, int t1, int t2) {
     const Outcome outcome = Decide(total, t1, t2, t1FirstUser);
     if (outcome == Outcome::PlayOn) return;
-    if (matchScript) matchScript->MatchFinished(outcome == Outcome::Won);
+    const bool won = outcome == Outcome::Won;
+    // The decided table reports through the penalty screen when the mode has one.
+    if (Hud::hud && Hud::hud->matchScript.Get() == matchScript.Get()) {
+        Hud::hud->ShowMatchResult(won);
+    } else if (matchScript) {
+        matchScript->MatchFinished(won);
+    }
 }
 
 }  // namespace game

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -13,18 +17,23 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/Autoplay.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamsList.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
+#include "game/penalty/KeeperButs.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
+#include "game/penalty/PenaltyBot.h"
 #include "game/penalty/PenaltyTemplates.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/ScoreManager.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/penalty/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/Stadium.h"
 #include "game/scenes/UiKit.h"
@@ -41,7 +50,7 @@ constexpr int kTakerRows = 11;
 const engine::Vector4 kIconWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Two rows of five kick icons; the second layout puts the opponent on top.
-void BuildShootoutTable(engine::Transform& canvas, ScoreManager& table) {
+engine::GameObject* BuildShootoutTable(engine::Transform& canvas, ScoreManager& table) {
     engine::Image* panel =
         UiKit::Panel(canvas, "ShootoutTable", {0.32f, 0.84f}, {0.68f, 0.98f}, UiKit::kNavyGlass, 14.0f);
     engine::Transform& root = panel->transform();
@@ -62,11 +71,24 @@ void BuildShootoutTable(engine::Transform& canvas, ScoreManager& table) {
     row(table.t2GoalIcon, "OpponentIcon", 0.46f, true);
     row(table.t2GoalIconAway, "OpponentIconAway", 0.94f, false);
     row(table.t1GoalIconAway, "PlayerIconAway", 0.46f, false);
+    return &panel->gameObject();
 }
 
-void BuildTakerOrder(MatchAwake& screen) {
+void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
     engine::Transform& root = screen.transform();
     UiKit::Panel(root, "Backdrop", {0.2f, 0.04f}, {0.8f, 0.96f}, UiKit::kNavyGlass, 18.0f);
+    hud.team1Name = UiKit::Label(root, "HomeName", "", 24, UiKit::kWhite, TextAnchor::MiddleRight,
+                                 {0.02f, 0.9f}, {0.19f, 0.96f});
+    hud.team2Name = UiKit::Label(root, "AwayName", "", 24, UiKit::kWhite, TextAnchor::MiddleLeft,
+                                 {0.81f, 0.9f}, {0.98f, 0.96f});
+    auto readyMark = [&root](const char* name, Vector2 min, Vector2 max) {
+        engine::Text* mark =
+            UiKit::Label(root, name, "Ready", 22, UiKit::kGold, TextAnchor::MiddleCenter, min, max);
+        mark->gameObject().SetActive(false);
+        return &mark->gameObject();
+    };
+    hud.meqT1NameT = readyMark("PlayerReady", {0.02f, 0.84f}, {0.19f, 0.9f});
+    hud.meqT2NameT = readyMark("OpponentReady", {0.81f, 0.84f}, {0.98f, 0.9f});
     screen.team1Name = UiKit::Label(root, "TeamName", "", 34, UiKit::kGold, TextAnchor::MiddleCenter,
                                     {0.2f, 0.86f}, {0.8f, 0.95f});
     UiKit::Label(root, "Hint", "Tap two takers to swap them", 20, UiKit::kMist, TextAnchor::MiddleCenter,
@@ -91,7 +113,55 @@ void BuildTakerOrder(MatchAwake& screen) {
                                                       TextAnchor::MiddleRight, {0.8f, 0}, {0.97f, 1}));
     }
     UiKit::Button(root, "ReadyButton", "Ready", {0.5f, 0.1f}, {260, 64}, UiKit::kGold,
-                  [&screen] { screen.StartAwakeMatch(); });
+                  [&hud] { hud.AwakeMatch(); });
+}
+
+// The shot clock, the time-out banner, the fade and the swipe hint over the pitch.
+void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
+    engine::Text* clock = UiKit::Label(canvas, "ShotClock", "10", 64, UiKit::kGold, TextAnchor::MiddleCenter,
+                                       {0.44f, 0.68f}, {0.56f, 0.8f});
+    clock->gameObject().SetActive(false);
+    hud.shooterTimer = clock;
+    hud.shooterTimerObj = &clock->gameObject();
+    engine::Text* banner = UiKit::Label(canvas, "TimeOut", "<b>Time out!</b>", 72, UiKit::kRed,
+                                        TextAnchor::MiddleCenter, {0.2f, 0.4f}, {0.8f, 0.6f});
+    banner->gameObject().SetActive(false);
+    hud.timeOut = &banner->gameObject();
+    engine::Text* hint = UiKit::Label(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kMist,
+                                      TextAnchor::MiddleCenter, {0.3f, 0.02f}, {0.7f, 0.08f});
+    hint->gameObject().SetActive(false);
+    hud.shooterCanvas = &hint->gameObject();
+    engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
+    fade->gameObject().SetActive(false);
+    hud.fadeImage = &fade->gameObject();
+}
+
+// Three tap zones over the goal mouth, left to right from the taker's view of negative x.
+void BuildDiveZones(GameObject& mode, MatchScript& match, Hud& hud) {
+    constexpr float kZoneWidth = 2.44f;
+    constexpr float kZoneHeight = 2.44f;
+    constexpr float kInFrontOfKeeper = 0.5f;
+    GameObject* zones = GameObject::Create("KeeperButtons", &mode.transform());
+    zones->SetActive(false);
+    auto* buttons = zones->AddComponent<KeeperButs>();
+    buttons->matchScript = &match;
+    buttons->cam = engine::Camera::main();
+    buttons->keeperLayer = 1 << PenaltyTemplates::kDiveZoneLayer;
+    buttons->selMat = engine::Material::Transparent({1.0f, 0.92f, 0.02f, 0.35f});
+    buttons->notSelMat = engine::Material::Transparent({1.0f, 1.0f, 1.0f, 0.12f});
+    for (int side = 0; side < KeeperButs::kSides; ++side) {
+        GameObject* zone = GameObject::Create("DiveZone" + std::to_string(side), &zones->transform());
+        zone->layer = PenaltyTemplates::kDiveZoneLayer;
+        zone->transform().SetLocalPosition({kZoneWidth * static_cast<float>(side - 1), kZoneHeight / 2,
+                                            BallScript::kGoalLineZ - kInFrontOfKeeper});
+        auto* box = zone->AddComponent<engine::BoxCollider>();
+        box->size = {kZoneWidth, kZoneHeight, 0.02f};
+        box->isTrigger = true;
+        zone->AddComponent<Triggerer>()->trigNum = KeeperButs::kFirstZone + side;
+        buttons->sideMesh[static_cast<size_t>(side)] = zone->AddComponent<engine::MeshRenderer>(
+            engine::Primitives::Quad(kZoneWidth, kZoneHeight), buttons->notSelMat);
+    }
+    hud.keeperButtons = zones;
 }
 
 engine::Template RedTrail() {
@@ -140,18 +210,25 @@ void BuildPenalties(GameObject& object) {
     PenaltyTemplates::BuildMarkers(object.transform(), *match);
 
     GameObject* canvas = UiKit::Canvas("PenaltyHud", 10, &object.transform());
+    auto* hud = canvas->AddComponent<Hud>();
+    hud->matchScript = match;
     auto* table = canvas->AddComponent<ScoreManager>();
     table->matchScript = match;
-    BuildShootoutTable(canvas->transform(), *table);
+    hud->scores = BuildShootoutTable(canvas->transform(), *table);
     match->scoreManager = table;
     BuildShooting(object, canvas->transform(), *match);
+    hud->powerButton = match->powerButton;
+    BuildHudOverlays(canvas->transform(), *hud);
+    BuildDiveZones(object, *match, *hud);
 
     engine::Image* area = UiKit::Panel(canvas->transform(), "MatchAwake", {0, 0}, {1, 1}, {0, 0, 0, 0});
     auto* screen = area->gameObject().AddComponent<MatchAwake>();
     screen->matchScript = match;
-    BuildTakerOrder(*screen);
+    BuildTakerOrder(*screen, *hud);
     area->gameObject().SetActive(false);
     match->matchAwake = screen;
+    hud->matchAwakeScript = screen;
+    hud->matchAwake = &area->gameObject();
 }
 
 void BuildScoreboard(engine::Transform& canvas, HudPlayManager& hud) {
@@ -231,6 +308,17 @@ GameObject* BuildManagerModeUnavailable(engine::Transform& canvas, PlayManager& 
     return &panel->gameObject();
 }
 
+void AddPenaltyBot() {
+    auto* bot = GameObject::Create("PenaltyBot")->AddComponent<PenaltyBot>();
+    bot->aim = Autoplay::GetPair("aim");
+    bot->hold = Autoplay::GetFloat("hold");
+    bot->dive = Autoplay::GetInt("dive");
+    if (bot->dive && (*bot->dive < 0 || *bot->dive >= KeeperButs::kSides)) bot->dive.reset();
+    const std::string retry = Autoplay::Get("retry", "no");
+    bot->retry = retry == "yes" || retry == "1";
+    bot->matches = Autoplay::GetInt("matches");
+}
+
 void PlaceBroadcastCamera(engine::Camera& camera) {
     // Behind the taker, a little above head height, looking at the goal.
     const float spotZ = Stadium::kGoalLineZ - BallScript::kSpotDistance;
@@ -278,6 +366,7 @@ void PlayModeScene::Build() {
     BuildMatchEnd(canvas->transform(), *hud);
     director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
     director->hudPlayManager = hud;
+    if (Autoplay::Enabled()) AddPenaltyBot();
 }
 
 }  // namespace game

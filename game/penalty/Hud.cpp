@@ -1,0 +1,227 @@
+#include "game/penalty/Hud.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/TeamController.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/penalty/MatchAwake.h"
+#include "game/penalty/MatchScript.h"
+#include "game/penalty/PlayManager.h"
+#include "game/penalty/PowerButton.h"
+
+namespace game {
+
+Hud* Hud::hud = nullptr;
+
+void Hud::Awake() {
+    // A second penalty screen never takes over from the live one.
+    if (hud && hud != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    hud = this;
+}
+
+void Hud::OnDestroy() {
+    if (hud == this) hud = nullptr;
+}
+
+void Hud::Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+bool Hud::SinglePenalty() const {
+    return matchScript && matchScript->isSinglePenalty;
+}
+
+int Hud::CountdownShown(float elapsed) {
+    // Halves go to the even number, as the clock has always shown them.
+    return static_cast<int>(std::nearbyint(kShotClock - elapsed));
+}
+
+void Hud::Update() {
+    if (!startTimer) return;
+    timer += engine::Time::deltaTime();
+    if (shooterTimer) shooterTimer->text = std::to_string(CountdownShown(timer));
+    if (scores && scores->activeSelf() && timer > kHideTableAfter) scores->SetActive(false);
+    if (timer > kShowCountdownAfter && shooterTimerObj && !shooterTimerObj->activeSelf())
+        shooterTimerObj->SetActive(true);
+    if (timer > kShotClock) TimeIsUp();
+}
+
+void Hud::TimeIsUp() {
+    if (matchScript) {
+        matchScript->IsSwipeTrailActive(false);
+        matchScript->ShootFinished(false, true, false, false);
+    }
+    ShowTimeOut();
+    ShootedBall();
+    if (powerButton) powerButton->CanShoot(false);
+}
+
+void Hud::OnApplicationPause(bool pause) {
+    if (!pause || shootoutStarted) return;
+    GameManager* gm = GameManager::manager;
+    const bool quickMatch = gm && gm->isItQuickMatch;
+    if (SinglePenalty() && !quickMatch) {
+        // The penalty is handed back once, here, not again by its closing animation.
+        if (matchScript->singlePenaltyDone) return;
+        TimeIsUp();
+        Show(shooterTimerObj, false);
+        matchScript->singlePenaltyDone = true;
+        if (PlayManager::playManager) PlayManager::playManager->BackFromSinglePenaltyMode(false);
+        return;
+    }
+    if (gm) gm->ShowLoadingWithErrorMessage("You lost connect");
+}
+
+void Hud::MatchAwakeTeams(TeamController* team1, TeamController*, const TeamsScriptable* t1,
+                          const TeamsScriptable* t2, bool isPlayerT1) {
+    if (team1Name && t1) team1Name->text = t1->flagName;
+    if (team2Name && t2) team2Name->text = t2->flagName;
+    if (matchAwakeScript) matchAwakeScript->SetSelections(team1, isPlayerT1 ? t1 : t2);
+    Show(matchAwake, true);
+    if (GameManager::manager && GameManager::manager->isItQuickMatch)
+        Invoke(&Hud::MeqT2Ready, engine::Random::Range(0.0f, kOpponentReadyMax));
+}
+
+void Hud::AwakeMatch() {
+    GameManager* gm = GameManager::manager;
+    if (!gm || !gm->isItQuickMatch) {
+        StartAwakeMatch();
+        return;
+    }
+    // A quick match is presented as online: both sides mark themselves ready.
+    Show(meqT1NameT, true);
+    meqt1Ready = true;
+    if (meqt2Ready) {
+        Invoke(&Hud::StartAwakeMatch, kStartAfterReady);
+    } else if (!IsInvoking(&Hud::MeqT2Ready)) {
+        Invoke(&Hud::MeqT2Ready, engine::Random::Range(0.0f, kOpponentReadyMax));
+    }
+}
+
+void Hud::MeqT2Ready() {
+    Show(meqT2NameT, true);
+    meqt2Ready = true;
+    if (meqt1Ready) Invoke(&Hud::StartAwakeMatch, kStartAfterReady);
+}
+
+void Hud::StartAwakeMatch() {
+    if (matchAwaked) return;
+    matchAwaked = true;
+    if (matchAwakeScript) {
+        matchAwakeScript->StartAwakeMatch();
+    } else {
+        Show(matchAwake, false);
+        if (matchScript) matchScript->CreateCurrentShoot(false);
+    }
+}
+
+void Hud::ShooterTimerStart() {
+    timer = 0.0f;
+    startTimer = true;
+    if (!SinglePenalty()) Show(scores, true);
+    Show(shooterTimerObj, false);
+    if (shooterTimer) shooterTimer->text = std::to_string(CountdownShown(timer));
+}
+
+void Hud::ShootedBall() {
+    if (powerButton) powerButton->SetEnabled(false);
+    if (trainingHud) return;
+    startTimer = false;
+    Show(keeperButtons, false);
+    if (!SinglePenalty() && !firstPenaltyUsed) {
+        firstPenaltyUsed = true;
+        Invoke(&Hud::ShowScoreTable, kTableAfterFirstKick);
+    }
+}
+
+void Hud::ShowScoreTable() {
+    if (!SinglePenalty()) Show(scores, true);
+}
+
+void Hud::ShootMode(bool) {
+    Show(shooterCanvas, true);
+    Show(keeperButtons, false);
+    if (powerButton) powerButton->SetEnabled(true);
+}
+
+void Hud::KeeperMode(GoalKeeperController*) {
+    Show(shooterCanvas, false);
+    Show(keeperButtons, true);
+    if (powerButton) powerButton->SetEnabled(false);
+}
+
+void Hud::Fade(bool karart, float seconds) {
+    CancelInvoke(&Hud::FadeDark);
+    CancelInvoke(&Hud::FadeClear);
+    if (karart) {
+        Invoke(&Hud::FadeDark, seconds);
+    } else {
+        Invoke(&Hud::FadeClear, seconds);
+    }
+}
+
+void Hud::FadeDark() {
+    faded = true;
+    Show(fadeImage, true);
+}
+
+void Hud::FadeClear() {
+    faded = false;
+    Show(fadeImage, false);
+}
+
+void Hud::ShowMatchResult(bool res) {
+    if (matchScript) matchScript->MatchFinished(res);
+}
+
+void Hud::ShowTimeOut() {
+    Show(timeOut, true);
+    Invoke(&Hud::HideTimeOut, kTimeOutShown);
+}
+
+void Hud::HideTimeOut() {
+    Show(timeOut, false);
+}
+
+void Hud::TrainingNewShoot() {
+    if (powerButton) powerButton->SetEnabled(true);
+}
+
+void Hud::ActorNames(const std::string& team1Ac, const std::string& team2Ac) {
+    if (team1Actor) team1Actor->text = team1Ac;
+    if (team2Actor) team2Actor->text = team2Ac;
+}
+
+void Hud::NextButton() {
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    if (gm->isItQuickMatch) {
+        gm->isItQuickMatch = false;
+        gm->LoadSceneWithName("MainMenu");
+    } else {
+        gm->LoadSceneWithName("Loadout");
+    }
+}
+
+void Hud::ExitGame() {
+    engine::Time::SetTimeScale(1.0f);
+    if (GameManager::manager) {
+        GameManager::manager->eliminated = true;
+        GameManager::manager->LoadSceneWithName("MainMenu");
+    }
+}
+
+void Hud::TimeScaleVal(int value) {
+    engine::Time::SetTimeScale(static_cast<float>(value));
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GoalKeeperController;
+class MatchAwake;
+class MatchScript;
+class PowerButton;
+class TeamController;
+class TeamsScriptable;
+
+// The penalty mode's screen: the taker-order handshake, the 10 s shot clock, the switch between
+// shooting controls and dive buttons, the fade, the time-out banner and the app going away.
+class Hud : public engine::Component {
+public:
+    static constexpr float kShotClock = 10.0f;
+    static constexpr float kShowCountdownAfter = 5.0f;
+    static constexpr float kHideTableAfter = 2.0f;
+    static constexpr float kOpponentReadyMax = 5.0f;
+    static constexpr float kStartAfterReady = 2.0f;
+    static constexpr float kTableAfterFirstKick = 3.0f;
+    static constexpr float kTimeOutShown = 0.8f;
+
+    static Hud* hud;
+
+    bool trainingHud = false;
+    bool shootoutStarted = false;
+    engine::Ref<MatchScript> matchScript;
+    engine::Ref<PowerButton> powerButton;
+    engine::Ref<MatchAwake> matchAwakeScript;
+    engine::Ref<engine::GameObject> scores;
+    engine::Ref<engine::GameObject> matchAwake;
+    engine::Ref<engine::GameObject> timeOut;
+    engine::Ref<engine::GameObject> shooterCanvas;
+    engine::Ref<engine::GameObject> keeperButtons;
+    engine::Ref<engine::GameObject> shooterTimerObj;
+    engine::Ref<engine::GameObject> meqT1NameT;
+    engine::Ref<engine::GameObject> meqT2NameT;
+    engine::Ref<engine::Text> team1Name;
+    engine::Ref<engine::Text> team2Name;
+    engine::Ref<engine::GameObject> fadeImage;
+    engine::Ref<engine::Text> team1Actor;
+    engine::Ref<engine::Text> team2Actor;
+    engine::Ref<engine::Text> shooterTimer;
+    float timer = 0.0f;
+    bool startTimer = false;
+    bool matchAwaked = false;
+    bool firstPenaltyUsed = false;
+    bool meqt2Ready = false;
+    bool meqt1Ready = false;
+    // What the fade's "Fade" bool was last set to: true while the picture is dark.
+    bool faded = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+
+    void MatchAwakeTeams(TeamController* team1, TeamController* team2, const TeamsScriptable* t1,
+                         const TeamsScriptable* t2, bool isPlayerT1);
+    void AwakeMatch();
+    void MeqT2Ready();
+    void StartAwakeMatch();
+    void ShooterTimerStart();
+    void ShootedBall();
+    void ShowScoreTable();
+    void ShootMode(bool isSingleMode);
+    void KeeperMode(GoalKeeperController* gk);
+    void Fade(bool karart, float seconds);
+    void ShowMatchResult(bool res);
+    void ShowTimeOut();
+    void TrainingNewShoot();
+    void ActorNames(const std::string& team1Ac, const std::string& team2Ac);
+    void NextButton();
+    void ExitGame();
+    void TimeScaleVal(int value);
+    // The whole-second countdown the clock shows after `elapsed` seconds.
+    static int CountdownShown(float elapsed);
+
+private:
+    void TimeIsUp();
+    void HideTimeOut();
+    void FadeDark();
+    void FadeClear();
+    bool SinglePenalty() const;
+    static void Show(const engine::Ref<engine::GameObject>& object, bool visible);
+};
+
+}  // namespace game

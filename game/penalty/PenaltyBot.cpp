@@ -1,0 +1,132 @@
+#include "game/penalty/PenaltyBot.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Events.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiTest.h"
+#include "game/penalty/BallScript.h"
+#include "game/penalty/Hud.h"
+#include "game/penalty/HudPlayManager.h"
+#include "game/penalty/KeeperButs.h"
+#include "game/penalty/MatchScript.h"
+#include "game/penalty/PlayManager.h"
+#include "game/penalty/SwipeTrail.h"
+
+namespace game {
+
+namespace {
+constexpr float kAimHalfWidth = 3.3f;  // inside the posts
+constexpr float kAimLow = 0.2f;
+constexpr float kAimHigh = 2.2f;  // under the bar
+constexpr float kHoldMin = 0.1f;
+constexpr float kHoldMax = 1.0f;
+constexpr float kZoneWidth = 2.44f;
+constexpr float kZoneMiddle = 1.2f;
+constexpr float kZoneInFront = 0.5f;
+const engine::Vector2 kSwipeStart{0.5f, 0.1f};  // a thumb low in the middle, as screen fractions
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+}  // namespace
+
+int PenaltyBot::finishedMatches = 0;
+
+void PenaltyBot::Start() {
+    engine::Log::Info("penalty bot: retry ", retry ? "yes" : "no",
+                      matches ? ", quitting after " + std::to_string(*matches) + " matches" : "");
+}
+
+engine::Vector2 PenaltyBot::GoalPointOnScreen(const MatchScript& match, float x, float y) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {0.0f, 0.0f};
+    const engine::Vector3 world = match.transform().TransformPoint({x, y, BallScript::kGoalLineZ});
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void PenaltyBot::Update() {
+    sinceAct += engine::Time::unscaledDeltaTime();
+    if (swiping || sinceAct < kTapInterval) return;
+    if (Act()) sinceAct = 0.0f;
+}
+
+bool PenaltyBot::Act() {
+    PlayManager* director = PlayManager::playManager;
+    HudPlayManager* playHud = director ? director->hudPlayManager.Get() : nullptr;
+    // The rating prompt over the end panel: not now.
+    if (engine::UiQuery::FindByName("RateLaterButton")) return engine::UiTest::Click("RateLaterButton");
+    if (playHud && Shown(playHud->matchEndP)) {
+        if (!endCounted) {
+            endCounted = true;
+            ++finishedMatches;
+            if (matches && finishedMatches >= *matches) {
+                engine::Log::Info("penalty bot: ", finishedMatches, " matches played, quitting");
+                engine::Events::Emit({{"event", "autoplay_done"}, {"matches", finishedMatches}});
+                engine::Application::Quit();
+                return true;
+            }
+        }
+        return engine::UiTest::Click("MatchEndExitButton");
+    }
+    if (playHud && Shown(playHud->tryAgainP))
+        return engine::UiTest::Click(retry ? "TryAgainYesButton" : "TryAgainNoButton");
+
+    Hud* hud = Hud::hud;
+    if (!hud || !hud->matchScript) return false;
+    MatchScript& match = *hud->matchScript;
+    if (Shown(hud->matchAwake) && !hud->meqt1Ready && !hud->matchAwaked)
+        return engine::UiTest::Click("ReadyButton");
+    if (!hud->startTimer || match.shootOver || hud->timer < kThinkTime) return false;
+    if (kickMatch.Get() == &match && kickNumber == match.totalShoot) return false;
+
+    if (match.whichTeamUse) {
+        if (!match.swipeTrail || !match.swipeTrail->canShoot) return false;
+        kickMatch = &match;
+        kickNumber = match.totalShoot;
+        const float x = aim ? aim->first : engine::Random::Range(-kAimHalfWidth, kAimHalfWidth);
+        const float y = aim ? aim->second : engine::Random::Range(kAimLow, kAimHigh);
+        const float seconds = hold ? *hold : engine::Random::Range(kHoldMin, kHoldMax);
+        StartCoroutine(SwipeAt(GoalPointOnScreen(match, x, y), seconds));
+        return true;
+    }
+    if (!Shown(hud->keeperButtons)) return false;
+    kickMatch = &match;
+    kickNumber = match.totalShoot;
+    const int side = dive ? *dive : engine::Random::Range(0, KeeperButs::kSides);
+    const float x = kZoneWidth * static_cast<float>(side - 1);
+    const engine::Vector3 zone =
+        match.transform().TransformPoint({x, kZoneMiddle, BallScript::kGoalLineZ - kZoneInFront});
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(zone);
+    engine::UiTest::TapAt({screen.x, screen.y});
+    return true;
+}
+
+engine::Routine PenaltyBot::SwipeAt(engine::Vector2 target, float holdSeconds) {
+    swiping = true;
+    const engine::Vector2 start{kSwipeStart.x * static_cast<float>(engine::Screen::width()),
+                                kSwipeStart.y * static_cast<float>(engine::Screen::height())};
+    engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
+    co_await engine::WaitForSecondsRealtime{holdSeconds};
+    for (int i = 1; i <= kSwipeMoves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kSwipeMoves);
+        engine::Input::InjectTouch(0, engine::PointerAction::Move, start + (target - start) * t);
+        co_await engine::NextFrame{};
+    }
+    engine::Input::InjectTouch(0, engine::PointerAction::Up, target);
+    swiping = false;
+}
+
+}  // namespace game

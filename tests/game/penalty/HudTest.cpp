@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/core/GameManager.h"
+#include "game/core/ShooterController.h"
+#include "game/penalty/BallScript.h"
+#include "game/penalty/GoalKeeperController.h"
+#include "game/penalty/Hud.h"
+#include "game/penalty/HudPlayManager.h"
+#include "game/penalty/KeeperButs.h"
+#include "game/penalty/MatchScript.h"
+#include "game/penalty/PlayManager.h"
+#include "game/penalty/PowerButton.h"
+#include "game/scenes/Stadium.h"
+#include "tests/game/penalty/PlayModeFixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(ShotClock, ShowsTheWholeSecondsLeftWithHalvesToTheEvenNumber) {
+    const struct {
+        float elapsed;
+        int shown;
+    } cases[] = {{0.0f, 10}, {0.4f, 10}, {0.5f, 10}, {1.5f, 8}, {2.5f, 8},
+                 {4.6f, 5},  {5.0f, 5},  {9.4f, 1},  {9.6f, 0}, {10.0f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Hud::CountdownShown(c.elapsed), c.shown) << c.elapsed;
+}
+
+class PenaltyHud : public PlayModeScene {
+protected:
+    Hud& SinglePenalty(bool quickMatch) {
+        Play(true, quickMatch);
+        EXPECT_NE(Hud::hud, nullptr);
+        return *Hud::hud;
+    }
+    // A knock-out's missed penalty with the retry refused: the shoot-out's taker-order screen.
+    MatchScript& Shootout(bool quickMatch) {
+        PlayManager& director = Play(true, quickMatch);
+        director.BackFromSinglePenaltyMode(false);
+        run->Step(2);
+        EXPECT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
+        run->Step(2);
+        auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
+        EXPECT_NE(match, nullptr);
+        return *match;
+    }
+    void StepUntilClock(const Hud& hud, float seconds) {
+        for (int guard = 0; hud.startTimer && hud.timer < seconds && guard < 60 * 20; ++guard) run->Step(1);
+    }
+    void StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; !done() && frame < maxFrames; ++frame) run->Step(1);
+    }
+    static engine::Vector2 ScreenOf(const engine::Vector3& world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::PointerAction::Down, at);
+        run->Step(1);
+        engine::Input::InjectTouch(0, engine::PointerAction::Up, at);
+        run->Step(1);
+    }
+    void Swipe(engine::Vector2 release) {
+        const engine::Vector2 start{640.0f, 80.0f};
+        engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
+        run->Step(1);
+        for (int i = 1; i <= 4; ++i) {
+            engine::Input::InjectTouch(0, engine::PointerAction::Move,
+                                       start + (release - start) * (i / 5.0f));
+            run->Step(1);
+        }
+        engine::Input::InjectTouch(0, engine::PointerAction::Up, release);
+        run->Step(1);
+    }
+};
+
+TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutAsAMiss) {
+    Hud& hud = SinglePenalty(false);
+    ASSERT_TRUE(hud.startTimer);
+    const struct {
+        float at;
+        std::string shown;
+        bool displayed;
+    } clock[] = {{0.05f, "10", false}, {4.95f, "5", false}, {5.05f, "5", true}, {9.9f, "0", true}};
+    for (const auto& c : clock) {
+        StepUntilClock(hud, c.at);
+        EXPECT_EQ(hud.shooterTimer->text, c.shown) << c.at;
+        EXPECT_EQ(hud.shooterTimerObj->activeSelf(), c.displayed) << c.at;
+    }
+    EXPECT_EQ(EventsText().find(R"("event":"kick_result")"), std::string::npos);
+
+    run->GetEvents().Open(events);
+    StepUntilClock(hud, 10.5f);
+    EXPECT_FALSE(hud.startTimer);
+    EXPECT_TRUE(hud.timeOut->activeSelf());
+    EXPECT_FALSE(hud.powerButton->enabled());
+    run->Step(60);
+    ASSERT_EQ(Hud::hud, &hud);  // the mode is still closing the kick
+    EXPECT_FALSE(hud.timeOut->activeSelf());
+    run->Step(60 * 5);
+    // The missed decisive penalty offers the retry.
+    EXPECT_TRUE(PlayManager::playManager->hudPlayManager->tryAgainP->activeSelf());
+    const std::string log = EventsText();
+    EXPECT_NE(
+        log.find(R"("event":"kick_result","kind":"penalty","shootout":false,"player":true,"goal":false)"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find(R"("timeout":true)"), std::string::npos) << log;
+}
+
+TEST_F(PenaltyHud, AShotJustBeforeTheClockEndsIsANormalShotAndStopsTheClock) {
+    Hud& hud = SinglePenalty(false);
+    StepUntilClock(hud, 9.85f);
+    Swipe(ScreenOf({-2.0f, 1.2f, Stadium::kGoalLineZ}));
+    EXPECT_FALSE(hud.startTimer);
+    EXPECT_LT(hud.timer, Hud::kShotClock);
+    run->Step(60 * 3);
+    const std::string log = EventsText();
+    EXPECT_NE(log.find(R"("event":"kick_result")"), std::string::npos) << log;
+    EXPECT_EQ(log.find(R"("timeout":true)"), std::string::npos) << log;
+}
+
+TEST_F(PenaltyHud, SendingTheAppAwayDuringAPenalty) {
+    const struct {
+        bool quickMatch;
+        const char* scene;
+        const char* message;
+    } cases[] = {{true, "MainMenu", "You lost connect"}, {false, "PlayMode", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quickMatch ? "quick match" : "career knock-out");
+        SinglePenalty(c.quickMatch);
+        run->SendApplicationPause(false);  // coming back changes nothing
+        run->Step(2);
+        ASSERT_NE(Hud::hud, nullptr);
+        EXPECT_TRUE(Hud::hud->startTimer);
+        run->SendApplicationPause(true);
+        run->Step(10);
+        EXPECT_EQ(run->ActiveSceneName(), c.scene);
+        EXPECT_EQ(GameManager::manager->errorMes, c.message);
+        const std::string log = EventsText();
+        if (!c.quickMatch) {
+            // The career's penalty is lost, once, and the retry is offered.
+            EXPECT_NE(log.find(R"("goal":false,"saved":false,"post":false,"timeout":true)"),
+                      std::string::npos)
+                << log;
+            EXPECT_TRUE(PlayManager::playManager->hudPlayManager->tryAgainP->activeSelf());
+            EXPECT_FALSE(PlayManager::playManager->objectsPenalties);
+        }
+    }
+}
+
+TEST_F(PenaltyHud, SendingTheAppAwayDuringAShootoutChangesNothing) {
+    MatchScript& match = Shootout(true);
+    ASSERT_TRUE(Hud::hud->shootoutStarted);
+    run->SendApplicationPause(true);
+    run->Step(10);
+    EXPECT_EQ(run->ActiveSceneName(), "PlayMode");
+    EXPECT_FALSE(match.matchFinished);
+}
+
+TEST_F(PenaltyHud, AQuickMatchShootoutStartsTwoSecondsAfterBothSidesAreReady) {
+    for (const bool pressLate : {true, false}) {
+        SCOPED_TRACE(pressLate ? "opponent ready first" : "player ready first");
+        MatchScript& match = Shootout(true);
+        Hud& hud = *Hud::hud;
+        if (pressLate) {
+            StepUntil([&hud] { return hud.meqt2Ready; }, 60 * 6);
+            ASSERT_TRUE(hud.meqt2Ready);
+            EXPECT_TRUE(hud.meqT2NameT->activeSelf());
+        }
+        ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+        run->Step(2);  // the tap's down and up
+        EXPECT_TRUE(hud.meqt1Ready);
+        EXPECT_TRUE(hud.meqT1NameT->activeSelf());
+        StepUntil([&hud] { return hud.meqt2Ready; }, 60 * 6);
+        ASSERT_TRUE(hud.meqt2Ready);
+        run->Step(60 * 2 - 10);
+        EXPECT_FALSE(match.currentShooter);
+        run->Step(20);
+        EXPECT_TRUE(match.currentShooter);
+        EXPECT_FALSE(hud.matchAwake->activeSelf());
+    }
+}
+
+TEST_F(PenaltyHud, AShootoutWhoseKicksAllTimeOutRunsToItsEnd) {
+    MatchScript& match = Shootout(false);
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    StepUntil([&match] { return match.matchFinished; }, 60 * 600);
+    ASSERT_TRUE(match.matchFinished);
+    run->Step(10);
+    EXPECT_EQ(GameManager::manager->matchResult, 2);
+    EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text, "You Lose");
+    const std::string log = EventsText();
+    EXPECT_NE(log.find(R"("event":"shootout_end","player":0,"opponent":)"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("won":false)"), std::string::npos) << log;
+    // Every kick of the player's side ran out of time.
+    EXPECT_EQ(
+        log.find(R"("shootout":true,"player":true,"goal":false,"saved":false,"post":false,"timeout":false)"),
+        std::string::npos)
+        << log;
+}
+
+TEST_F(PenaltyHud, TheDiveZonesPickTheKeepersSideForTheComputersKick) {
+    MatchScript& match = Shootout(false);
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    Hud& hud = *Hud::hud;
+    ASSERT_TRUE(match.whichTeamUse);  // the player's side kicks first
+    EXPECT_FALSE(hud.keeperButtons->activeSelf());
+    StepUntil([&match] { return !match.whichTeamUse && match.shooterController; }, 60 * 20);
+    ASSERT_FALSE(match.whichTeamUse);
+    run->Step(1);
+    ASSERT_TRUE(hud.keeperButtons->activeSelf());
+    auto* buttons = hud.keeperButtons->GetComponent<KeeperButs>();
+    ASSERT_NE(buttons, nullptr);
+    GoalKeeperController& keeper = *match.goalKeeperController;
+    auto painted = [&buttons](int chosen) {
+        for (int side = 0; side < KeeperButs::kSides; ++side) {
+            const auto& expected = side == chosen ? buttons->selMat : buttons->notSelMat;
+            EXPECT_EQ(buttons->sideMesh[static_cast<size_t>(side)]->material, expected) << "zone " << side;
+        }
+    };
+    EXPECT_EQ(buttons->lastSide, 1);
+    painted(1);
+
+    constexpr int kUntouched = 7;
+    constexpr int kSky = -1;
+    const struct {
+        int tapped;
+        int keeperSide;  // kUntouched when the tap changes nothing
+        int chosen;
+    } taps[] = {{1, kUntouched, 1}, {0, 0, 0}, {0, kUntouched, 0}, {kSky, kUntouched, 0}, {2, 2, 2}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE("tap " + std::to_string(t.tapped));
+        keeper.currentSide = kUntouched;
+        const float x = 2.44f * static_cast<float>(t.tapped - 1);
+        const float y = t.tapped == kSky ? 9.0f : 1.2f;
+        Tap(ScreenOf({t.tapped == kSky ? 0.0f : x, y, Stadium::kGoalLineZ - 0.5f}));
+        EXPECT_EQ(keeper.currentSide, t.keeperSide);
+        EXPECT_EQ(buttons->lastSide, t.chosen);
+        painted(t.chosen);
+    }
+    keeper.currentSide = 2;
+    ASSERT_FALSE(match.shooterController->isShooted);
+    StepUntil([&match] { return match.shooterController->isShooted; }, 60 * 5);
+    EXPECT_EQ(keeper.currentSide, 2);
+    StepUntil([&match] { return match.shootOver; }, 60 * 5);
+    // The closed buttons are all unchosen.
+    EXPECT_FALSE(hud.keeperButtons->activeSelf());
+    painted(-1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/AdvertService.h"
+#include "game/core/GameManager.h"
+#include "game/penalty/PlayManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/core/TempFolder.h"
+
+namespace game::test {
+
+// The real "PlayMode" scene, headless, with a match set up in the game manager.
+class PlayModeScene : public ::testing::Test {
+protected:
+    PlayModeScene() {
+        engine::Log::SetQuiet(true);
+        engine::Application::SetPersistentDataPath(folder.path.string().c_str());
+        engine::Application::SetForcedOffline(false);
+        engine::Screen::SetSize(1280, 720, 96.0f);
+        engine::AdvertSettings adverts;
+        adverts.houseAdvertSeconds = 1.0f;
+        engine::AdvertService::SetSettings(adverts);
+        RegisterGameScenes();
+    }
+    ~PlayModeScene() override {
+        run.reset();
+        engine::Application::SetForcedOffline(false);
+        engine::Log::SetQuiet(false);
+    }
+
+    PlayManager& Play(bool elimination, bool quickMatch) {
+        run.reset();  // one engine at a time: a second Play replaces the first
+        run = std::make_unique<engine::Engine>(
+            engine::EngineSettings{.headless = true, .seed = 4, .seeded = true});
+        run->GetEvents().Open(events);
+        run->LoadSceneNow("PlayMode");
+        EXPECT_NE(GameManager::manager, nullptr);
+        GameManager& gm = *GameManager::manager;
+        gm.tutoDone = true;  // past the first-run lessons
+        gm.isEliminationGame = elimination;
+        gm.isItQuickMatch = quickMatch;
+        gm.playingTeam1 = 2;
+        gm.playingTeam2 = 7;
+        gm.tempSelectedCountyForQuickMatch = 2;
+        gm.selectedCountry = 2;
+        run->Step(3);
+        EXPECT_NE(PlayManager::playManager, nullptr);
+        return *PlayManager::playManager;
+    }
+    std::string EventsText() {
+        run->GetEvents().Close();
+        std::ifstream in(events);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder;
+    std::string events = (folder.path / "events.jsonl").string();  // one file per test process
+    std::unique_ptr<engine::Engine> run;
+};
+
+}  // namespace game::test
