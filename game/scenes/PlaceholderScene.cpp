@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/UiKit.h"
@@ -11,6 +14,24 @@
 namespace game {
 
 using engine::TextAnchor;
+
+namespace {
+
+// Under --autoplay, a screen that is not built yet is passed by tapping its way back to the menu,
+// so a bot run from a fresh data folder can still reach the modes that exist.
+class PlaceholderPasser : public engine::Component {
+public:
+    void Update() override {
+        waited += engine::Time::unscaledDeltaTime();
+        if (!tapped && waited > 1.0f) tapped = engine::UiTest::Click("MenuButton");
+    }
+
+private:
+    float waited = 0.0f;
+    bool tapped = false;
+};
+
+}  // namespace
 
 void PlaceholderScene::Build(const std::string& sceneName, const std::string& title,
                              const std::string& description) {
@@ -35,6 +56,7 @@ void PlaceholderScene::Build(const std::string& sceneName, const std::string& ti
         UiKit::Button(root, "MenuButton", "Main menu", {0.5f, 0.09f}, {320, 72}, UiKit::kGold, [] {
             if (GameManager::manager) GameManager::manager->LoadSceneWithName("MainMenu", false);
         });
+        if (Autoplay::Enabled()) canvas->AddComponent<PlaceholderPasser>();
     }
 }
 
