@@ -25,10 +25,22 @@ namespace engine {
 namespace {
 
 constexpr int kMaxLights = 4;
-constexpr int kInstanceFloats = 11;  // position 3, size 2, colour 4, params 2
+// A billboard corner: corner 2, then the card's position 3, size 2, colour 4, params 2.
+constexpr int kQuadVertexFloats = 13;
 constexpr std::int64_t kEvictAfterFrames = 600;
 
-enum ShaderFlag : int { kLit = 2, kShadowed = 4, kFogged = 8, kCutout = 16, kTwoSided = 32 };
+enum ShaderFlag : int { kLit = 2, kFogged = 8, kCutout = 16, kTwoSided = 32 };
+
+// Mesh program variants, indexed by these bits.
+enum MeshVariant : int { kCutoutVariant = 1, kShadowedVariant = 2, kTexturedVariant = 4 };
+
+std::string MeshVariantDefines(int variant) {
+    std::string defines;
+    if (variant & kCutoutVariant) defines += "#define ST_CUTOUT 1\n";
+    if (variant & kShadowedVariant) defines += "#define ST_SHADOWED 1\n";
+    if (variant & kTexturedVariant) defines += "#define ST_TEXTURED 1\n";
+    return defines;
+}
 
 bool OnLayer(const Camera& camera, const GameObject& object) {
     return ((camera.cullingMask >> (static_cast<unsigned>(object.layer) & 31u)) & 1u) != 0;
@@ -47,22 +59,28 @@ void ExtractPlanes(const Matrix4& m, Vector4 planes[6]) {
     planes[5] = row3 - row2;
 }
 
-void DescribeInstanceLayout() {
-    const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
-    const GLint sizes[4] = {3, 2, 4, 2};
+// Cards are spelled out as four corners each rather than instanced: a software rasteriser runs
+// its whole vertex pipeline once per instance, which for a crowd of four-corner cards cost more
+// than all the meshes together.
+void DescribeQuadLayout() {
+    const auto stride = static_cast<GLsizei>(kQuadVertexFloats * sizeof(float));
+    const GLint sizes[5] = {2, 3, 2, 4, 2};
     size_t offset = 0;
-    for (GLuint i = 0; i < 4; ++i) {
-        glEnableVertexAttribArray(i + 1);
-        glVertexAttribPointer(i + 1, sizes[i], GL_FLOAT, GL_FALSE, stride,
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offset * sizeof(float)));
-        glVertexAttribDivisor(i + 1, 1);
         offset += static_cast<size_t>(sizes[i]);
     }
 }
 
-void PushInstance(std::vector<float>& out, const Vector3& p, const Vector2& size, const Vector4& c,
-                  const Vector2& params) {
-    out.insert(out.end(), {p.x, p.y, p.z, size.x, size.y, c.x, c.y, c.z, c.w, params.x, params.y});
+void PushQuad(std::vector<float>& out, const Vector3& p, const Vector2& size, const Vector4& c,
+              const Vector2& params) {
+    for (const Vector2 corner :
+         {Vector2(-0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(-0.5f, 1.0f), Vector2(0.5f, 1.0f)}) {
+        out.insert(out.end(), {corner.x, corner.y, p.x, p.y, p.z, size.x, size.y, c.x, c.y, c.z, c.w,
+                               params.x, params.y});
+    }
 }
 
 GlRenderer::SceneLocations SceneLocationsOf(const GlProgram& program) {
@@ -85,9 +103,9 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &crowd.vao);
         glDeleteBuffers(1, &crowd.vbo);
     }
-    const GLuint arrays[3] = {quadVao, particleVao, trailVao};
-    glDeleteVertexArrays(3, arrays);
-    const GLuint buffers[3] = {quadVbo, streamInstanceVbo, trailVbo};
+    const GLuint arrays[2] = {particleVao, trailVao};
+    glDeleteVertexArrays(2, arrays);
+    const GLuint buffers[3] = {quadIbo, streamQuadVbo, trailVbo};
     glDeleteBuffers(3, buffers);
 }
 
@@ -105,16 +123,20 @@ bool GlRenderer::Init(std::string* error) {
     description = std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION));
     std::string reason;
-    if (!meshPrograms[0].Build(ShaderLibrary::MeshVertex(), ShaderLibrary::MeshFragment(), gles, &reason) ||
-        !meshPrograms[1].Build(ShaderLibrary::MeshVertex(), ShaderLibrary::MeshFragment(), gles, &reason,
-                               "#define ST_CUTOUT 1\n") ||
-        !depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason) ||
+    for (int v = 0; v < kMeshVariants; ++v) {
+        if (!meshPrograms[v].Build(ShaderLibrary::MeshVertex(), ShaderLibrary::MeshFragment(), gles, &reason,
+                                   MeshVariantDefines(v).c_str())) {
+            if (error) *error = "shaders do not build on " + description + ": " + reason;
+            return false;
+        }
+    }
+    if (!depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason) ||
         !billboardProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
                                 &reason)) {
         if (error) *error = "shaders do not build on " + description + ": " + reason;
         return false;
     }
-    for (int v = 0; v < 2; ++v) {
+    for (int v = 0; v < kMeshVariants; ++v) {
         const GlProgram& m = meshPrograms[v];
         meshLocs[v] = {SceneLocationsOf(m),         m.Location("uModel"),         m.Location("uViewProj"),
                        m.Location("uNormalMatrix"), m.Location("uShadowMatrix"),  m.Location("uUvTransform"),
@@ -137,19 +159,13 @@ bool GlRenderer::Init(std::string* error) {
     glUniform1i(billboardLoc.texture, 0);
     glUseProgram(0);
 
-    const float corners[8] = {-0.5f, 0.0f, 0.5f, 0.0f, -0.5f, 1.0f, 0.5f, 1.0f};
-    glGenBuffers(1, &quadVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glGenVertexArrays(1, &quadVao);
-    glGenBuffers(1, &streamInstanceVbo);
+    glGenBuffers(1, &quadIbo);
+    glGenBuffers(1, &streamQuadVbo);
     glGenVertexArrays(1, &particleVao);
     glBindVertexArray(particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, streamInstanceVbo);
-    DescribeInstanceLayout();
+    glBindBuffer(GL_ARRAY_BUFFER, streamQuadVbo);
+    DescribeQuadLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
     glGenVertexArrays(1, &trailVao);
     glGenBuffers(1, &trailVbo);
     glBindVertexArray(trailVao);
@@ -168,7 +184,8 @@ void GlRenderer::Gather(Gathered& out) const {
     for (Component* c : Engine::Current().AllComponents()) {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-            if (mesh->mesh && mesh->material) out.meshes.push_back(mesh);
+            if (mesh->mesh && mesh->material)
+                out.meshes.push_back({mesh, mesh->mesh.get(), mesh->transform().localToWorldMatrix()});
         } else if (const auto* crowd = dynamic_cast<const CrowdRenderer*>(c)) {
             if (!crowd->members.empty()) out.crowds.push_back(crowd);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
@@ -201,6 +218,7 @@ void GlRenderer::Draw(const RenderSettings& settings, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gathered scene;
     Gather(scene);
+    staticBatches.Update(scene.meshes);
     std::vector<const Camera*> cameras;
     for (const Camera* c : Camera::allCameras()) {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -314,13 +332,13 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     glDisable(GL_CULL_FACE);  // thin boards and nets cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const MeshRenderer* r : scene.meshes) {
+    for (const MeshDraw& d : scene.meshes) {
+        const MeshRenderer* r = d.renderer;
         if (!r->castShadows || r->material->transparent() || !OnLayer(camera, r->gameObject())) continue;
-        const Matrix4 model = r->transform().localToWorldMatrix();
-        if (!Visible(lightFrustum, r->mesh->bounds().Transformed(model))) continue;
-        const GlMesh* mesh = cache.Get(*r->mesh);
+        if (!Visible(lightFrustum, d.mesh->bounds().Transformed(d.model))) continue;
+        const GlMesh* mesh = cache.Get(*d.mesh);
         if (!mesh) continue;
-        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(d.model));
         glBindVertexArray(mesh->vao);
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         stats.drawCalls++;
@@ -360,21 +378,22 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed, clockwise fronts
+    frontFaceMirrored = false;
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
     // Sort into opaque (front to back, so hidden pixels are skipped) and transparent (back to front).
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> blended;
-    for (const MeshRenderer* r : scene.meshes) {
+    for (const MeshDraw& d : scene.meshes) {
+        const MeshRenderer* r = d.renderer;
         if (!OnLayer(camera, r->gameObject())) continue;
-        const Matrix4 model = r->transform().localToWorldMatrix();
-        const Bounds box = r->mesh->bounds().Transformed(model);
+        const Bounds box = d.mesh->bounds().Transformed(d.model);
         if (!Visible(view, box)) {
             stats.culled++;
             continue;
         }
-        const GlMesh* mesh = cache.Get(*r->mesh);
+        const GlMesh* mesh = cache.Get(*d.mesh);
         if (!mesh) continue;
         // Opaque: distance to the nearest point of the box, so a big floor under the camera goes first
         // and hides what lies beneath. Transparent: the centre, for back-to-front order.
@@ -382,12 +401,12 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
             r->material->transparent()
                 ? glm::distance(box.center(), view.position)
                 : glm::distance(glm::clamp(view.position, box.min, box.max), view.position);
-        (r->material->transparent() ? blended : opaque).push_back({r, mesh, model, distance});
+        (r->material->transparent() ? blended : opaque).push_back({r, mesh, d.model, distance});
     }
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
 
-    for (int v = 0; v < 2; ++v) {
+    for (int v = 0; v < kMeshVariants; ++v) {
         meshPrograms[v].Use();
         const MeshLocations& loc = meshLocs[v];
         SetSceneUniforms(loc.scene, scene, settings, view.position);
@@ -395,7 +414,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
         glUniformMatrix4fv(loc.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
         if (shadowed) glUniform1f(loc.shadowStrength, Clamp01(scene.shadowLight->shadowStrength));
     }
-    boundMeshProgram = 1;
+    boundMeshProgram = kMeshVariants - 1;
     if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
@@ -492,8 +511,10 @@ void GlRenderer::UseMeshProgram(int variant) {
     boundMaterial = nullptr;
 }
 
-void GlRenderer::UseMaterial(const Material& material) {
-    UseMeshProgram(material.blend == BlendMode::Cutout ? 1 : 0);
+void GlRenderer::UseMaterial(const Material& material, bool shadowed) {
+    const GLuint texture = material.texture ? cache.Get(*material.texture) : 0;
+    UseMeshProgram((material.blend == BlendMode::Cutout ? kCutoutVariant : 0) |
+                   (shadowed ? kShadowedVariant : 0) | (texture ? kTexturedVariant : 0));
     if (boundMaterial == &material) return;
     boundMaterial = &material;
     const MeshLocations& meshLoc = meshLocs[boundMeshProgram];
@@ -503,8 +524,7 @@ void GlRenderer::UseMaterial(const Material& material) {
     glUniform1f(meshLoc.alphaCutoff, material.alphaCutoff);
     glUniform3fv(meshLoc.emission, 1, glm::value_ptr(material.emission));
     glUniform1f(meshLoc.specular, material.specular);
-    const GLuint texture = material.texture ? cache.Get(*material.texture) : 0;
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : cache.Get(*whiteTexture));
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     if (material.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -519,15 +539,22 @@ void GlRenderer::UseMaterial(const Material& material) {
 
 void GlRenderer::DrawMesh(const DrawItem& item, RenderStats& stats) {
     const Material& material = *item.renderer->material;
-    UseMaterial(material);
+    // Unlit surfaces and those that opt out never look up the shadow map.
+    UseMaterial(material, currentShadowed && item.renderer->receiveShadows && material.lit);
     const MeshLocations& meshLoc = meshLocs[boundMeshProgram];
     int flags = 0;
     if (material.lit) flags |= kLit;
-    if (currentShadowed && item.renderer->receiveShadows) flags |= kShadowed;
     if (currentFog && material.fog) flags |= kFogged;
     if (material.doubleSided) flags |= kTwoSided;
     glUniform1i(meshLoc.flags, flags);
     glUniformMatrix4fv(meshLoc.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    // A mirroring transform turns clockwise fronts anticlockwise; culling must follow, or the
+    // object is drawn inside out.
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+    if (mirrored != frontFaceMirrored) {
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        frontFaceMirrored = mirrored;
+    }
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(meshLoc.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(item.mesh->vao);
@@ -545,10 +572,10 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderS
     GlCrowd& g = crowds[crowd.GetInstanceID()];
     g.lastUsed = frame;
     if (g.version != crowd.version()) {
-        instanceScratch.clear();
+        quadScratch.clear();
         g.localBounds = Bounds{};
         for (const CrowdMember& m : crowd.members) {
-            PushInstance(instanceScratch, m.position, m.size, m.color, Vector2(Clamp01(m.variation), 0.0f));
+            PushQuad(quadScratch, m.position, m.size, m.color, Vector2(Clamp01(m.variation), 0.0f));
             const float reach = std::max(m.size.x * 0.5f, 0.0f);
             g.localBounds.Encapsulate(m.position - Vector3(reach, 0.0f, reach));
             g.localBounds.Encapsulate(m.position + Vector3(reach, m.size.y + crowd.bounceHeight, reach));
@@ -557,15 +584,13 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderS
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
             glBindVertexArray(g.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-            DescribeInstanceLayout();
+            DescribeQuadLayout();
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
         }
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(float)),
-                     instanceScratch.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadScratch.size() * sizeof(float)),
+                     quadScratch.data(), GL_STATIC_DRAW);
         g.count = static_cast<GLsizei>(crowd.members.size());
         g.version = crowd.version();
     }
@@ -579,35 +604,53 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderS
     glUniform1i(billboardLoc.flags, (crowd.lit ? kLit : 0) | (currentFog ? kFogged : 0) | kCutout);
     glUniform1f(billboardLoc.alphaCutoff, crowd.alphaCutoff);
     BindBillboardTexture(crowd.atlas.get(), *whiteTexture);
+    EnsureQuadIndices(g.count);
     glBindVertexArray(g.vao);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, g.count);
+    glDrawElements(GL_TRIANGLES, g.count * 6, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
     stats.instances += g.count;
     stats.triangles += g.count * 2;
 }
 
+void GlRenderer::EnsureQuadIndices(GLsizei quads) {
+    if (quads <= quadIndexCapacity) return;
+    quadIndexCapacity = std::max(quads, quadIndexCapacity * 2);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(static_cast<size_t>(quadIndexCapacity) * 6);
+    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(quadIndexCapacity); ++q) {
+        const std::uint32_t b = q * 4;
+        indices.insert(indices.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});  // the strip's two triangles
+    }
+    // Through the copy target, so no vertex array's element binding changes on the way.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, quadIbo);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+}
+
 void GlRenderer::DrawParticles(const ParticleSystem& system, RenderStats& stats) {
-    instanceScratch.clear();
+    quadScratch.clear();
     for (const ParticleSystem::Particle& p : system.Particles()) {
         const float t = Clamp01(p.age / p.lifetime);
         Vector4 color = p.color;
         if (system.fadeOut) color.w *= Clamp01((1.0f - t) / 0.4f);  // full until the last 40 % of its life
         const float size = system.shrink ? p.size * (1.0f - t) : p.size;
-        PushInstance(instanceScratch, p.position, Vector2(size), color, Vector2(0.0f, p.rotation));
+        PushQuad(quadScratch, p.position, Vector2(size), color, Vector2(0.0f, p.rotation));
     }
-    if (instanceScratch.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, streamInstanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(float)),
-                 instanceScratch.data(), GL_STREAM_DRAW);
+    if (quadScratch.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, streamQuadVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadScratch.size() * sizeof(float)),
+                 quadScratch.data(), GL_STREAM_DRAW);
     const Matrix4 identity(1.0f);
     glUniformMatrix4fv(billboardLoc.model, 1, GL_FALSE, glm::value_ptr(identity));
     glUniform1i(billboardLoc.mode, 1);
     glUniform1i(billboardLoc.flags, (system.lit ? kLit : 0) | (currentFog ? kFogged : 0));
     glBlendFunc(GL_SRC_ALPHA, system.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     BindBillboardTexture(system.texture.get(), *dotTexture);
-    glBindVertexArray(particleVao);
     const auto count = static_cast<GLsizei>(system.particleCount());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    EnsureQuadIndices(count);
+    glBindVertexArray(particleVao);
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, nullptr);
     boundMaterial = nullptr;
     stats.drawCalls++;
     stats.instances += count;
@@ -649,7 +692,6 @@ void GlRenderer::DrawTrail(const TrailRenderer& trail, const Vector3& cameraPos,
     glUniform4f(meshLoc.uvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
     glUniform3f(meshLoc.emission, 0.0f, 0.0f, 0.0f);
     glUniform1i(meshLoc.flags, 0);
-    glBindTexture(GL_TEXTURE_2D, cache.Get(*whiteTexture));
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, trail.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);

@@ -14,6 +14,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlResourceCache.h"
 #include "engine/render/GlShadowMap.h"
+#include "engine/render/GlStaticBatches.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
@@ -88,7 +89,7 @@ private:
         Vector4 planes[6];
     };
     struct Gathered {
-        std::vector<const MeshRenderer*> meshes;
+        std::vector<MeshDraw> meshes;
         std::vector<const CrowdRenderer*> crowds;
         std::vector<const ParticleSystem*> particles;
         std::vector<const TrailRenderer*> worldTrails;
@@ -106,21 +107,24 @@ private:
     void SetSceneUniforms(const SceneLocations& loc, const Gathered& scene, const RenderSettings& settings,
                           const Vector3& cameraPos) const;
     void UseMeshProgram(int variant);
-    void UseMaterial(const Material& material);
+    void UseMaterial(const Material& material, bool shadowed);
     void DrawMesh(const DrawItem& item, RenderStats& stats);
     void DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderStats& stats);
     void DrawParticles(const ParticleSystem& system, RenderStats& stats);
     void DrawTrail(const TrailRenderer& trail, const Vector3& cameraPos, const Matrix4& viewProj,
                    RenderStats& stats);
+    void EnsureQuadIndices(GLsizei quads);
     void BindBillboardTexture(const Texture* texture, const Texture& fallback);
 
     static bool Visible(const View& view, const Bounds& box);
 
     bool gles = false;
     std::string description;
-    // Mesh programs: [0] opaque and blended, [1] cutout (the only one that discards).
-    GlProgram meshPrograms[2];
-    MeshLocations meshLocs[2]{};
+    // Mesh programs: bit 1 cutout (the only ones that discard), bit 2 shadowed (the only ones that
+    // read the shadow map), bit 4 textured (untextured surfaces read no texel at all).
+    static constexpr int kMeshVariants = 8;
+    GlProgram meshPrograms[kMeshVariants];
+    MeshLocations meshLocs[kMeshVariants]{};
     int boundMeshProgram = -1;
     GlProgram depthProgram;
     GlProgram billboardProgram;
@@ -128,18 +132,21 @@ private:
     GLint depthModel = -1, depthViewProj = -1;
     GlResourceCache cache;
     GlShadowMap shadowMap;
+    GlStaticBatches staticBatches;
     bool shadowMapBroken = false;
-    GLuint quadVao = 0, quadVbo = 0;  // the billboard corner strip
-    GLuint streamInstanceVbo = 0, particleVao = 0;
+    GLuint quadIbo = 0;  // two triangles per card, shared by every card buffer
+    GLsizei quadIndexCapacity = 0;
+    GLuint streamQuadVbo = 0, particleVao = 0;
     GLuint trailVao = 0, trailVbo = 0;
     std::unordered_map<long long, GlCrowd> crowds;
-    std::vector<float> instanceScratch;
+    std::vector<float> quadScratch;
     std::vector<GlVertex> trailScratch;
     std::shared_ptr<Texture> whiteTexture;
     std::shared_ptr<Texture> dotTexture;
     const Material* boundMaterial = nullptr;
     bool currentShadowed = false;
     bool currentFog = false;
+    bool frontFaceMirrored = false;
     Matrix4 lastViewProj{1.0f};  // the camera being drawn
     int viewportWidth = 0, viewportHeight = 0;
     std::int64_t frame = 0;

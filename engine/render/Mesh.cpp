@@ -73,7 +73,11 @@ void Mesh::Append(const Mesh& other, const Matrix4& transform, const Vector4* co
     }
     // A mirroring transform flips the winding; swap two corners so the front stays the front.
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
+    const auto count = static_cast<std::uint32_t>(other.positions.size());
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        // A corner past the other mesh's vertices would pick up one of ours instead: drop it.
+        if (other.indices[i] >= count || other.indices[i + 1] >= count || other.indices[i + 2] >= count)
+            continue;
         indices.push_back(base + other.indices[i]);
         indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
         indices.push_back(base + other.indices[mirrored ? i + 1 : i + 2]);

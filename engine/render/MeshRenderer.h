@@ -15,6 +15,9 @@ public:
     std::shared_ptr<Material> material;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Scenery that never moves: the renderer merges it with other static meshes of the same
+    // material into a few big draws. Moving it still works, at the price of rebuilding its batch.
+    bool isStatic = false;
 
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> meshToDraw, std::shared_ptr<Material> materialToUse);

@@ -49,13 +49,15 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
-uniform int uFlags;  // 2 lit, 4 shadowed, 8 fog, 32 double-sided
+uniform int uFlags;  // 2 lit, 8 fog, 32 double-sided
 uniform float uSpecular;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef ST_SHADOWED
 out vec4 vShadow;
-out vec3 vLight;        // everything but the shadowed light
 out vec3 vShadowLight;  // the shadowed light, scaled by the shadow per pixel
+#endif
+out vec3 vLight;        // everything but the shadowed light
 out vec3 vShine;
 out float vFog;
 void main() {
@@ -63,10 +65,12 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
-    vShadow = uShadowMatrix * world;
     vLight = vec3(1.0);
-    vShadowLight = vec3(0.0);
     vShine = vec3(0.0);
+#ifdef ST_SHADOWED
+    vShadow = uShadowMatrix * world;
+    vShadowLight = vec3(0.0);
+#endif
     if ((uFlags & 2) != 0) {
         // Lighting per vertex: the stadium's surfaces are flat or gently curved, and software
         // rasterisers cannot afford it per pixel at 720p. Only the shadow is looked up per pixel.
@@ -80,11 +84,13 @@ void main() {
             if (uSpecular > 0.0) {
                 vShine += light * pow(max(dot(n, normalize(l + toEye)), 0.0), 8.0 + 56.0 * uSpecular) * uSpecular;
             }
-            if (i == 0 && (uFlags & 4) != 0) {
+#ifdef ST_SHADOWED
+            if (i == 0) {
                 vShadowLight = light;
-            } else {
-                vLight += light;
+                continue;
             }
+#endif
+            vLight += light;
         }
     }
     vFog = (uFlags & 8) != 0 ? FogFactor(world.xyz) : 1.0;
@@ -97,20 +103,21 @@ const char* ShaderLibrary::MeshFragment() {
     return R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
 in vec3 vLight;
-in vec3 vShadowLight;
 in vec3 vShine;
 in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform int uFlags;
 uniform float uAlphaCutoff;
 uniform vec3 uEmission;
-uniform float uShadowStrength;
 uniform vec3 uFogColor;
 out vec4 fragColor;
+
+#ifdef ST_SHADOWED
+in vec4 vShadow;
+in vec3 vShadowLight;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 
 float ShadowFactor() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -118,21 +125,26 @@ float ShadowFactor() {
     // One hardware-filtered tap: a soft one-texel edge for the price of one lookup.
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
+#endif
 
 void main() {
-    // Always sampled (untextured materials get a white texel): a lookup under a branch is dearer.
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = uColor * vColor;
+#ifdef ST_TEXTURED
+    // A variant of its own: under a branch the lookup would be paid for by untextured surfaces too.
+    base *= texture(uTexture, vUv);
+#endif
 #ifdef ST_CUTOUT
     // Only the cutout variant may discard: a discard anywhere in a shader costs early depth tests.
     if (base.a < uAlphaCutoff) discard;
 #endif
     vec3 light = vLight;
     vec3 shine = vShine;
-    if ((uFlags & 4) != 0) {
-        float shadow = ShadowFactor();
-        light += vShadowLight * shadow;
-        shine *= shadow;
-    }
+#ifdef ST_SHADOWED
+    // A variant of its own rather than a branch: software rasterisers run both sides of a branch.
+    float shadow = ShadowFactor();
+    light += vShadowLight * shadow;
+    shine *= shadow;
+#endif
     vec3 color = base.rgb * light + shine + uEmission;
     fragColor = vec4(mix(uFogColor, color, vFog), base.a);
 }

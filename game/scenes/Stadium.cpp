@@ -40,6 +40,7 @@ MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
     go->transform().SetPosition(position);
     go->transform().SetEulerAngles(euler);
     auto* renderer = go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    renderer->isStatic = true;  // scenery never moves, so the renderer batches it
     renderer->castShadows = shadows;
     renderer->receiveShadows = shadows;
     return renderer;

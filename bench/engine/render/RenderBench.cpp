@@ -32,7 +32,8 @@ double Median(std::vector<double> values) {
 
 // The stadium (300 meshes, one shadowed light, 2,000 crowd quads) at 1280x720, frame by frame.
 // A frame is timed up to glFinish, so software rasterisers (llvmpipe) pay for their pixels here.
-void BM_RenderStadiumFrame(benchmark::State& state) {
+// staticScenery false draws every mesh on its own, the cost static batching saves.
+void BM_RenderStadiumFrame(benchmark::State& state, bool staticScenery) {
     engine::Log::SetQuiet(true);
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::Engine eng(engine::EngineSettings{.headless = false, .seed = 7, .seeded = true});
@@ -50,7 +51,7 @@ void BM_RenderStadiumFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const auto scene = rendertest::StadiumScene::Build();
+    const auto scene = rendertest::StadiumScene::Build({.staticScenery = staticScenery});
     eng.Step(5);  // uploads out of the way
     glFinish();
 
@@ -80,6 +81,13 @@ void BM_RenderStadiumFrame(benchmark::State& state) {
     state.SetLabel(renderer.contextDescription());
     renderer.DetachContext();
 }
-BENCHMARK(BM_RenderStadiumFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderStadiumFrame, static_batches, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderStadiumFrame, every_mesh_alone, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 }  // namespace

@@ -86,6 +86,18 @@ TEST(RenderMeshAppend, MovesPaintsAndKeepsFrontsUnderAMirror) {
     EXPECT_NEAR(model.bounds().min.x, -0.5f, 1e-5f);
 }
 
+TEST(RenderMeshAppend, DropsTrianglesThatPointPastTheAppendedVertices) {
+    Mesh broken;
+    broken.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken.indices = {0, 2, 1, 0, 2, 7};  // the second triangle's last corner does not exist
+    Mesh model;
+    model.Append(*Primitives::Quad(1, 1));
+    const int before = model.triangleCount();
+    model.Append(broken);
+    EXPECT_EQ(model.triangleCount(), before + 1);
+    for (std::uint32_t i : model.indices) EXPECT_LT(i, static_cast<std::uint32_t>(model.vertexCount()));
+}
+
 TEST(RenderMeshVersion, EveryChangeAndEveryMeshGetsANewVersion) {
     Mesh a, b;
     EXPECT_NE(a.version(), b.version());  // a freed mesh's successor at the same address is never stale

@@ -7,11 +7,45 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 
 namespace rendertest {
+
+inline engine::Camera* AddCamera(const engine::Vector3& position, const engine::Vector3& lookAt,
+                                 const engine::Vector4& background) {
+    engine::GameObject* go = engine::GameObject::Create("Camera");
+    go->transform().SetPosition(position);
+    go->transform().LookAt(lookAt);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = background;
+    return camera;
+}
+
+inline engine::MeshRenderer* AddMesh(std::shared_ptr<engine::Mesh> mesh,
+                                     std::shared_ptr<engine::Material> material,
+                                     const engine::Vector3& position,
+                                     const engine::Vector3& scale = engine::Vector3(1.0f),
+                                     const engine::Vector3& euler = engine::Vector3(0.0f)) {
+    engine::GameObject* go = engine::GameObject::Create(mesh->name);
+    go->transform().SetPosition(position);
+    go->transform().SetEulerAngles(euler);
+    go->transform().SetLocalScale(scale);
+    return go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+// The pixel a world point lands on, in a frame read back top row first.
+inline engine::Vector4 PixelAt(const engine::Bitmap& frame, const engine::Camera& camera,
+                               const engine::Vector3& world) {
+    const engine::Vector3 s = camera.WorldToScreenPoint(world);
+    return frame.GetPixel(static_cast<int>(s.x), engine::Screen::height() - 1 - static_cast<int>(s.y));
+}
 
 // A non-headless engine with a hidden 1280x720 window and the renderer attached.
 // Without a display the tests fall back to SDL's offscreen driver; they skip only when

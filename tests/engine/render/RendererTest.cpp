@@ -30,20 +30,7 @@ using engine::Vector4;
 const Vector4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 
 engine::Camera* AddCamera(const Vector3& position, const Vector3& lookAt, const Vector4& background = kBlue) {
-    GameObject* go = GameObject::Create("Camera");
-    go->transform().SetPosition(position);
-    go->transform().LookAt(lookAt);
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = background;
-    return camera;
-}
-
-engine::MeshRenderer* AddMesh(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
-                              const Vector3& position, const Vector3& scale = Vector3(1.0f)) {
-    GameObject* go = GameObject::Create(mesh->name);
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale(scale);
-    return go->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return rendertest::AddCamera(position, lookAt, background);
 }
 
 Vector2 PixelOf(const engine::Camera& camera, const Vector3& world) {

@@ -30,6 +30,7 @@ constexpr float kHalfWidth = 34.0f;
 
 struct Builder {
     int meshes = 0;
+    bool scenery = true;  // everything but the players and the ball stays put
 
     MeshRenderer* Add(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                       std::shared_ptr<Material> material, const Vector3& position,
@@ -39,7 +40,9 @@ struct Builder {
         go->transform().SetEulerAngles(euler);
         go->transform().SetLocalScale(scale);
         ++meshes;
-        return go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+        auto* renderer = go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+        renderer->isStatic = scenery;
+        return renderer;
     }
 };
 
@@ -70,6 +73,7 @@ std::shared_ptr<engine::Mesh> GoalFrame() {
 StadiumScene StadiumScene::Build(const Options& options) {
     StadiumScene scene;
     Builder b;
+    b.scenery = options.staticScenery;
     engine::RenderSettings& settings = engine::RenderSystem::Get().settings;
     settings.ambientLight = Vector3(0.16f, 0.18f, 0.26f);
     settings.fog = true;
@@ -168,6 +172,7 @@ StadiumScene StadiumScene::Build(const Options& options) {
     const auto awayShirt = Material::Lit(Vector4(0.95f, 0.95f, 1.0f, 1.0f));
     const auto keeperShirt = Material::Lit(Vector4(0.1f, 0.8f, 0.2f, 1.0f));
     const auto skin = Material::Lit(Vector4(0.8f, 0.6f, 0.45f, 1.0f));
+    b.scenery = false;
     const auto addPlayer = [&](const Vector3& at, const std::shared_ptr<Material>& shirt) {
         b.Add("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f));
         b.Add("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f));
@@ -181,6 +186,7 @@ StadiumScene StadiumScene::Build(const Options& options) {
     const auto ball = Material::Lit(Vector4(1.0f));
     ball->specular = 0.5f;
     b.Add("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f));
+    b.scenery = options.staticScenery;
 
     // Advertising boards behind the goal line and along the touchline.
     const char* sponsors[] = {"STOPPAGE TIME", "VOLTA COLA", "KICK & GO",

@@ -16,6 +16,7 @@ public:
         int meshCount = 300;    // stand blocks and railings are added until there are this many
         int crowdCount = 2000;  // spectators
         bool confetti = true;
+        bool staticScenery = true;  // false draws every mesh on its own
     };
 
     static StadiumScene Build(const Options& options);

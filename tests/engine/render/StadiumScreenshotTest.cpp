@@ -13,12 +13,6 @@
 namespace rendertest {
 namespace {
 
-engine::Vector4 PixelAt(const engine::Bitmap& frame, const engine::Camera& camera,
-                        const engine::Vector3& world) {
-    const engine::Vector3 s = camera.WorldToScreenPoint(world);
-    return frame.GetPixel(static_cast<int>(s.x), engine::Screen::height() - 1 - static_cast<int>(s.y));
-}
-
 TEST_F(RenderTest, StadiumScreenshotIsARealPictureAndSurvivesPng) {
     const StadiumScene scene = StadiumScene::Build();
     EXPECT_EQ(scene.meshRenderers, 300);
