@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/core/AtomicFile.h"
+
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -134,21 +136,20 @@ bool Bitmap::SavePng(const std::string& path, std::string* error) const {
         if (error) *error = "folder '" + parent.string() + "' does not exist";
         return false;
     }
-    // Written beside the target and renamed, so a failed write never destroys an older file.
-    const std::string partial = path + ".part";
-    errno = 0;
-    if (stbi_write_png(partial.c_str(), w, h, 4, pixels.data(), w * 4) == 0) {
-        if (error)
-            *error = "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
-        std::error_code ec;
-        std::filesystem::remove(partial, ec);
+    // Encoded in memory, then written whole or not at all, so a failed write never destroys an older file.
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, w, h, 4, pixels.data(), w * 4) == 0) {
+        if (error) *error = "cannot encode '" + path + "' as PNG";
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        if (error) *error = "cannot write '" + path + "': " + ec.message();
-        std::filesystem::remove(partial, ec);
+    std::string reason;
+    if (!AtomicFile::Write(path, png, reason)) {
+        if (error) *error = "cannot write " + reason;
         return false;
     }
     return true;

@@ -112,12 +112,12 @@ TEST(RenderBitmapPng, RefusesAMissingFolderAndKeepsAnOlderFileOnFailure) {
     ASSERT_TRUE(picture.SavePng(path.string(), &error)) << error;
     const auto size = std::filesystem::file_size(path);
     EXPECT_GT(size, 0u);
-    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png.tmp"));
     // A folder where the file should go: the write fails and nothing is lost or left over.
     std::filesystem::create_directories(dir / "taken.png");
     EXPECT_FALSE(picture.SavePng((dir / "taken.png").string(), &error));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.png"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "taken.png.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "taken.png.tmp"));
     std::filesystem::remove_all(dir);
 }
 
