@@ -16,7 +16,10 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/ScoreManager.h"
+#include "game/penalty/Speeker.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/penalty/TribunManager.h"
+#include "game/penalty/TribunSound.h"
 
 namespace game {
 
@@ -137,6 +140,11 @@ void MatchScript::PrepareShoot() {
     if (hud) hud->Fade(false, 0.0f);
     if (powerButton) powerButton->CanShoot(true);
     if (hud) hud->ShooterTimerStart();
+    if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(true);
+    if (!isSinglePenalty) {
+        if (Speeker* speeker = Speeker::speeker) speeker->TalkPrepare(totalShoot, t1S, t2S, isPlayerTeam1);
+        if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
+    }
     if (swipeTrail) swipeTrail->SwitchTrail(whichTeamUse);
     if (audioSource) audioSource->Play();
     if (swipeTrail) {
@@ -179,6 +187,8 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
                           {"timeout", isWait},
                           {"crossed", crossed}});
 
+    React(isGoal, isWait, isKeeperSave, postSav);
+
     const bool playerKicked = whichTeamUse;
     // May decide the shoot-out (MatchFinished) here; this kick is still counted below.
     if (scoreManager) scoreManager->GiveColourstoBalls(isGoal, playerKicked);
@@ -199,6 +209,20 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
     totalShoot += 1;
     if (shooterController) shooterController->ShootFinalization(isGoal);
     if (goalKeeperController) goalKeeperController->ShootFinalization(isGoal);
+}
+
+void MatchScript::React(bool isGoal, bool isWait, bool isKeeperSave, bool postSav) const {
+    if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(false);
+    if (TribunSound* crowd = TribunSound::tribunSound)
+        crowd->TribunSoundsPenalty(isGoal ? 0 : (isWait ? 2 : 1), shootNum);
+    Speeker* speeker = Speeker::speeker;
+    if (!speeker) return;
+    if (isGoal) {
+        speeker->TalkGoal();
+    } else {
+        // Saved, then the woodwork, then everything else (wide, over, or no kick at all).
+        speeker->TalkMiss(isKeeperSave ? 0 : (postSav ? 2 : 1));
+    }
 }
 
 void MatchScript::DestroyThisAndNewShoot() {
@@ -231,6 +255,7 @@ void MatchScript::MatchFinished(bool whoWin) {
     if (keeperTeam2) engine::Destroy(keeperTeam2.Get());
     matchFinished = true;
     if (GameManager::manager) GameManager::manager->matchResult = whoWin ? 1 : 2;
+    if (Speeker::speeker) Speeker::speeker->MatchFinished();
     engine::Events::Emit({{"event", "shootout_end"},
                           {"player", scoreManager ? scoreManager->team1Score : t1S},
                           {"opponent", scoreManager ? scoreManager->team2Score : t2S},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -32,7 +34,10 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/ScoreManager.h"
+#include "game/penalty/Speeker.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/penalty/TribunManager.h"
+#include "game/penalty/TribunSound.h"
 #include "game/penalty/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/Stadium.h"
@@ -319,6 +324,120 @@ void AddPenaltyBot() {
     bot->matches = Autoplay::GetInt("matches");
 }
 
+engine::FlagPattern ToTexturePattern(FlagDesign::Pattern pattern) {
+    switch (pattern) {
+        case FlagDesign::Pattern::VerticalStripes:
+        case FlagDesign::Pattern::Diagonal:
+            return engine::FlagPattern::VerticalStripes;
+        case FlagDesign::Pattern::Cross:
+            return engine::FlagPattern::Cross;
+        case FlagDesign::Pattern::Disc:
+            return engine::FlagPattern::Disc;
+        case FlagDesign::Pattern::HorizontalStripes:
+            break;
+    }
+    return engine::FlagPattern::HorizontalStripes;
+}
+
+// Only the two teams on the pitch get a painted flag; the others are never shown.
+void BuildFlagMats(TribunManager& stands, int team1, int team2) {
+    const auto& teams = TeamsList::RunRecords();
+    stands.flagMats.assign(teams.size(), nullptr);
+    for (const int team : {team1, team2}) {
+        if (team < 0 || team >= static_cast<int>(teams.size())) continue;
+        const auto& record = teams[static_cast<size_t>(team)];
+        if (!record) continue;
+        const FlagDesign& design = record->flagImage;
+        std::vector<engine::Vector4> colours = design.colors;
+        if (colours.empty())
+            colours.push_back(record->squad ? record->squad->teamMainShirtColor : UiKit::kWhite);
+        auto material = engine::Material::Lit(
+            UiKit::kWhite, engine::ProceduralTextures::Flag(ToTexturePattern(design.pattern), colours));
+        material->doubleSided = true;
+        stands.flagMats[static_cast<size_t>(team)] = material;
+    }
+}
+
+// Rows of flags held up in front of the stands: waving groups at both ends and along the side for
+// the moving crowd, single flat ones for the static crowd.
+void BuildStands() {
+    constexpr int kGroups = 3;
+    constexpr int kFlagsPerGroup = 4;
+    constexpr float kEndZ = Stadium::kGoalLineZ + 6.0f;
+    constexpr float kSideX = Stadium::kHalfWidth + 6.0f;
+    constexpr float kFlagHeight = 3.0f;
+    auto mesh = engine::Primitives::Quad(1.2f, 0.8f);
+    auto blank = engine::Material::Lit(UiKit::kWhite);
+    auto flag = [&](engine::Transform& parent, const char* name, engine::Vector3 at, float yaw) {
+        GameObject* object = GameObject::Create(name, &parent);
+        object->transform().SetPosition(at);
+        object->transform().SetEulerAngles({0.0f, yaw, 0.0f});
+        return object->AddComponent<engine::MeshRenderer>(mesh, blank);
+    };
+
+    GameObject* root = GameObject::Create("Stands");
+    auto* stands = root->AddComponent<TribunManager>();
+    GameObject* animated = GameObject::Create("AnimatedCrowd", &root->transform());
+    GameObject* still = GameObject::Create("StaticCrowd", &root->transform());
+    stands->animated = animated;
+    stands->likeShit = still;
+
+    struct End {
+        const char* name;
+        float z;
+        float yaw;
+    };
+    const End ends[] = {{"LeftFlags", -kEndZ, 0.0f}, {"RightFlags", kEndZ, 180.0f}};
+    for (const End& end : ends) {
+        GameObject* side = GameObject::Create(end.name, &animated->transform());
+        (end.z < 0.0f ? stands->leftFlags : stands->rightFlags) = side;
+        for (int g = 0; g < kGroups; ++g) {
+            GameObject* group = GameObject::Create("Group", &side->transform());
+            for (int f = 0; f < kFlagsPerGroup; ++f) {
+                const float x = (static_cast<float>(g * kFlagsPerGroup + f) - 5.5f) * 2.5f;
+                flag(group->transform(), "Flag", {x, kFlagHeight, end.z}, end.yaw);
+            }
+        }
+        auto& statics = end.z < 0.0f ? stands->leftStatic : stands->rigthStatic;
+        for (int f = 0; f < kGroups * kFlagsPerGroup; ++f) {
+            const float x = (static_cast<float>(f) - 5.5f) * 2.5f;
+            statics.push_back(flag(still->transform(), "StaticFlag", {x, kFlagHeight, end.z}, end.yaw));
+        }
+    }
+    GameObject* mid = GameObject::Create("MidFlags", &animated->transform());
+    stands->midFlags = mid;
+    for (int g = 0; g < kGroups * 2; ++g) {
+        GameObject* group = GameObject::Create("Group", &mid->transform());
+        for (int f = 0; f < kFlagsPerGroup; ++f) {
+            const float z = (static_cast<float>(g * kFlagsPerGroup + f) - 11.5f) * 3.5f;
+            flag(group->transform(), "Flag", {kSideX, kFlagHeight, z}, -90.0f);
+        }
+    }
+    for (int f = 0; f < kGroups * kFlagsPerGroup * 2; ++f) {
+        const float z = (static_cast<float>(f) - 11.5f) * 3.5f;
+        stands->midStatic.push_back(flag(still->transform(), "StaticFlag", {kSideX, kFlagHeight, z}, -90.0f));
+    }
+
+    const GameManager* gm = GameManager::manager;
+    const int team1 = gm ? gm->playingTeam1 : 0;
+    const int team2 = gm ? gm->playingTeam2 : 1;
+    BuildFlagMats(*stands, team1, team2);
+    stands->ColorToFans(team1, team2);
+    stands->OpenObjects(false);
+}
+
+// The commentator and the crowd's voice, each on its own source so a line never cuts a cheer.
+void BuildCommentary() {
+    GameObject* commentator = GameObject::Create("Commentary");
+    auto* voice = commentator->AddComponent<engine::AudioSource>();
+    voice->playOnAwake = false;
+    commentator->AddComponent<Speeker>()->source = voice;
+    GameObject* crowd = GameObject::Create("CrowdSound");
+    auto* roar = crowd->AddComponent<engine::AudioSource>();
+    roar->playOnAwake = false;
+    crowd->AddComponent<TribunSound>()->audioSource = roar;
+}
+
 void PlaceBroadcastCamera(engine::Camera& camera) {
     // Behind the taker, a little above head height, looking at the goal.
     const float spotZ = Stadium::kGoalLineZ - BallScript::kSpotDistance;
@@ -352,6 +471,8 @@ void PlayModeScene::Build() {
     if (stadium.camera) PlaceBroadcastCamera(*stadium.camera);
     GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    BuildStands();
+    BuildCommentary();
 
     GameObject* directorObject = GameObject::Create("PlayManager");
     directorObject->AddComponent<TeamsList>();

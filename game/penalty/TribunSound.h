@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+// The crowd's voice. Reactions to a penalty get bigger the longer the shoot-out runs: the early
+// pairs draw from several milder clips, sudden death from one roaring clip per outcome.
+class TribunSound : public engine::Component {
+public:
+    static constexpr int kClips = 17;
+    static constexpr int kFreekickGoal = 16;
+    static constexpr int kFreekickMiss = 6;
+
+    static TribunSound* tribunSound;
+
+    // Rendered the first time each is played, so a scene that stays quiet pays nothing.
+    std::array<engine::AudioClipPtr, kClips> clips;
+    std::vector<std::string> anons;
+    engine::Ref<engine::AudioSource> audioSource;
+    int tempRndAudioNum = -1;
+
+    void PlayThisSound(int num);
+    void TribunSoundsPenalty(int which, int shNum);
+    void TribunSoundsFreekick(bool isGoal);
+    void PlayAnons();
+
+    // The clip a penalty reaction plays: which 0 goal, 1 miss, 2 tension or time-out; shNum the pair.
+    static int ClipFor(int which, int shNum, engine::RandomGenerator& draws);
+    // How loud and frantic the crowd in clip num is, 0 to 1.
+    static float Intensity(int num);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static engine::AudioClipPtr Render(int num);
+
+    // Its own draws, seeded once from the game's: which cheer plays must not shift the kicks.
+    engine::RandomGenerator draws;
+};
+
+}  // namespace game
