@@ -27,6 +27,10 @@ struct FootballerData {
     bool canShootTopOfWall = false;
     bool canTrivela = false;  // may curl the shot either way
 
+    // Keeper skills (0 to 20) the free-kick keeper reads: his reach toward the corners and his speed.
+    float jumpingReach = 10.0f;
+    float reflexes = 10.0f;
+
     FootballerAppearance appearance;
 };
 

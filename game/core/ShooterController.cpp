@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/TeamController.h"
+#include "game/freekick/FreekickDefenceAnimators.h"
+#include "game/freekick/Freekicker.h"
+#include "game/freekick/WallMan.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/MatchScript.h"
 
@@ -153,6 +159,47 @@ void ShooterController::AfterAnim() {
     if (!anim) anim = GetComponent<engine::Animator>();
     if (anim) anim->SetTrigger("Run");
     if (mesh) mesh->SetActive(true);
+}
+
+void ShooterController::Dress(const TeamController& team) {
+    SetAmblemOnShirt(team.teamShirtAmblem);
+    auto* rig = GetComponentInChildren<engine::HumanoidRig>(true);
+    if (!rig) return;
+    rig->SetAppearance(ToRigAppearance<engine::FootballerAppearance>(
+        isKeeper ? team.teamKeeperShirtColor : team.teamMainShirtColor,
+        isKeeper ? team.teamKeeperNumColor : team.teamShirtNumColor, ""));
+}
+
+Freekicker* ShooterController::ActivateFreekickerMode() {
+    isAiShooter = false;
+    auto* taker = dynamic_cast<Freekicker*>(freekicker.Get());
+    if (!taker) {
+        taker = gameObject().AddComponent<Freekicker>();
+        freekicker = taker;
+    }
+    taker->animator = anim;
+    taker->shootPower = shootPower;
+    taker->canShootTopOfWall = canShootTopOfWall;
+    taker->canTrivela = canTrivela;
+    taker->SetEnabled(true);
+    taker->InitFreekicker(isLeftFoot, freekickPower);
+    if (mesh) mesh->SetActive(true);
+    return taker;
+}
+
+WallMan* ShooterController::ActivateWallManMode() {
+    if (mesh) mesh->SetActive(true);
+    if (!wallManAC) wallManAC = FreekickDefenceAnimators::WallMan();
+    if (anim) anim->SetRuntimeAnimatorController(wallManAC);
+    SetEnabled(false);
+    auto* man = dynamic_cast<WallMan*>(wallMan.Get());
+    if (!man) {
+        man = gameObject().AddComponent<WallMan>();
+        wallMan = man;
+    }
+    man->animator = anim;
+    man->SetEnabled(true);
+    return man;
 }
 
 }  // namespace game

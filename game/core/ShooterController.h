@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,16 @@
 
 namespace engine {
 class Animator;
-}
+class RuntimeAnimatorController;
+}  // namespace engine
 
 namespace game {
 
 class BallScript;
+class Freekicker;
 class MatchScript;
+class TeamController;
+class WallMan;
 
 // A footballer: the template's data, his condition in the current match and, on the pitch, the
 // roles he plays. Squads keep spawned footballers as data holders (see DeactivateAllOthers).
@@ -34,6 +39,7 @@ public:
     // Pitch roles of the same footballer, set by the body that builds them.
     engine::Ref<engine::Component> freekicker;
     engine::Ref<engine::Component> wallMan;
+    std::shared_ptr<engine::RuntimeAnimatorController> wallManAC;  // the wall man's animations
     // Animator, rigid body, IK and the keeper's roles: what a data holder sheds.
     std::vector<engine::Ref<engine::Component>> pitchParts;
 
@@ -100,6 +106,14 @@ public:
     void AfterAnim();
     // The run-up spot of his foot, in world space.
     engine::Vector3 RunUpSpot() const { return isLeftFoot ? shooterL : shooterR; }
+
+    // ---- Free-kick taker ----
+    // Leaves the penalty taker's role and takes the free kick: his Freekicker, set from his skills.
+    Freekicker* ActivateFreekickerMode();
+    // His team's kit (the keeper's for a keeper) with the team's emblem on the shirt.
+    void Dress(const TeamController& team);
+    // Stands in the free-kick wall: his WallMan, with the wall's animations.
+    WallMan* ActivateWallManMode();
 
 private:
     void ApplyAppearance();

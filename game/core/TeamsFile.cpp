@@ -233,6 +233,12 @@ FootballerData ReadFootballer(const FieldReader& r, bool keeper, int teamOverall
     f.tiredValue = r.Float("tiredValue", f.tiredValue, 0.0f, 1.0f, false);
     f.ratingValue = r.Float("ratingValue", f.ratingValue, 0.0f, 10.0f, false);
     f.isKeeper = keeper;
+    if (keeper) {
+        // Squads may leave the free-kick skills out: they follow the keeper's rating then.
+        const float fromOverall = std::clamp((static_cast<float>(f.overall) - 50.0f) / 2.5f, 0.0f, 20.0f);
+        f.jumpingReach = r.Float("jumpingReach", fromOverall, 0.0f, 20.0f, false);
+        f.reflexes = r.Float("reflexes", fromOverall, 0.0f, 20.0f, false);
+    }
     if (const json* look = r.Find("appearance", true); look && look->is_object()) {
         const FieldReader a = r.Child(*look, "appearance");
         FootballerAppearance& app = f.appearance;

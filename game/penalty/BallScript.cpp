@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -105,6 +106,14 @@ void BallScript::Shoot(float power, float xDir, float yDir) {
     currentDir = side + dirPlusValue;
     currentHeight = a + heiPlusValue;
     WillBallGo();
+    engine::Events::Emit({{"event", "shot"},
+                          {"kind", "penalty"},
+                          {"by", PlayerKicks() ? "player" : "computer"},
+                          {"aim", {side, a}},
+                          {"power", currentPower},
+                          {"dir", currentDir},
+                          {"height", currentHeight},
+                          {"zone", goingSide}});
     if (matchScript) matchScript->IsSwipeTrailActive(false);
     if (Hud::hud) Hud::hud->ShootedBall();
 }
@@ -119,6 +128,7 @@ void BallScript::AddForce() {
     if (ballRigid) {
         shooted = true;
         if (audioS) audioS->Play();
+        if (matchScript) matchScript->CameraShootFollow();
         const float step = engine::Time::fixedDeltaTime();
         ballRigid->isKinematic = false;
         ballRigid->AddRelativeForce(

@@ -3,18 +3,25 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Events.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/core/ShooterController.h"
+#include "game/freekick/FreekickDefenceAnimators.h"
+#include "game/freekick/FreekickKeeper.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/IKControl.h"
 #include "game/penalty/MatchScript.h"
 
 namespace game {
 
 void GoalKeeperController::Awake() {
     if (!anim) anim = GetComponent<engine::Animator>();
+    if (!ikControl) ikControl = GetComponent<IKControl>();
     if (!keeperShooterController) keeperShooterController = GetComponent<ShooterController>();
 }
 
@@ -29,6 +36,7 @@ void GoalKeeperController::FindMatchScript(MatchScript* ms) {
 }
 
 void GoalKeeperController::FindBall(engine::GameObject* obj) {
+    if (ikControl) ikControl->FindTarget(obj);
     ballT = obj;
     isBehindKeeper = false;
     moveTrigDistance = false;
@@ -56,11 +64,14 @@ void GoalKeeperController::GoCenterPosition(bool /*isPlayerte1*/, bool whichTeam
 }
 
 void GoalKeeperController::LookForward() {
-    ikWeights = {0.0f, 1.0f, 0.0f};
+    if (ikControl) ikControl->ChangeWeights(true, 0.0f, 1.0f, 0.0f);
 }
 
 void GoalKeeperController::ArmsWeight(int leftW, int head, int rightW) {
-    ikWeights = {static_cast<float>(leftW), static_cast<float>(head), static_cast<float>(rightW)};
+    if (ikControl) {
+        ikControl->ChangeWeights(true, static_cast<float>(leftW), static_cast<float>(head),
+                                 static_cast<float>(rightW));
+    }
 }
 
 void GoalKeeperController::Trigger(const char* name) {
@@ -68,6 +79,7 @@ void GoalKeeperController::Trigger(const char* name) {
 }
 
 void GoalKeeperController::GkFlySave() {
+    engine::Events::Emit({{"event", "keeper"}, {"side", currentSide}, {"ball_going", ballGoing}});
     if (ballGoing == 0) {
         LookForward();
         return;
@@ -200,7 +212,10 @@ void GoalKeeperController::FixedUpdate() {
     if (!isBehindKeeper && ball.z > self.z + 0.25f) {
         // He turns his head toward the net behind him.
         isBehindKeeper = true;
-        ikWeights = {0.0f, 1.0f, 0.0f};
+        if (ikControl) {
+            ikControl->FindTarget(matchScript ? matchScript->gkLookForO.Get() : nullptr);
+            ikControl->ChangeWeights(true, 0.0f, 1.0f, 0.0f);
+        }
     }
     if (shootFollow && targetPos) {
         self.x +=
@@ -232,12 +247,45 @@ void GoalKeeperController::SetFinalizationWeight(int weight) {
 
 void GoalKeeperController::ActivateShooterMode() {
     if (!anim) anim = GetComponent<engine::Animator>();
+    if (!ikControl) ikControl = GetComponent<IKControl>();
+    if (rFoot) rFoot->SetEnabled(false);
+    if (lFoot) lFoot->SetEnabled(false);
     if (keeperShooterController) keeperShooterController->SetEnabled(true);
+    if (ikControl) ikControl->SetEnabled(false);
     engine::Vector3 euler = transform().localEulerAngles();
     euler.y = 0.0f;
     transform().SetLocalEulerAngles(euler);
-    if (anim && shooterAnimatorController) anim->SetRuntimeAnimatorController(shooterAnimatorController);
+    if (anim && shooterAnimatorController) {
+        anim->SetRuntimeAnimatorController(shooterAnimatorController);
+        // A taker kicks on the spot; only the keeper's dives travel.
+        anim->applyRootMotion = false;
+    }
     SetEnabled(false);
+}
+
+FreekickKeeper* GoalKeeperController::ActivateFreekickerMode() {
+    SetEnabled(false);
+    for (const engine::Ref<engine::SphereCollider>& hand : {leftHand, rightHand}) {
+        if (hand) hand->radius = kFreekickHandRadius;
+    }
+    auto* keeper = freekickKeeper.Get();
+    if (!keeper) {
+        keeper = gameObject().AddComponent<FreekickKeeper>();
+        if (keeperShooterController) {
+            keeper->jumpingReach = keeperShooterController->jumpingReach;
+            keeper->reflexes = keeperShooterController->reflexes;
+        }
+        keeper->DeriveSkills();
+        keeper->freekickerController = FreekickDefenceAnimators::Keeper();
+        freekickKeeper = keeper;
+    }
+    keeper->goalKeeperController = this;
+    keeper->animator = anim;
+    keeper->ikControl = ikControl;
+    keeper->SetEnabled(true);
+    keeper->InitFreekicker();
+    if (mesh) mesh->SetActive(true);
+    return keeper;
 }
 
 }  // namespace game

@@ -9,12 +9,16 @@
 
 namespace engine {
 class Animator;
+class CapsuleCollider;
+class SphereCollider;
 class RuntimeAnimatorController;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
+class FreekickKeeper;
+class IKControl;
 class MatchScript;
 class ShooterController;
 
@@ -33,13 +37,17 @@ public:
     engine::Vector3 gkCenterRot{0.0f, 180.0f, 0.0f};
     engine::Ref<MatchScript> matchScript;
     engine::Ref<engine::Animator> anim;
+    engine::Ref<IKControl> ikControl;
     engine::Ref<engine::GameObject> ballT;
     engine::Ref<engine::GameObject> targetPos;
     engine::Ref<engine::GameObject> mesh;
+    engine::Ref<engine::SphereCollider> rightHand;
+    engine::Ref<engine::SphereCollider> leftHand;
+    engine::Ref<engine::CapsuleCollider> rFoot;
+    engine::Ref<engine::CapsuleCollider> lFoot;
     std::shared_ptr<engine::RuntimeAnimatorController> shooterAnimatorController;
     engine::Ref<ShooterController> keeperShooterController;
-    // The hand and head weights (left, head, right) the keeper's IK blends toward.
-    engine::Vector3 ikWeights{0.0f};
+    engine::Ref<FreekickKeeper> freekickKeeper;  // his free-kick role, made when first needed
 
     void Awake() override;
     void FixedUpdate() override;
@@ -65,6 +73,9 @@ public:
     void SetFinalizationWeight(int weight);
     // The keeper takes a penalty: his own footballer data and the taker's animations.
     void ActivateShooterMode();
+    // The keeper faces a free kick: his FreekickKeeper takes over, with wider hands.
+    FreekickKeeper* ActivateFreekickerMode();
+    static constexpr float kFreekickHandRadius = 0.2f;
 
     static constexpr float kWaitX = 30.0f;
     static constexpr float kWaitZ = -60.0f;

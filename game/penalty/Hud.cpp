@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/frontend/FlagGraphic.h"
+#include "game/penalty/BallScript.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
@@ -72,19 +75,38 @@ void Hud::OnApplicationPause(bool pause) {
     if (SinglePenalty() && !quickMatch) {
         // The penalty is handed back once, here, not again by its closing animation.
         if (matchScript->singlePenaltyDone) return;
-        TimeIsUp();
+        // A ball already in the net stays a goal; only a kick not yet decided is forfeited.
+        const bool goal = gm && gm->isPlayResultGoal;
+        BallScript* ball = matchScript->ballScript;
+        if (goal && ball) {
+            ball->SendResult();
+        } else if (!matchScript->shootOver) {
+            TimeIsUp();
+        }
         Show(shooterTimerObj, false);
         matchScript->singlePenaltyDone = true;
-        if (PlayManager::playManager) PlayManager::playManager->BackFromSinglePenaltyMode(false);
+        if (gm) gm->isPlayResultGoal = false;
+        if (PlayManager::playManager) PlayManager::playManager->BackFromSinglePenaltyMode(goal);
         return;
     }
     if (gm) gm->ShowLoadingWithErrorMessage("You lost connect");
 }
 
+namespace {
+
+engine::Vector2 FlagSize(const FlagGraphic& flag) {
+    const auto* rect = flag.GetComponent<engine::RectTransform>();
+    return rect ? rect->sizeDelta : engine::Vector2(FlagDesign::kAspect * 100.0f, 100.0f);
+}
+
+}  // namespace
+
 void Hud::MatchAwakeTeams(TeamController* team1, TeamController*, const TeamsScriptable* t1,
                           const TeamsScriptable* t2, bool isPlayerT1) {
     if (team1Name && t1) team1Name->text = t1->flagName;
     if (team2Name && t2) team2Name->text = t2->flagName;
+    if (team1Image && t1) team1Image->SetDesign(t1->flagImage, FlagSize(*team1Image));
+    if (team2Image && t2) team2Image->SetDesign(t2->flagImage, FlagSize(*team2Image));
     if (matchAwakeScript) matchAwakeScript->SetSelections(team1, isPlayerT1 ? t1 : t2);
     Show(matchAwake, true);
     if (GameManager::manager && GameManager::manager->isItQuickMatch)

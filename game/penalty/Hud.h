@@ -11,6 +11,7 @@ class Text;
 
 namespace game {
 
+class FlagGraphic;
 class GoalKeeperController;
 class MatchAwake;
 class MatchScript;
@@ -45,6 +46,8 @@ public:
     engine::Ref<engine::GameObject> shooterTimerObj;
     engine::Ref<engine::GameObject> meqT1NameT;
     engine::Ref<engine::GameObject> meqT2NameT;
+    engine::Ref<FlagGraphic> team1Image;  // the home side's flag
+    engine::Ref<FlagGraphic> team2Image;
     engine::Ref<engine::Text> team1Name;
     engine::Ref<engine::Text> team2Name;
     engine::Ref<engine::GameObject> fadeImage;

@@ -78,6 +78,10 @@ void HudPlayManager::TryAgainNoButton() {
     if (PlayManager::playManager) PlayManager::playManager->TryAgainNoButtonClicked();
 }
 
+void HudPlayManager::EmitReward(int gem, int exp) {
+    engine::Events::Emit({{"event", "reward"}, {"gem", gem}, {"exp", exp}});
+}
+
 void HudPlayManager::MatchEnd(int resultN) {
     GameManager* gm = GameManager::manager;
     if (gm) gm->RatePanel();
@@ -94,11 +98,13 @@ void HudPlayManager::MatchEnd(int resultN) {
             gm->gem += kWinGems;
             gm->exp += kWinExp;
         }
+        EmitReward(kWinGems, kWinExp);
     } else if (resultN == 2) {
         Write(matchEndT, "You Lose");
         Write(meqG, "0");
         Write(meqE, std::to_string(kLossExp));
         if (gm) gm->exp += kLossExp;
+        EmitReward(0, kLossExp);
     } else {
         Write(matchEndT, "Draw");
     }
@@ -115,10 +121,12 @@ void HudPlayManager::MeQuickReward(int rNum) {
         Write(meqE, std::to_string(2 * kWinExp));
         Show(meqEBut, false);
         if (gm) gm->exp += kWinExp;
+        EmitReward(0, kWinExp);
     } else if (rNum == kDoubleGemsReward) {
         Show(meqGBut, false);
         Write(meqG, std::to_string(2 * kWinGems));
         if (gm) gm->gem += kWinGems;
+        EmitReward(kWinGems, 0);
     }
     if (gm) gm->Save();
 }

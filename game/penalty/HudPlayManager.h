@@ -66,6 +66,8 @@ public:
 
 private:
     void ShowScore();
+    // What the end panel has just credited, for the events log.
+    static void EmitReward(int gem, int exp);
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/Triggerer.h"
 
@@ -56,7 +56,8 @@ void KeeperButs::SelectSide(int num) {
 void KeeperButs::Paint(int side, bool chosen) {
     const auto index = static_cast<size_t>(side);
     if (engine::MeshRenderer* zone = sideMesh[index].Get()) zone->material = chosen ? selMat : notSelMat;
-    if (engine::Image* arrow = sideArrow[index].Get()) arrow->color = chosen ? kSelectedArrow : notSelect;
+    if (engine::MeshRenderer* arrow = sideArrow[index].Get(); arrow && arrow->material)
+        arrow->material->color = chosen ? kSelectedArrow : notSelect;
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@
 
 namespace engine {
 class Camera;
-class Image;
 class Material;
 class MeshRenderer;
 }  // namespace engine
@@ -31,7 +30,8 @@ public:
     engine::Ref<engine::Camera> cam;
     int keeperLayer = 0;  // layer mask of the three zones
     std::array<engine::Ref<engine::MeshRenderer>, kSides> sideMesh;
-    std::array<engine::Ref<engine::Image>, kSides> sideArrow;
+    // Each arrow has a material of its own, tinted by the choice.
+    std::array<engine::Ref<engine::MeshRenderer>, kSides> sideArrow;
     std::shared_ptr<engine::Material> selMat;
     std::shared_ptr<engine::Material> notSelMat;
     engine::Vector4 notSelect{1.0f, 1.0f, 1.0f, 0.5f};

@@ -1,5 +1,6 @@
 #include "game/penalty/MatchScript.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/FootballerAppearance.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/CameraController.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchAwake.h"
@@ -96,6 +98,9 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     if (matchFinished) return;
     if (swipeTrail) swipeTrail->canShoot = false;
     if (powerButton) powerButton->canShoot = false;
+    if (!isSinglePenalty) {
+        if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
+    }
     CreateBall();
     if (shootNum >= kKeeperEntry + 1) shootNum -= kTakerCycle;
 
@@ -127,24 +132,46 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     if (powerButton) powerButton->FindShooter(shooterController);
     shooterController->FindBall(ballScript);
     if (ballScript) ballScript->FindGk(goalKeeperController, shooterController->penaltyPower);
-    PrepareShoot();
+    // The first kick and the deciding ones get their build-up; the others start at once.
+    Speeker* speeker = Speeker::speeker;
+    const bool buildUp = !isSinglePenalty && speeker &&
+                         speeker->TalkPrepare(totalShoot, t1S, t2S, isPlayerTeam1) && cameraController;
+    if (buildUp) {
+        WalkIn();
+    } else {
+        PrepareShoot();
+    }
+}
+
+void MatchScript::WalkIn() {
+    constexpr float kWalkDistance = 4.5f;
+    shooterController->transform().SetPosition(ShooterPoses(shooterController->isLeftFoot) +
+                                               engine::Vector3(0.0f, 0.0f, -kWalkDistance));
+    shooterController->transform().SetRotation(transform().rotation());
+    if (shooterController->anim) shooterController->anim->applyRootMotion = true;
+    shooterController->WalkAnim();
+    cameraController->WatchWalkIn(currentShooter.Get());
+    cameraController->ChangeCam(3);
 }
 
 void MatchScript::PrepareShoot() {
     if (!goalKeeperController || !shooterController) return;
     goalKeeperController->GoCenterPosition(isPlayerTeam1, whichTeamUse);
+    // The walk-in is over: the kick plays on the spot.
+    if (shooterController->anim) shooterController->anim->applyRootMotion = false;
     shooterController->PreAnim();
     shooterController->GoForUse();
+    if (cameraController) cameraController->ChangeCam(0);
     shooterController->IsAIShooter(!whichTeamUse);
+    if (cameraController) {
+        cameraController->SelectFollowPlayer(!shooterController->isLeftFoot, currentShooter.Get(),
+                                             &goalKeeperController->gameObject());
+    }
     Hud* hud = Hud::hud;
     if (hud) hud->Fade(false, 0.0f);
     if (powerButton) powerButton->CanShoot(true);
     if (hud) hud->ShooterTimerStart();
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(true);
-    if (!isSinglePenalty) {
-        if (Speeker* speeker = Speeker::speeker) speeker->TalkPrepare(totalShoot, t1S, t2S, isPlayerTeam1);
-        if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
-    }
     if (swipeTrail) swipeTrail->SwitchTrail(whichTeamUse);
     if (audioSource) audioSource->Play();
     if (swipeTrail) {
@@ -188,6 +215,8 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
                           {"crossed", crossed}});
 
     React(isGoal, isWait, isKeeperSave, postSav);
+    // The scorer's face after a goal or a wild miss, the keeper's after a save or the woodwork.
+    ChangeCameras(!isGoal && (isKeeperSave || postSav) ? 2 : 1);
 
     const bool playerKicked = whichTeamUse;
     // May decide the shoot-out (MatchFinished) here; this kick is still counted below.
@@ -275,6 +304,7 @@ void MatchScript::MatchFinished(bool whoWin) {
         runner->AfterAnim();
     }
     if (currentShooter) engine::Destroy(currentShooter.Get());
+    if (cameraController) cameraController->EndMatch();
     if (PlayManager::playManager) PlayManager::playManager->ShowMatchEnd();
 }
 
@@ -284,6 +314,18 @@ void MatchScript::GkSideSelect(int num) {
 
 void MatchScript::IsSwipeTrailActive(bool isActive) {
     if (swipeTrail) swipeTrail->SwitchTrail(isActive);
+}
+
+void MatchScript::CameraShootFollow() {
+    if (cameraController) cameraController->ShootFollow();
+}
+
+void MatchScript::ChangeCameras(int value) {
+    if (cameraController) cameraController->ChangeCam(value);
+}
+
+void MatchScript::MatchEnd() {
+    if (cameraController) cameraController->StadiumCamera();
 }
 
 void MatchScript::GkFlyAnim() {

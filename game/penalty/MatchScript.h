@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class BallScript;
+class CameraController;
 class GoalKeeperController;
 class MatchAwake;
 class PowerButton;
@@ -63,6 +64,7 @@ public:
     engine::Ref<engine::GameObject> gkLookForO;
     // The taker-order screen the shoot-out opens with.
     engine::Ref<MatchAwake> matchAwake;
+    engine::Ref<CameraController> cameraController;
 
     void StartPenaltyShootout(TeamController* t1, TeamController* t2, bool isPlayert1);
     void StartSinglePenalty(TeamController* t1, TeamController* t2, bool whichTeam);
@@ -76,11 +78,16 @@ public:
     void GkSideSelect(int num);
     void GkFlyAnim();
     void IsSwipeTrailActive(bool isActive);
+    void CameraShootFollow();
+    void ChangeCameras(int value);
+    void MatchEnd();
     engine::Vector3 ShooterPoses(bool isHeLeft) const;
 
 private:
     static void Dress(ShooterController& footballer, const TeamController& team);
     engine::GameObject* SpawnKeeper(TeamController& team);
+    // The taker walks toward his run-up spot while the pre-kick camera watches him.
+    void WalkIn();
     void SpawnKeepers();
     // Whether a goal of the kicking side goes to the home side of the in-play scoreboard.
     bool ScoreboardGoalIsHome() const;

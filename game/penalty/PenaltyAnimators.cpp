@@ -1,11 +1,15 @@
 #include "game/penalty/PenaltyAnimators.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLoader.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/penalty/DestroyShootSMB.h"
+#include "game/penalty/GKExitSkill.h"
+#include "game/penalty/MatchEndSMB.h"
+#include "game/penalty/PrepareShootSMB.h"
 
 namespace game {
 
@@ -32,8 +36,8 @@ std::shared_ptr<const engine::AnimationClip> KickClip() {
 
 // A reaction picked by a trigger with a digit ("Happy0" to "Happy4"); each ends a kick.
 void AddClosing(engine::AnimatorController& controller, engine::AnimatorLayer& layer, const std::string& name,
-                int variants, bool hook) {
-    engine::AnimatorState& state = layer.AddState(name);
+                int variants, bool hook, std::shared_ptr<const engine::AnimationClip> clip = nullptr) {
+    engine::AnimatorState& state = layer.AddState(name, std::move(clip));
     state.emptyLength = PenaltyAnimators::kClosingSeconds;
     state.loop = false;
     if (hook) state.AddHook<DestroyShootSMB>();
@@ -57,12 +61,14 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::Taker() {
     base.defaultState = "Idle";
     base.AddState("Idle", Clip("clips/idle.json"));
     base.AddState("Prepare", Clip("clips/idle.json"));
-    base.AddState("Walk", Clip("clips/run.json")).speed = 0.5f;
+    // The walk-in to the run-up spot, in one of two gaits.
+    base.AddState("Walk0", Clip("clips/taker_walk0.json"));
+    base.AddState("Walk1", Clip("clips/taker_walk1.json"));
     base.AddState("Kick", KickClip()).loop = false;
     base.AddState("Run", Clip("clips/run.json")).loop = true;
     base.AddAnyStateTransition("Prepare").When("Prepare");
-    base.AddAnyStateTransition("Walk").When("Walk0");
-    base.AddAnyStateTransition("Walk").When("Walk1");
+    base.AddAnyStateTransition("Walk0").When("Walk0").duration = 0.2f;
+    base.AddAnyStateTransition("Walk1").When("Walk1").duration = 0.2f;
     base.AddAnyStateTransition("Kick").When("Shoot").duration = 0.15f;
     base.AddAnyStateTransition("Run").When("Run").duration = 0.2f;
     engine::AnimatorTransition& back = base.AddTransition("Kick", "Idle");
@@ -80,18 +86,83 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::Keeper() {
     controller->name = "PenaltyKeeper";
     engine::AnimatorLayer& base = controller->AddLayer("Base");
     base.defaultState = "idle";
-    for (const char* state : {"idle", "ready"}) {
-        controller->AddParameter(state, engine::AnimatorParameterType::Trigger);
-        base.AddState(state, Clip("clips/idle.json"));
-        base.AddAnyStateTransition(state).When(state);
+    // Each reaction is its own state, entered from anywhere by the trigger of the same name. The
+    // dives carry the keeper sideways by root motion; "R" is his right (the goal's negative x).
+    struct Reaction {
+        const char* trigger;
+        const char* clip;
+        float blend;
+    };
+    static constexpr Reaction kReactions[] = {
+        {"idle", "clips/idle.json", 0.25f},
+        {"ready", "clips/keeper_ready.json", 0.25f},
+        {"1", "clips/keeper_dive_high_r.json", 0.1f},
+        {"2", "clips/keeper_dive_low_r.json", 0.1f},
+        {"4", "clips/keeper_dive_short_r.json", 0.1f},
+        {"8", "clips/keeper_dive_short_l.json", 0.1f},
+        {"9", "clips/keeper_dive_high_l.json", 0.1f},
+        {"10", "clips/keeper_dive_low_l.json", 0.1f},
+        {"midsave", "clips/keeper_midsave.json", 0.1f},
+        {"midsaveM", "clips/keeper_midsave_m.json", 0.1f},
+        {"missR", "clips/keeper_miss_r.json", 0.1f},
+        {"missL", "clips/keeper_miss_l.json", 0.1f},
+        {"ssl", "clips/keeper_sidestep_l.json", 0.08f},
+        {"ssr", "clips/keeper_sidestep_r.json", 0.08f},
+        {"jump", "clips/keeper_jump.json", 0.1f},
+        {"crouch", "clips/keeper_crouch.json", 0.1f},
+    };
+    for (const Reaction& reaction : kReactions) {
+        controller->AddParameter(reaction.trigger, engine::AnimatorParameterType::Trigger);
+        engine::AnimatorState& state = base.AddState(reaction.trigger, Clip(reaction.clip));
+        if (!state.clip) state.emptyLength = 1.0f;
+        base.AddAnyStateTransition(reaction.trigger).When(reaction.trigger).duration = reaction.blend;
     }
-    // The closing reactions sit on their own layer, weighted in by SetFinalizationWeight.
+    // The closing reactions sit on their own layer, weighted in by SetFinalizationWeight; their
+    // hook starts the next kick.
     engine::AnimatorLayer& closing = controller->AddLayer("Finalization");
     closing.defaultWeight = 0.0f;
     closing.AddState("Empty").emptyLength = 1.0f;
     closing.defaultState = "Empty";
-    AddClosing(*controller, closing, "Happy", 3, false);
-    AddClosing(*controller, closing, "Sad", 3, false);
+    AddClosing(*controller, closing, "Happy", 3, false, Clip("clips/keeper_happy.json"));
+    AddClosing(*controller, closing, "Sad", 3, false, Clip("clips/keeper_sad.json"));
+    for (engine::AnimatorState& state : closing.states) {
+        if (state.name != "Empty") state.AddHook<GKExitSkill>();
+    }
+    controller->Compile();
+    return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> PenaltyAnimators::CameraRig() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "PenaltyCameraRig";
+    engine::AnimatorLayer& base = controller->AddLayer("Base");
+    base.defaultState = "idle";
+    base.AddState("idle");
+    // Each shot holds for its length, then the rig rests; the hooks act on leaving.
+    struct Shot {
+        const char* trigger;
+        float seconds;
+        const char* then;
+    };
+    static constexpr Shot kShots[] = {
+        {"pre", kPreShotSeconds, "idle"},
+        {"Shoot", kShootShotSeconds, "idle"},
+        {"end", kEndShotSeconds, "stadium"},
+    };
+    base.AddState("stadium").loop = true;
+    for (const Shot& shot : kShots) {
+        controller->AddParameter(shot.trigger, engine::AnimatorParameterType::Trigger);
+        engine::AnimatorState& state = base.AddState(shot.trigger);
+        state.emptyLength = shot.seconds;
+        state.loop = false;
+        if (state.name == "pre") state.AddHook<PrepareShootSMB>();
+        if (state.name == "end") state.AddHook<MatchEndSMB>();
+        base.AddAnyStateTransition(shot.trigger).When(shot.trigger).duration = 0.0f;
+        engine::AnimatorTransition& done = base.AddTransition(shot.trigger, shot.then);
+        done.hasExitTime = true;
+        done.exitTime = 1.0f;
+        done.duration = 0.0f;
+    }
     controller->Compile();
     return controller;
 }

@@ -10,20 +10,25 @@
 #include "engine/animation/FootballerAppearance.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/core/ShooterController.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/CameraController.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/GoalNetMesh.h"
 #include "game/penalty/GoalPostCont.h"
+#include "game/penalty/IKControl.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
 #include "game/penalty/Triggerer.h"
@@ -82,6 +87,38 @@ void BuildNet(engine::Transform& goal, GoalPostCont& cont) {
     cont.cloths.emplace_back(cloth);
 }
 
+// The net is cloth: it shows the ball but cannot hold it. These stop the ball a hand's width
+// behind where the net hangs, so a goal pushes the net out and drops inside the goal. They sit
+// clear of the goal volume and off the aiming layers.
+void BuildNetStops(engine::Transform& goal) {
+    constexpr float kDepth = PenaltyTemplates::kNetDepth;
+    constexpr float kGive = 0.25f;  // how far the net bulges before the ball is held
+    constexpr float kThick = 0.2f;
+    constexpr float kWidth = 2.0f * (kPostX + PenaltyTemplates::kPostRadius);
+    constexpr float kBack = kGoalLine + kDepth + kGive;
+    constexpr float kMid = kGoalLine + (kDepth + kGive) / 2.0f;
+    struct Stop {
+        const char* name;
+        Vector3 at;
+        Vector3 size;
+    };
+    const Stop stops[] = {
+        {"NetBack",
+         {0.0f, kBarY / 2.0f, kBack + kThick / 2.0f},
+         {kWidth + 2.0f * kThick, kBarY + kThick, kThick}},
+        {"NetRoof", {0.0f, kBarY + kGive, kMid}, {kWidth + 2.0f * kThick, kThick, kDepth + kGive}},
+        // No side netting hangs to bulge: the sides hold the ball at the posts' line.
+        {"NetLeft", {-(kWidth + kThick) / 2.0f, kBarY / 2.0f, kMid}, {kThick, kBarY, kDepth + kGive}},
+        {"NetRight", {(kWidth + kThick) / 2.0f, kBarY / 2.0f, kMid}, {kThick, kBarY, kDepth + kGive}},
+    };
+    for (const Stop& stop : stops) {
+        auto* box = Marker(goal, stop.name, stop.at)->AddComponent<engine::BoxCollider>();
+        box->size = stop.size;
+        // A net gives: the ball drops instead of bouncing back out.
+        box->material.bounciness = 0.05f;
+    }
+}
+
 // A footballer with a rig (hidden until he enters play, dressed for his kit then) and an animator.
 ShooterController* AddFootballer(GameObject& object, bool keeper,
                                  std::shared_ptr<engine::AnimatorController> controller) {
@@ -94,6 +131,42 @@ ShooterController* AddFootballer(GameObject& object, bool keeper,
     footballer->anim = animator;
     footballer->pitchParts.emplace_back(animator);
     return footballer;
+}
+
+// The colliders that stop the ball ride on the rig's bones, so a dive carries them: the body on the
+// hips, a sphere on each hand and a capsule on each foot.
+void BuildKeeperColliders(ShooterController& footballer, GoalKeeperController& keeper) {
+    auto* rig = footballer.mesh ? footballer.mesh->GetComponent<engine::HumanoidRig>() : nullptr;
+    if (!rig) return;
+    using engine::HumanBone;
+    GameObject* body = GameObject::Create("KeeperBody", rig->Bone(HumanBone::Hips));
+    auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->height = 1.85f;
+    capsule->center = {0.0f, -0.05f, 0.0f};
+    footballer.pitchParts.emplace_back(capsule);
+    auto hand = [&](HumanBone bone, const char* name) {
+        GameObject* palm = GameObject::Create(name, rig->Bone(bone));
+        palm->transform().SetLocalPosition({0.0f, -0.08f, 0.0f});
+        auto* reach = palm->AddComponent<engine::SphereCollider>();
+        reach->radius = PenaltyTemplates::kKeeperReach;
+        footballer.pitchParts.emplace_back(reach);
+        return reach;
+    };
+    keeper.leftHand = hand(HumanBone::LeftHand, "LeftHandReach");
+    keeper.rightHand = hand(HumanBone::RightHand, "RightHandReach");
+    auto foot = [&](HumanBone bone, const char* name) {
+        GameObject* boot = GameObject::Create(name, rig->Bone(bone));
+        auto* shape = boot->AddComponent<engine::CapsuleCollider>();
+        shape->radius = 0.06f;
+        shape->height = 0.26f;
+        shape->direction = 2;
+        shape->center = {0.0f, -0.02f, 0.06f};
+        footballer.pitchParts.emplace_back(shape);
+        return shape;
+    };
+    keeper.lFoot = foot(HumanBone::LeftFoot, "LeftFootBlock");
+    keeper.rFoot = foot(HumanBone::RightFoot, "RightFootBlock");
 }
 
 }  // namespace
@@ -146,6 +219,7 @@ void PenaltyTemplates::BuildGoal(engine::Transform& frame) {
     box->isTrigger = true;
     volume->AddComponent<Triggerer>()->trigNum = Triggerer::kGoalVolume;
     BuildNet(goal->transform(), *cont);
+    BuildNetStops(goal->transform());
 
     GameObject* aim = Marker(goal->transform(), "AimSurface", {0.0f, 2.5f, kGoalLine});
     aim->layer = kAimLayer;
@@ -169,6 +243,84 @@ void PenaltyTemplates::BuildMarkers(engine::Transform& frame, MatchScript& match
     }
 }
 
+namespace {
+
+engine::VirtualCamera* Shot(engine::Transform& parent, const char* name, float fieldOfView, bool on) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto* vc = object->AddComponent<engine::VirtualCamera>();
+    vc->fieldOfView = fieldOfView;
+    object->SetActive(on);
+    return vc;
+}
+
+// A close-up that keeps in front of its footballer whichever way he turns.
+engine::VirtualCamera* CloseUp(engine::Transform& parent, const char* name, const Vector3& offset,
+                               float lookY) {
+    engine::VirtualCamera* vc = Shot(parent, name, 38.0f, false);
+    vc->offsetSpace = engine::VirtualCamera::OffsetSpace::TargetYaw;
+    vc->followOffset = offset;
+    vc->lookAtOffset = {0.0f, lookY, 0.0f};
+    vc->followDamping = Vector3(0.25f);
+    vc->lookAtDamping = 0.1f;
+    return vc;
+}
+
+}  // namespace
+
+CameraController* PenaltyTemplates::BuildCameraRig(engine::Transform& frame, MatchScript& match) {
+    GameObject* rig = GameObject::Create("CameraRig", &frame);
+    rig->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(PenaltyAnimators::CameraRig());
+    auto* cams = rig->AddComponent<CameraController>();
+    cams->matchScript = &match;
+    match.cameraController = cams;
+    engine::Transform& root = rig->transform();
+    const float goalLine = kGoalLine;
+    cams->follow = Marker(root, "PkFollow", {0.0f, CameraController::kFollowY, CameraController::kFollowZ});
+    cams->lookRight = Marker(root, "LookRight", {-0.3f, 1.0f, goalLine});
+    cams->lookLeft = Marker(root, "LookLeft", {0.3f, 1.0f, goalLine});
+
+    engine::VirtualCamera* main = Shot(root, "PkCam", 42.0f, true);
+    main->followOffset = {CameraController::kFollowOffsetX, 1.85f, -0.5f};
+    main->SetFollow(&cams->follow->transform());
+    main->SetLookAt(&cams->lookRight->transform());
+    cams->pkVc = main;
+    cams->pkCam = &main->gameObject();
+
+    const Vector3 takerShots[] = {{0.7f, 1.55f, 2.6f}, {-2.2f, 1.3f, 1.4f}};
+    for (const Vector3& offset : takerShots) {
+        engine::VirtualCamera* vc = CloseUp(root, "ShooterCloseUp", offset, 1.35f);
+        cams->shooterVcs.emplace_back(vc);
+        cams->shooterCams.emplace_back(&vc->gameObject());
+    }
+    const Vector3 keeperShots[] = {{0.4f, 1.4f, 3.2f}, {-1.8f, 1.0f, 2.6f}};
+    for (const Vector3& offset : keeperShots) {
+        engine::VirtualCamera* vc = CloseUp(root, "KeeperCloseUp", offset, 1.1f);
+        cams->keeperVcs.emplace_back(vc);
+        cams->keeperCams.emplace_back(&vc->gameObject());
+    }
+    engine::VirtualCamera* walkIn = CloseUp(root, "PreShootCam", {-1.4f, 1.5f, 3.4f}, 1.3f);
+    walkIn->fieldOfView = 40.0f;
+    cams->preShootCam = &walkIn->gameObject();
+
+    // The winners line up in front of the spot; the wide view looks over the pitch from a corner.
+    const float spotZ = goalLine - BallScript::kSpotDistance;
+    engine::VirtualCamera* end = Shot(root, "EndMatchCam", 45.0f, false);
+    end->transform().SetLocalPosition({0.0f, 1.9f, spotZ + 8.5f});
+    end->SetLookAt(&Marker(root, "Winners", {0.0f, 1.0f, spotZ + 3.0f})->transform());
+    cams->endMatch = &end->gameObject();
+    engine::VirtualCamera* wide = Shot(root, "StadiumCam", 55.0f, false);
+    wide->transform().SetLocalPosition({16.0f, 10.0f, spotZ - 14.0f});
+    wide->SetLookAt(&Marker(root, "Centre", {0.0f, 0.0f, spotZ + 2.0f})->transform());
+    cams->std = &wide->gameObject();
+
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* brain = camera->gameObject().GetComponent<engine::CameraBrain>();
+        if (!brain) brain = camera->gameObject().AddComponent<engine::CameraBrain>();
+        brain->defaultBlend = 0.0f;  // broadcast cuts
+    }
+    return cams;
+}
+
 engine::Template PenaltyTemplates::OutfieldBody() {
     return engine::Template{
         "OutfieldBody", [](GameObject& object) { AddFootballer(object, false, PenaltyAnimators::Taker()); }};
@@ -178,25 +330,18 @@ engine::Template PenaltyTemplates::KeeperBody() {
     return engine::Template{"KeeperBody", [](GameObject& object) {
                                 ShooterController* footballer =
                                     AddFootballer(object, true, PenaltyAnimators::Keeper());
+                                auto* ik = object.AddComponent<IKControl>();
+                                ik->animator = footballer->anim;
                                 auto* keeper = object.AddComponent<GoalKeeperController>();
                                 keeper->anim = footballer->anim;
+                                keeper->ikControl = ik;
                                 keeper->mesh = footballer->mesh;
                                 keeper->keeperShooterController = footballer;
                                 keeper->shooterAnimatorController = PenaltyAnimators::Taker();
-                                // The body and the reach of his hands stop the ball.
-                                GameObject* body = GameObject::Create("KeeperBody", &object.transform());
-                                auto* capsule = body->AddComponent<engine::CapsuleCollider>();
-                                capsule->radius = 0.25f;
-                                capsule->height = 1.85f;
-                                capsule->center = {0.0f, 0.925f, 0.0f};
-                                footballer->pitchParts.emplace_back(capsule);
-                                for (const float side : {-1.0f, 1.0f}) {
-                                    GameObject* hand = GameObject::Create("Hand", &object.transform());
-                                    hand->transform().SetLocalPosition({0.45f * side, 1.55f, 0.1f});
-                                    auto* reach = hand->AddComponent<engine::SphereCollider>();
-                                    reach->radius = kKeeperReach;
-                                    footballer->pitchParts.emplace_back(reach);
-                                }
+                                // The dives carry him across the goal.
+                                footballer->anim->applyRootMotion = true;
+                                BuildKeeperColliders(*footballer, *keeper);
+                                footballer->pitchParts.emplace_back(ik);
                                 footballer->pitchParts.emplace_back(keeper);
                             }};
 }

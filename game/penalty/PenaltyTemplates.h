@@ -8,6 +8,7 @@ class Transform;
 
 namespace game {
 
+class CameraController;
 class MatchScript;
 
 // The penalty mode's physical pieces, in its own frame (goal line at z BallScript::kGoalLineZ,
@@ -29,6 +30,8 @@ public:
     static void BuildGoal(engine::Transform& frame);
     // Spot, run-up spots, celebration spots and the keeper's look-back point, wired into the flow.
     static void BuildMarkers(engine::Transform& frame, MatchScript& match);
+    // The camera rig and its shots, wired into the flow; the scene's main camera gets the brain.
+    static CameraController* BuildCameraRig(engine::Transform& frame, MatchScript& match);
     // The bodies squads spawn their footballers with: a rig, an animator and, for keepers, the
     // keeper's role and colliders.
     static engine::Template OutfieldBody();

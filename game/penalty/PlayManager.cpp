@@ -10,8 +10,10 @@
 #include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchScript.h"
+#include "game/penalty/TribunManager.h"
 
 namespace game {
 
@@ -184,10 +186,31 @@ void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int 
                                     const std::string& t1Name, const std::string& t2Name,
                                     const engine::Vector4& t1c, const engine::Vector4& t2c) {
     if (isThereAFreekick) return;
-    // No free-kick mode in this build yet: the decisive set piece is played as a penalty.
-    engine::Log::Warning("play mode: free kick at spot ", lastPositionFreekickPosNum,
-                         " is played as a penalty");
-    StartSinglePenaltyMode(isPlayer, timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
+    if (GameManager::manager) GameManager::manager->isPlayResultGoal = false;
+    isThereAFreekick = true;
+    ActivateEnvsForPlayMode(true);
+    StopManagerMode(true);
+    FreekickPlayManager* freekick = SpawnFreekick();
+    if (freekick) freekick->InitFreekick(PlayerSquad(), OtherSquad(), isPlayer);
+    engine::Events::Emit({{"event", "setpiece"},
+                          {"kind", "freekick"},
+                          {"minute", timeMin},
+                          {"score", {t1Scor, t2Scor}},
+                          {"spot", freekick ? freekick->currentShootPoint : lastPositionFreekickPosNum},
+                          {"wall", freekick ? static_cast<int>(freekick->wallMenList.size()) : 0}});
+    if (hudPlayManager)
+        hudPlayManager->SetScoreAndTimeInfos(timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
+}
+
+FreekickPlayManager* PlayManager::SpawnFreekick() {
+    if (!freekicksP) return nullptr;
+    objectsFreekick = engine::Instantiate(freekicksP);
+    objectsFreekick->SetActive(true);
+    return objectsFreekick->GetComponentInChildren<FreekickPlayManager>(true);
+}
+
+void PlayManager::OpenAnimatedTribuns(bool isActive) {
+    if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(isActive);
 }
 
 void PlayManager::StopManagerMode(bool isCamOff) {
@@ -199,6 +222,15 @@ void PlayManager::StopManagerMode(bool isCamOff) {
 
 void PlayManager::BackFromSinglePenaltyMode(bool isGoal) {
     if (objectsPenalties) engine::Destroy(objectsPenalties.Get());
+    BackFromPitchMode(isGoal);
+}
+
+void PlayManager::BackFromFreekickMode(bool isGoal) {
+    if (objectsFreekick) engine::Destroy(objectsFreekick.Get());
+    BackFromPitchMode(isGoal);
+}
+
+void PlayManager::BackFromPitchMode(bool isGoal) {
     Show(playManagerCamera, true);
     if (isGoal) {
         // The match is won; the set-piece guard stays up so nothing else starts.

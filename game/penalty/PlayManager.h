@@ -12,6 +12,7 @@
 
 namespace game {
 
+class FreekickPlayManager;
 class HudPlayManager;
 class MatchScript;
 class TeamController;
@@ -84,6 +85,8 @@ public:
     void StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int t2Scor, const std::string& t1Name,
                            const std::string& t2Name, const engine::Vector4& t1c, const engine::Vector4& t2c);
     void BackFromSinglePenaltyMode(bool isGoal);
+    void BackFromFreekickMode(bool isGoal);
+    void OpenAnimatedTribuns(bool isActive);
     void StopManagerMode(bool isCamOff);
     void ChangeScoreboardItsGoal(bool isT1);
     void ShowMatchEnd();
@@ -110,6 +113,9 @@ private:
     TeamController* PlayerSquad() const;
     TeamController* OtherSquad() const;
     MatchScript* SpawnPenalties();
+    FreekickPlayManager* SpawnFreekick();
+    // After a single penalty or a free kick: the match is won, or the try-again panel.
+    void BackFromPitchMode(bool isGoal);
     TeamController* SpawnSquad(const TeamsScriptable* record);
 };
 

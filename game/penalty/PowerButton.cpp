@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ShooterController.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/training/TrainingPlayer.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ void PowerButton::FindShooter(ShooterController* shc) {
     isShooted = false;
 }
 
+void PowerButton::FindShooterTra(TrainingPlayer* tra) {
+    trainingPlayer = tra;
+}
+
 void PowerButton::Pressed() {
     if (!canShoot) return;
     pressed = true;
@@ -40,7 +45,11 @@ void PowerButton::ChangeDirAndShoot(float xDirT, float yDirT) {
     xDir = xDirT;
     yDir = yDirT;
     if (!canShoot || !pressed) return;
-    if (shooterController) shooterController->Shoot(powerV, xDirT, yDirT);
+    if (isTra) {
+        if (trainingPlayer) trainingPlayer->Shoot(powerV, xDirT, yDirT);
+    } else if (shooterController) {
+        shooterController->Shoot(powerV, xDirT, yDirT);
+    }
     canShoot = false;
     pressed = false;
     isShooted = true;

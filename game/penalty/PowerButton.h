@@ -11,6 +11,7 @@ namespace game {
 
 class ShooterController;
 class SwipeTrail;
+class TrainingPlayer;
 
 // The shot's power: charged every physics step while a finger is down, shown on the slider, and
 // handed with the aim point to the taker when the swipe is released.
@@ -30,9 +31,13 @@ public:
     float xDir = 0.0f;
     float yDir = 0.0f;
     engine::Ref<ShooterController> shooterController;
+    // The training ground's control: shots go to its footballer instead of a penalty taker.
+    bool isTra = false;
+    engine::Ref<TrainingPlayer> trainingPlayer;
 
     void FixedUpdate() override;
     void FindShooter(ShooterController* shc);
+    void FindShooterTra(TrainingPlayer* tra);
     void Pressed();
     void ChangeDirAndShoot(float xDirT, float yDirT);
     void CloseSlider();

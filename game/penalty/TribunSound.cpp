@@ -1,5 +1,6 @@
 #include "game/penalty/TribunSound.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
@@ -8,6 +9,8 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SpeechSynth.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/CrowdRenderer.h"
 
 namespace game {
 
@@ -83,9 +86,17 @@ engine::AudioClipPtr TribunSound::Render(int num) {
 
 void TribunSound::PlayThisSound(int num) {
     if (num < 0 || num >= kClips) return;
+    excitement = std::max(excitement, Intensity(num));
     if (!clips[static_cast<size_t>(num)]) clips[static_cast<size_t>(num)] = Render(num);
     if (!audioSource || !clips[static_cast<size_t>(num)]) return;
     audioSource->PlayOneShot(clips[static_cast<size_t>(num)], 0.4f + 0.6f * Intensity(num));
+}
+
+void TribunSound::Update() {
+    excitement = std::max(kCalmExcitement, excitement - kSettlePerSecond * engine::Time::deltaTime());
+    for (const auto& crowd : crowds) {
+        if (crowd) crowd->excitement = excitement;
+    }
 }
 
 void TribunSound::TribunSoundsPenalty(int which, int shNum) {

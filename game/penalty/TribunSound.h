@@ -11,7 +11,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class CrowdRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -30,6 +31,12 @@ public:
     std::vector<std::string> anons;
     engine::Ref<engine::AudioSource> audioSource;
     int tempRndAudioNum = -1;
+    // The stands that jump with the noise: each reaction lifts them to its clip's intensity, and
+    // they settle back to a murmur.
+    std::vector<engine::Ref<engine::CrowdRenderer>> crowds;
+    static constexpr float kCalmExcitement = 0.1f;
+    static constexpr float kSettlePerSecond = 0.2f;
+    float excitement = kCalmExcitement;
 
     void PlayThisSound(int num);
     void TribunSoundsPenalty(int which, int shNum);
@@ -42,6 +49,7 @@ public:
     static float Intensity(int num);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

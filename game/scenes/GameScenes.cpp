@@ -5,9 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiDemoScreen.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/FreekickScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/PlayModeScene.h"
+#include "game/scenes/TrainingGroundScene.h"
+#include "game/scenes/TutoMainScene.h"
 
 namespace game {
 
@@ -33,12 +36,9 @@ void RegisterGameScenes() {
     RegisterPlaceholder("Loadout", "The hub",
                         "Line-up, tactics, cash, gems, upgrades and match rights between career matches.");
     engine::SceneManager::Register("PlayMode", &PlayModeScene::Build);
-    RegisterPlaceholder("tutoMain", "Welcome to Stoppage Time",
-                        "The first-run lessons start here: three free kicks to learn the drawn shot.");
-    RegisterPlaceholder("tutoFreekick", "Free-kick lessons",
-                        "Draw the ball's path over the wall and into the goal.");
-    RegisterPlaceholder("tutoPenalty", "Penalty training ground",
-                        "Swipe to shoot at three targets and learn power and aim.");
+    engine::SceneManager::Register(TutoMainScene::kName, &TutoMainScene::Build);
+    engine::SceneManager::Register(FreekickScene::kTutorialName, &FreekickScene::BuildTutorial);
+    engine::SceneManager::Register(TrainingGroundScene::kName, &TrainingGroundScene::Build);
 }
 
 std::string FirstSceneName() {

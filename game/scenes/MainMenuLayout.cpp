@@ -214,6 +214,26 @@ void BuildMainPage(Builder& b) {
     UiKit::Button(root, "ExitButton", "Exit", {1, 0}, {120, 58}, UiKit::kRed, [m] { m->ExitApp(); })
         ->GetComponent<engine::RectTransform>()
         ->anchoredPosition = {-90, 52};
+
+    // The lessons again, through their introduction; a replay leaves tutoDone as it is.
+    const auto lesson = [m](int tutoNum) {
+        return [m, tutoNum] {
+            if (GameManager::manager) GameManager::manager->tutoNum = tutoNum;
+            m->LoadLevelName("tutoMain");
+        };
+    };
+    // Stacked over Exit, clear of the links on every screen shape.
+    float up = 126.0f;
+    const auto lessonLink = [&](const char* name, const char* label, std::function<void()> f) {
+        constexpr float kWidth = 230.0f;
+        engine::Button* button =
+            UiKit::Button(root, name, label, {1, 0}, {kWidth, 58}, UiKit::kPitch, std::move(f));
+        button->GetComponent<engine::RectTransform>()->anchoredPosition = {-30.0f - kWidth * 0.5f, up};
+        button->GetComponentInChildren<engine::Text>()->fontSize = 21;
+        up += 72.0f;
+    };
+    lessonLink("PenaltyTrainingButton", "Penalty training", lesson(4));
+    lessonLink("FreekickLessonsButton", "Free-kick lessons", lesson(1));
 }
 
 void BuildTeamCell(Builder& b, Transform& grid, const std::shared_ptr<TeamsScriptable>& team, Vector2 at,

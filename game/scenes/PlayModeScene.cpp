@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -23,6 +24,8 @@
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamsList.h"
+#include "game/freekick/FreekickBot.h"
+#include "game/frontend/FlagGraphic.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -40,6 +43,7 @@
 #include "game/penalty/TribunSound.h"
 #include "game/penalty/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
+#include "game/scenes/FreekickScene.h"
 #include "game/scenes/Stadium.h"
 #include "game/scenes/UiKit.h"
 
@@ -92,6 +96,16 @@ void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
         mark->gameObject().SetActive(false);
         return &mark->gameObject();
     };
+    // Each side's flag under its name.
+    auto flag = [&root](const char* name, float x) {
+        const Vector2 half{FlagDesign::kAspect * 40.0f, 40.0f};
+        engine::Image* holder =
+            UiKit::Panel(root, name, {x, 0.74f}, {x, 0.74f}, {0, 0, 0, 0}, 0.0f, -half, half);
+        holder->raycastTarget = false;
+        return holder->gameObject().AddComponent<FlagGraphic>();
+    };
+    hud.team1Image = flag("HomeFlag", 0.105f);
+    hud.team2Image = flag("AwayFlag", 0.895f);
     hud.meqT1NameT = readyMark("PlayerReady", {0.02f, 0.84f}, {0.19f, 0.9f});
     hud.meqT2NameT = readyMark("OpponentReady", {0.81f, 0.84f}, {0.98f, 0.9f});
     screen.team1Name = UiKit::Label(root, "TeamName", "", 34, UiKit::kGold, TextAnchor::MiddleCenter,
@@ -165,6 +179,14 @@ void BuildDiveZones(GameObject& mode, MatchScript& match, Hud& hud) {
         zone->AddComponent<Triggerer>()->trigNum = KeeperButs::kFirstZone + side;
         buttons->sideMesh[static_cast<size_t>(side)] = zone->AddComponent<engine::MeshRenderer>(
             engine::Primitives::Quad(kZoneWidth, kZoneHeight), buttons->notSelMat);
+        // A flat arrowhead on the zone: left, up (stand and jump), right.
+        GameObject* arrow = GameObject::Create("DiveArrow", &zone->transform());
+        const float dx = static_cast<float>(side - 1);
+        arrow->transform().SetLocalPosition({-0.3f * dx, side == 1 ? -0.3f : 0.0f, -0.05f});
+        arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f * static_cast<float>(1 - side)});
+        arrow->transform().SetLocalScale({1.0f, 1.0f, 0.1f});
+        buttons->sideArrow[static_cast<size_t>(side)] = arrow->AddComponent<engine::MeshRenderer>(
+            engine::Primitives::Cone(0.32f, 0.6f, 3), engine::Material::Unlit(buttons->notSelect));
     }
     hud.keeperButtons = zones;
 }
@@ -213,6 +235,7 @@ void BuildPenalties(GameObject& object) {
     match->ballPrefab = PenaltyTemplates::Ball();
     PenaltyTemplates::BuildGoal(object.transform());
     PenaltyTemplates::BuildMarkers(object.transform(), *match);
+    PenaltyTemplates::BuildCameraRig(object.transform(), *match);
 
     GameObject* canvas = UiKit::Canvas("PenaltyHud", 10, &object.transform());
     auto* hud = canvas->AddComponent<Hud>();
@@ -427,7 +450,7 @@ void BuildStands() {
 }
 
 // The commentator and the crowd's voice, each on its own source so a line never cuts a cheer.
-void BuildCommentary() {
+void BuildCommentary(const Stadium::Parts& stadium) {
     GameObject* commentator = GameObject::Create("Commentary");
     auto* voice = commentator->AddComponent<engine::AudioSource>();
     voice->playOnAwake = false;
@@ -435,7 +458,9 @@ void BuildCommentary() {
     GameObject* crowd = GameObject::Create("CrowdSound");
     auto* roar = crowd->AddComponent<engine::AudioSource>();
     roar->playOnAwake = false;
-    crowd->AddComponent<TribunSound>()->audioSource = roar;
+    auto* noise = crowd->AddComponent<TribunSound>();
+    noise->audioSource = roar;
+    for (engine::CrowdRenderer* stand : {stadium.homeEnd, stadium.awayEnd}) noise->crowds.emplace_back(stand);
 }
 
 void PlaceBroadcastCamera(engine::Camera& camera) {
@@ -472,13 +497,14 @@ void PlayModeScene::Build() {
     GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     BuildStands();
-    BuildCommentary();
+    BuildCommentary(stadium);
 
     GameObject* directorObject = GameObject::Create("PlayManager");
     directorObject->AddComponent<TeamsList>();
     auto* director = directorObject->AddComponent<PlayManager>();
     director->teamsList = directorObject->GetComponent<TeamsList>();
     director->penaltiesP = Penalties();
+    director->freekicksP = FreekickScene::Freekicks();
 
     GameObject* canvas = UiKit::Canvas("PlayHud", 20);
     auto* hud = canvas->AddComponent<HudPlayManager>();
@@ -487,7 +513,10 @@ void PlayModeScene::Build() {
     BuildMatchEnd(canvas->transform(), *hud);
     director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
     director->hudPlayManager = hud;
-    if (Autoplay::Enabled()) AddPenaltyBot();
+    if (Autoplay::Enabled()) {
+        AddPenaltyBot();
+        FreekickBot::Add();
+    }
 }
 
 }  // namespace game

@@ -174,5 +174,26 @@ TEST_F(TeamsFileLoad, SquadFaultsAreMendedFootballerByFootballer) {
     EXPECT_TRUE(Mentions(r, "'penaltyPower' 35 is outside 0 to 20"));
 }
 
+TEST_F(TeamsFileLoad, KeeperSkillsFollowTheRatingUnlessTheSquadGivesThem) {
+    const std::string shortName = teams["teams"][4]["flagNameShort"];
+    json squad = Read(SquadFile(shortName));
+    squad["keepers"][0]["overall"] = 75;
+    squad["keepers"][0].erase("jumpingReach");
+    squad["keepers"][0].erase("reflexes");
+    squad["keepers"][1]["overall"] = 60;
+    squad["keepers"][1]["jumpingReach"] = 17.5;
+    squad["keepers"][1]["reflexes"] = 31.0;
+    Write(SquadFile(shortName), squad.dump());
+    const TeamsFile::Result r = TeamsFile::Load(teamsFile);
+    ASSERT_TRUE(r.Ok());
+    const SquadData& s = *r.teams[4]->squad;
+    // A rating of 75 is an average keeper: 10 of 20.
+    EXPECT_FLOAT_EQ(s.keeper->jumpingReach, 10.0f);
+    EXPECT_FLOAT_EQ(s.keeper->reflexes, 10.0f);
+    EXPECT_FLOAT_EQ(s.keeper2->jumpingReach, 17.5f);
+    EXPECT_FLOAT_EQ(s.keeper2->reflexes, 20.0f);
+    EXPECT_TRUE(Mentions(r, "'reflexes' 31 is outside 0 to 20"));
+}
+
 }  // namespace
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiTest.h"
 #include "game/penalty/MatchScript.h"
+#include "game/penalty/PenaltyAnimators.h"
 #include "game/penalty/Speeker.h"
 #include "game/penalty/TribunManager.h"
 #include "game/penalty/TribunSound.h"
@@ -38,6 +39,7 @@ TEST_F(PlayModeScene, TheShootoutTalksToTheCommentatorCrowdAndStands) {
     EXPECT_TRUE(Holds(speeker->preFirstPenalty, speeker->playClip)) << speeker->playClip;
     EXPECT_GE(crowd->tempRndAudioNum, 14);
     EXPECT_LE(crowd->tempRndAudioNum, 15);
+    run->Step(static_cast<int>(60 * PenaltyAnimators::kPreShotSeconds) + 2);  // the taker's walk-in
     EXPECT_TRUE(stands->animated->activeSelf());
 
     match->ShootFinished(true, false, false, false);

@@ -42,22 +42,8 @@ protected:
         EXPECT_NE(Hud::hud, nullptr);
         return *Hud::hud;
     }
-    // A knock-out's missed penalty with the retry refused: the shoot-out's taker-order screen.
-    MatchScript& Shootout(bool quickMatch) {
-        PlayManager& director = Play(true, quickMatch);
-        director.BackFromSinglePenaltyMode(false);
-        run->Step(2);
-        EXPECT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
-        run->Step(2);
-        auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
-        EXPECT_NE(match, nullptr);
-        return *match;
-    }
     void StepUntilClock(const Hud& hud, float seconds) {
         for (int guard = 0; hud.startTimer && hud.timer < seconds && guard < 60 * 20; ++guard) run->Step(1);
-    }
-    void StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; !done() && frame < maxFrames; ++frame) run->Step(1);
     }
     static engine::Vector2 ScreenOf(const engine::Vector3& world) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
@@ -155,6 +141,28 @@ TEST_F(PenaltyHud, SendingTheAppAwayDuringAPenalty) {
             EXPECT_TRUE(PlayManager::playManager->hudPlayManager->tryAgainP->activeSelf());
             EXPECT_FALSE(PlayManager::playManager->objectsPenalties);
         }
+    }
+}
+
+TEST_F(PenaltyHud, SendingTheAppAwayAfterAGoalHandsBackTheGoal) {
+    // The ball is in but not yet reported, and reported with the closing animation still playing.
+    for (const bool reported : {false, true}) {
+        SCOPED_TRACE(reported ? "goal reported" : "ball just in");
+        Hud& hud = SinglePenalty(false);
+        MatchScript& match = *hud.matchScript;
+        Swipe(ScreenOf({-3.0f, 2.0f, Stadium::kGoalLineZ}));
+        GameManager& gm = *GameManager::manager;
+        StepUntil([&] { return reported ? match.shootOver : gm.isPlayResultGoal; }, 60 * 4);
+        ASSERT_TRUE(gm.isPlayResultGoal);
+        ASSERT_EQ(match.shootOver, reported);
+        run->SendApplicationPause(true);
+        run->Step(10);
+        EXPECT_EQ(gm.matchResult, 1);
+        EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text, "You Win");
+        EXPECT_FALSE(PlayManager::playManager->hudPlayManager->tryAgainP->activeSelf());
+        const std::string log = EventsText();
+        EXPECT_NE(log.find(R"("player":true,"goal":true)"), std::string::npos) << log;
+        EXPECT_EQ(log.find(R"("timeout":true)"), std::string::npos) << log;
     }
 }
 

@@ -24,11 +24,13 @@ TEST_F(PenaltyBotRun, PlaysTheAskedNumberOfQuickMatchesWithTouchesThenQuits) {
         const char* retry;
         const char* aim;
         const char* dive;
+        const char* curve;
         size_t shootouts;
     } cases[] = {
-        {"yes", "random", "random", 0},
-        // Wide of the post every time, no retry: two lost shoot-outs with the player in goal too.
-        {"no", "4.5:1", "0", 2},
+        {"yes", "random", "random", "random", 0},
+        // Wide of the post every time and every free kick released over the stand, no retry: two
+        // lost shoot-outs with the player in goal too.
+        {"no", "5.5:1", "0", "0.5:0.5:0.5:0.98", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("retry ") + c.retry + ", aim " + c.aim + ", dive " + c.dive);
@@ -37,7 +39,8 @@ TEST_F(PenaltyBotRun, PlaysTheAskedNumberOfQuickMatchesWithTouchesThenQuits) {
                                    {"retry", c.retry},
                                    {"aim", c.aim},
                                    {"hold", "0.4"},
-                                   {"dive", c.dive}});
+                                   {"dive", c.dive},
+                                   {"curve", c.curve}});
         PlayUntilQuit(60.0f * 20.0f);
         EXPECT_TRUE(run->QuitRequested());
         EXPECT_EQ(PenaltyBot::finishedMatches, 2);
@@ -46,9 +49,10 @@ TEST_F(PenaltyBotRun, PlaysTheAskedNumberOfQuickMatchesWithTouchesThenQuits) {
         EXPECT_EQ(Events("shootout_end").size(), c.shootouts);
         const auto kicks = Events("kick_result");
         ASSERT_FALSE(kicks.empty());
-        // The bot swipes: none of its kicks runs out of time.
+        // The bot swipes: none of its penalties runs out of time (a free kick released off the goal
+        // is refused and may).
         for (const auto& kick : kicks) {
-            if (kick.value("player", false)) {
+            if (kick.value("player", false) && kick.value("kind", "") == "penalty") {
                 EXPECT_FALSE(kick.value("timeout", true)) << kick.dump();
             }
         }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -14,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/penalty/BallScript.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
@@ -100,6 +106,29 @@ TEST_F(PlayModeScene, ThePlayersSwipeIntoTheTopCornerWinsTheMatch) {
         std::string::npos)
         << log;
     EXPECT_NE(log.find(R"("event":"match_end","result":1)"), std::string::npos);
+    // The kick, the keeper's reaction to it and the reward, each logged once.
+    std::map<std::string, std::vector<nlohmann::json>> byKind;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        byKind[j.value("event", "")].push_back(j);
+    }
+    for (const char* kind : {"shot", "keeper", "reward"}) ASSERT_EQ(byKind[kind].size(), 1u) << kind << log;
+    const nlohmann::json& shot = byKind["shot"][0];
+    const nlohmann::json& keeper = byKind["keeper"][0];
+    const nlohmann::json& reward = byKind["reward"][0];
+    EXPECT_EQ(shot.value("kind", ""), "penalty");
+    EXPECT_EQ(shot.value("by", ""), "player");
+    ASSERT_EQ(shot["aim"].size(), 2u);
+    EXPECT_GT(shot.value("power", 0.0f), 0.0f);
+    const int zone = shot.value("zone", -1);
+    EXPECT_EQ(zone, BallScript::Zone(shot.value("dir", 0.0f), shot.value("height", 0.0f)));
+    EXPECT_GT(zone, 0);
+    EXPECT_EQ(keeper.value("ball_going", -1), zone);
+    EXPECT_GE(keeper.value("side", -1), 0);
+    EXPECT_LE(keeper.value("side", -1), 2);
+    EXPECT_EQ(reward.value("gem", -1), HudPlayManager::kWinGems);
+    EXPECT_EQ(reward.value("exp", -1), HudPlayManager::kWinExp);
 }
 
 TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/TempFolder.h"
@@ -54,6 +57,20 @@ protected:
         run->Step(3);
         EXPECT_NE(PlayManager::playManager, nullptr);
         return *PlayManager::playManager;
+    }
+    // A knock-out's missed penalty with the retry refused: the shoot-out's taker-order screen.
+    MatchScript& Shootout(bool quickMatch) {
+        PlayManager& director = Play(true, quickMatch);
+        director.BackFromSinglePenaltyMode(false);
+        run->Step(2);
+        EXPECT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
+        run->Step(2);
+        auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
+        EXPECT_NE(match, nullptr);
+        return *match;
+    }
+    void StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; !done() && frame < maxFrames; ++frame) run->Step(1);
     }
     std::string EventsText() {
         run->GetEvents().Close();

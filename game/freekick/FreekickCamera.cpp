@@ -1,0 +1,101 @@
+#include "game/freekick/FreekickCamera.h"
+
+#include <cmath>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/freekick/FreekickShootPoint.h"
+
+namespace game {
+
+namespace {
+constexpr float kFieldOfView = 48.0f;
+
+// The shortest signed turn from a to b, in degrees.
+float DeltaAngle(float a, float b) {
+    float d = std::fmod(b - a, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void FreekickCamera::Awake() {
+    Show(shooterCamera, false);
+    Show(keeperCamera, false);
+}
+
+void FreekickCamera::UseCamera(engine::Camera* camera) {
+    if (saved || !camera) return;
+    mainCam = camera;
+    saved = true;
+    savedPosition = camera->transform().position();
+    savedRotation = camera->transform().rotation();
+    savedFieldOfView = camera->fieldOfView;
+    camera->fieldOfView = kFieldOfView;
+}
+
+void FreekickCamera::OnDestroy() {
+    // The stadium's camera serves the play mode again.
+    if (!mainCam || !saved) return;
+    mainCam->SetEnabled(true);
+    mainCam->transform().SetPositionAndRotation(savedPosition, savedRotation);
+    mainCam->fieldOfView = savedFieldOfView;
+}
+
+void FreekickCamera::InitCamera(engine::GameObject* shooter, engine::GameObject* keeper) {
+    shooterT = shooter;
+    keeperT = keeper;
+    if (shooterVirtualCamera && shooter) {
+        shooterVirtualCamera->SetFollow(&shooter->transform());
+        shooterVirtualCamera->SetLookAt(&shooter->transform());
+    }
+    if (keeperVirtualCamera && keeper) keeperVirtualCamera->SetLookAt(&keeper->transform());
+}
+
+void FreekickCamera::SetCamPos(int currentSP, bool isLft) {
+    if (!mainCam || !shootPoints) return;
+    engine::Transform& spots = shootPoints->transform();
+    if (currentSP < 0 || currentSP >= spots.childCount()) return;
+    auto* spot = spots.GetChild(currentSP)->gameObject().GetComponent<FreekickShootPoint>();
+    if (!spot || !spot->Before(isLft)) return;
+    const engine::Transform& before = spot->Before(isLft)->transform();
+    mainCam->transform().SetPositionAndRotation(before.position(), before.rotation());
+    afterShoot = spot->After(isLft);
+}
+
+void FreekickCamera::AddPositionZValueToCamera(float zV) {
+    if (!mainCam) return;
+    engine::Transform& camera = mainCam->transform();
+    camera.SetPosition(camera.position() + camera.forward() * zV);
+}
+
+engine::Vector3 FreekickCamera::EaseAngles(const engine::Vector3& from, const engine::Vector3& to, float t) {
+    return {from.x + DeltaAngle(from.x, to.x) * t, from.y + DeltaAngle(from.y, to.y) * t,
+            from.z + DeltaAngle(from.z, to.z) * t};
+}
+
+void FreekickCamera::LateUpdate() {
+    if (!isShooted || !afterShoot || !mainCam) return;
+    engine::Transform& camera = mainCam->transform();
+    const engine::Transform& target = afterShoot->transform();
+    const float t = std::min(1.0f, cameraSpeed * engine::Time::deltaTime());
+    camera.SetPosition(camera.position() + (target.position() - camera.position()) * t);
+    camera.SetEulerAngles(EaseAngles(camera.eulerAngles(), target.eulerAngles(), t));
+}
+
+void FreekickCamera::ChangeCam(bool isgol) {
+    isShooted = false;
+    Show(shooterCamera, isgol);
+    Show(keeperCamera, !isgol);
+    if (mainCam && (shooterCamera || keeperCamera)) mainCam->SetEnabled(false);
+}
+
+}  // namespace game

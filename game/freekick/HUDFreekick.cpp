@@ -1,0 +1,132 @@
+#include "game/freekick/HUDFreekick.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/freekick/FreekickPlayManager.h"
+#include "game/penalty/Hud.h"
+#include "game/penalty/PlayManager.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+
+void HUDFreekick::Awake() {
+    UiKit::Show(tutorial, false);
+    UiKit::Show(shooterTimerObj, false);
+    UiKit::Show(timeOut, false);
+    UiKit::Show(aimAcross, false);
+    UiKit::Show(phaseText, false);
+}
+
+void HUDFreekick::StartTutorial() {
+    FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
+    playerUser = director && director->isPlayerUser;
+    if (playerUser) {
+        UiKit::Show(tutorial, true);
+        engine::Time::SetTimeScale(0.0f);
+    } else {
+        PassTutorial();
+    }
+    startAll = true;
+}
+
+void HUDFreekick::PassTutorial() {
+    if (tutorialPassed) return;
+    tutorialPassed = true;
+    engine::Time::SetTimeScale(1.0f);
+    UiKit::Show(tutorial, false);
+}
+
+void HUDFreekick::ShooterTimerStart() {
+    timer = 0.0f;
+    startTimer = true;
+    UiKit::Show(shooterTimerObj, false);
+    SetPhase("Tap to start the run-up");
+}
+
+void HUDFreekick::FirstPhasePass() {
+    timer = 0.0f;
+    startTimer = true;
+    UiKit::Show(shooterTimerObj, false);
+    SetPhase("Draw your shot at the goal");
+}
+
+void HUDFreekick::SecondPhasePass() {
+    startTimer = false;
+    UiKit::Show(phaseText, false);
+}
+
+void HUDFreekick::DisableTimeObjs() {
+    UiKit::Show(shooterTimerObj, false);
+    UiKit::Show(timeOut, false);
+    UiKit::Show(phaseText, false);
+}
+
+void HUDFreekick::SetPhase(const char* text) {
+    if (phaseLabel) phaseLabel->text = text;
+    UiKit::Show(phaseText, playerUser);
+}
+
+void HUDFreekick::Update() {
+    if (tutoMode || !startAll) return;
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (!tutorialPassed) {
+        tutorialTimer += dt;
+        if (tutorialTimer > kTutorialSeconds) PassTutorial();
+        return;
+    }
+    if (!startTimer) return;
+    timer += dt;
+    if (shooterTimerT) shooterTimerT->text = std::to_string(Hud::CountdownShown(timer));
+    if (timer > kPhaseSeconds) {
+        engine::Time::SetTimeScale(1.0f);
+        startTimer = false;
+        if (FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager)
+            director->TimeoutFreekick();
+        // After the kick is finalised, which hides the HUD's objects: the banner must be seen.
+        StartCoroutine(TimeOutShow());
+        return;
+    }
+    if (shooterTimerObj && !shooterTimerObj->activeSelf() && timer > kShowCountdownAfter)
+        UiKit::Show(shooterTimerObj, true);
+}
+
+engine::Routine HUDFreekick::TimeOutShow() {
+    UiKit::Show(timeOut, true);
+    co_await engine::WaitForSecondsRealtime{kTimeOutShown};
+    UiKit::Show(timeOut, false);
+}
+
+void HUDFreekick::ShowAimAcross() {
+    StopCoroutine(aimAcrossRoutine);
+    aimAcrossRoutine = StartCoroutine(AimAcrossShow());
+}
+
+engine::Routine HUDFreekick::AimAcrossShow() {
+    UiKit::Show(aimAcross, true);
+    // Real time: the game is frozen while the player draws.
+    co_await engine::WaitForSecondsRealtime{kAimAcrossShown};
+    UiKit::Show(aimAcross, false);
+}
+
+void HUDFreekick::OnApplicationPause(bool pause) {
+    if (!pause || tutoMode) return;
+    FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
+    if (!director || director->singleFreekickDone) return;
+    GameManager* gm = GameManager::manager;
+    if (gm && gm->isItQuickMatch) {
+        gm->ShowLoadingWithErrorMessage("You lost connect");
+        return;
+    }
+    director->TimeoutFreekick();
+    // Handed back here, once: the closing animation's hook must not hand it back again.
+    director->singleFreekickDone = true;
+    UiKit::Show(shooterTimerObj, false);
+    if (PlayManager::playManager) PlayManager::playManager->BackFromFreekickMode(false);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// The free kick's screen: the how-to panel before the player's kick (time frozen until it is
+// dismissed or 10 s pass), the 10 s real-time countdown of each phase, its last five seconds on
+// screen, the "time out" banner, the "Aim Across" banner, and the app going away.
+class HUDFreekick : public engine::Component {
+public:
+    static constexpr float kPhaseSeconds = 10.0f;
+    static constexpr float kTutorialSeconds = 10.0f;
+    static constexpr float kShowCountdownAfter = 5.0f;
+    static constexpr float kTimeOutShown = 0.8f;
+    static constexpr float kAimAcrossShown = 1.2f;
+
+    bool startAll = false;
+    bool startTimer = false;
+    bool tutorialPassed = false;
+    bool playerUser = false;
+    bool tutoMode = false;
+    float timer = 0.0f;
+    float tutorialTimer = 0.0f;
+    engine::Ref<engine::Text> shooterTimerT;
+    engine::Ref<engine::GameObject> shooterTimerObj;
+    engine::Ref<engine::GameObject> timeOut;
+    engine::Ref<engine::GameObject> tutorial;
+    engine::Ref<engine::GameObject> aimAcross;
+    engine::Ref<engine::GameObject> phaseText;
+    engine::Ref<engine::Text> phaseLabel;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+
+    void StartTutorial();
+    void PassTutorial();
+    void ShooterTimerStart();
+    void FirstPhasePass();
+    void SecondPhasePass();
+    void DisableTimeObjs();
+    void ShowAimAcross();
+
+private:
+    engine::Routine TimeOutShow();
+    engine::Routine AimAcrossShow();
+    void SetPhase(const char* text);
+    engine::RoutineHandle aimAcrossRoutine;
+};
+
+}  // namespace game

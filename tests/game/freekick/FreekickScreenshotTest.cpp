@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTest.h"
+#include "game/core/GameManager.h"
+#include "game/freekick/FreekickBall.h"
+#include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/FreekickTemplates.h"
+#include "game/penalty/PlayManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/core/TempFolder.h"
+#include "tests/game/freekick/StrokeInput.h"
+
+namespace game::test {
+namespace {
+
+// Real frames of a deciding free kick in the night stadium: the stroke drawn over the frozen
+// picture, then the ball curling over the wall. Skipped where no window opens; run under
+// xvfb-run. Pictures go to ST_FREEKICK_SCREENSHOT_DIR when set.
+TEST(FreekickScreenshot, DrawsTheStrokeAndTheFlight) {
+    TempFolder folder;
+    engine::Log::SetQuiet(true);
+    engine::Application::SetPersistentDataPath(folder.path.string().c_str());
+    RegisterGameScenes();
+    engine::Engine run(engine::EngineSettings{.headless = false, .seed = 4, .seeded = true});
+    engine::WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.hidden = true;
+    options.vsync = false;
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(options, &error);
+    if (!window) GTEST_SKIP() << "no window here: " << error;
+    window->UpdateScreen();
+    engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight(), 96.0f);
+    engine::RenderSystem& render = engine::RenderSystem::Get();
+    ASSERT_TRUE(render.AttachContext(&error)) << error;
+    engine::UiRenderer ui;
+    ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
+    render.SetOverlayCallback([&] { ui.Draw(); });
+
+    run.LoadSceneNow("PlayMode");
+    GameManager& gm = *GameManager::manager;
+    gm.tutoDone = true;
+    gm.isEliminationGame = true;
+    gm.playingTeam1 = 2;
+    gm.playingTeam2 = 7;
+    gm.selectedCountry = 2;
+    run.Step(3);
+    PlayManager& play = *PlayManager::playManager;
+    if (play.objectsPenalties) engine::Destroy(play.objectsPenalties.Get());
+    if (play.objectsFreekick) engine::Destroy(play.objectsFreekick.Get());
+    run.Step(1);
+    play.isThereAFreekick = false;
+    play.lastPositionFreekickPosNum = FreekickTemplates::kLanes + 4;
+    play.StartFreekickMode(true, 88, 1, 1, "A", "B", {1, 0, 0, 1}, {0, 0, 1, 1});
+    run.Step(2);
+    FreekickPlayManager& kick = *FreekickPlayManager::freekickPlayManager;
+    ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
+    run.Step(3);
+    ASSERT_TRUE(engine::UiTest::Click("FreekickStartButton"));
+    for (int i = 0; i < 360 && !kick.freekickStarted; ++i) run.Step(1);
+    ASSERT_TRUE(kick.freekickStarted);
+
+    const auto save = [&](const char* name) {
+        engine::Bitmap picture;
+        EXPECT_TRUE(render.ReadFrame(picture));
+        if (const char* dir = std::getenv("ST_FREEKICK_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(picture.SavePng(std::string(dir) + "/" + name, &error)) << error;
+        }
+        return picture;
+    };
+    // Bent out to the right over the wall and on to the top corner; held before the release.
+    const engine::Vector3 middle{2.8f, 2.0f, -5.0f};
+    const engine::Vector3 release{3.1f, 2.2f, 5.0f};
+    const engine::Vector2 a = FreekickBot::OnScreen(kick, kick.currentStartPos);
+    const engine::Vector2 m = FreekickBot::OnScreen(kick, middle);
+    const engine::Vector2 r = FreekickBot::OnScreen(kick, release);
+    engine::Input::InjectTouch(0, engine::PointerAction::Down, a);
+    run.Step(1);
+    constexpr int kMoves = 14;
+    for (int i = 1; i <= 2 * kMoves; ++i) {
+        const float t = static_cast<float>(i <= kMoves ? i : i - kMoves) / kMoves;
+        engine::Input::InjectTouch(0, engine::PointerAction::Move,
+                                   i <= kMoves ? a + (m - a) * t : m + (r - m) * t);
+        run.Step(1);
+    }
+    const engine::Bitmap stroke = save("freekick-stroke.png");
+    EXPECT_GT(stroke.CountDistinctColors(), 300);
+    engine::Input::InjectTouch(0, engine::PointerAction::Up, r);
+    run.Step(1);
+    ASSERT_FALSE(kick.freekickStarted) << "the release over the goal shoots";
+
+    // Over the wall: the frame where the ball passes the wall's line.
+    const auto* ball = kick.ball->GetComponent<FreekickBall>();
+    const float wallZ = kick.currentStartPos.z + FreekickPlayManager::kWallDistance;
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    for (; frames < 120 && ball->FramePosition().z < wallZ - 0.3f; ++frames) run.Step(1);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("free-kick flight: %d frames rendered at %.1f fps\n", frames, frames / seconds);
+    const engine::Bitmap flight = save("freekick-flight.png");
+    EXPECT_GT(flight.CountDistinctColors(), 300);
+
+    ui.Shutdown();
+    render.DetachContext();
+    engine::Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace game::test
