@@ -22,9 +22,6 @@
 namespace game {
 
 namespace {
-constexpr float kSideImpulse = 50.0f;
-constexpr float kHeightImpulse = 90.0f;
-constexpr float kForwardImpulse = 80.0f;
 const engine::Vector3 kSpin{300.0f, 150.0f, 0.0f};
 constexpr float kOffTargetX = 4.2f;
 constexpr float kOffTargetY = 2.1f;
@@ -129,14 +126,17 @@ void BallScript::AddForce() {
         shooted = true;
         if (audioS) audioS->Play();
         if (matchScript) matchScript->CameraShootFollow();
-        const float step = engine::Time::fixedDeltaTime();
-        ballRigid->isKinematic = false;
-        ballRigid->AddRelativeForce(
-            engine::Vector3(currentDir * kSideImpulse * step, currentHeight * kHeightImpulse * step,
-                            currentPower * kForwardImpulse * step),
-            engine::ForceMode::Impulse);
-        ballRigid->AddTorque(kSpin, engine::ForceMode::Force);
+        Kick(*ballRigid, currentDir, currentHeight, currentPower);
     }
+}
+
+void BallScript::Kick(engine::Rigidbody& rigid, float dir, float height, float power) {
+    const float step = engine::Time::fixedDeltaTime();
+    rigid.isKinematic = false;
+    rigid.AddRelativeForce(
+        engine::Vector3(dir * kSideImpulse * step, height * kHeightImpulse * step, power * kForwardImpulse * step),
+        engine::ForceMode::Impulse);
+    rigid.AddTorque(kSpin, engine::ForceMode::Force);
 }
 
 void BallScript::FixedUpdate() {

@@ -30,6 +30,10 @@ public:
     static constexpr float kPastKeeperAreaZ = -2.5f;
     static constexpr float kWideX = 3.2f;
     static constexpr float kHighY = 2.6f;
+    // The kick, per unit of aim and power, in the ball's own axes: impulse = value x aim x step.
+    static constexpr float kSideImpulse = 50.0f;
+    static constexpr float kHeightImpulse = 90.0f;
+    static constexpr float kForwardImpulse = 80.0f;
 
     engine::Template ballCapsuleForWebsP;
     engine::Ref<engine::Rigidbody> ballRigid;
@@ -67,6 +71,8 @@ public:
     void FindGk(GoalKeeperController* gks, float shooterPower);
     void Shoot(float power, float xDir, float yDir);
     void AddForce();
+    // The one impulse and the spin of a kick at foot contact (also the training ball's).
+    static void Kick(engine::Rigidbody& rigid, float dir, float height, float power);
     void WillBallGo();
     void SendResult();
     void LateSendResult();

@@ -1,8 +1,6 @@
 #include "game/penalty/MatchScript.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/FootballerAppearance.h"
-#include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
@@ -29,20 +27,10 @@ namespace {
 constexpr int kTakerCycle = 10;  // after the eleventh pair the order starts again at entry 1
 }
 
-void MatchScript::Dress(ShooterController& footballer, const TeamController& team) {
-    footballer.SetAmblemOnShirt(team.teamShirtAmblem);
-    auto* rig = footballer.GetComponentInChildren<engine::HumanoidRig>(true);
-    if (!rig) return;
-    const bool keeper = footballer.isKeeper;
-    rig->SetAppearance(footballer.ToRigAppearance<engine::FootballerAppearance>(
-        keeper ? team.teamKeeperShirtColor : team.teamMainShirtColor,
-        keeper ? team.teamKeeperNumColor : team.teamShirtNumColor, ""));
-}
-
 engine::GameObject* MatchScript::SpawnKeeper(TeamController& team) {
     ShooterController* keeper = team.keeper.Spawn(&transform());
     if (!keeper) return nullptr;
-    Dress(*keeper, team);
+    keeper->Dress(team);
     return &keeper->gameObject();
 }
 
@@ -113,7 +101,7 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     shooterController = taker.Spawn(&transform());
     if (!shooterController) return;
     currentShooter = &shooterController->gameObject();
-    Dress(*shooterController, *kicking);
+    shooterController->Dress(*kicking);
     if (isKeeperShooting || shooterController->isKeeper) {
         if (auto* keeperRole = currentShooter->GetComponent<GoalKeeperController>())
             keeperRole->ActivateShooterMode();
@@ -296,7 +284,7 @@ void MatchScript::MatchFinished(bool whoWin) {
         if (!spot) continue;
         ShooterController* runner = winners->shooters[j].Spawn(spot->transform().parent());
         if (!runner) continue;
-        Dress(*runner, *winners);
+        runner->Dress(*winners);
         runner->transform().SetPositionAndRotation(spot->transform().position(),
                                                    spot->transform().rotation());
         engine::Destroy(spot);

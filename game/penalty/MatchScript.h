@@ -84,7 +84,6 @@ public:
     engine::Vector3 ShooterPoses(bool isHeLeft) const;
 
 private:
-    static void Dress(ShooterController& footballer, const TeamController& team);
     engine::GameObject* SpawnKeeper(TeamController& team);
     // The taker walks toward his run-up spot while the pre-kick camera watches him.
     void WalkIn();

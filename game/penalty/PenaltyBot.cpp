@@ -97,7 +97,7 @@ bool PenaltyBot::Act() {
         const float x = aim ? aim->first : engine::Random::Range(-kAimHalfWidth, kAimHalfWidth);
         const float y = aim ? aim->second : engine::Random::Range(kAimLow, kAimHigh);
         const float seconds = hold ? *hold : engine::Random::Range(kHoldMin, kHoldMax);
-        StartCoroutine(SwipeAt(GoalPointOnScreen(match, x, y), seconds));
+        StartCoroutine(Swipe(kSwipeStart, GoalPointOnScreen(match, x, y), seconds, swiping));
         return true;
     }
     if (!Shown(hud->keeperButtons)) return false;
@@ -114,10 +114,11 @@ bool PenaltyBot::Act() {
     return true;
 }
 
-engine::Routine PenaltyBot::SwipeAt(engine::Vector2 target, float holdSeconds) {
+engine::Routine PenaltyBot::Swipe(engine::Vector2 start, engine::Vector2 target, float holdSeconds,
+                                  bool& swiping) {
     swiping = true;
-    const engine::Vector2 start{kSwipeStart.x * static_cast<float>(engine::Screen::width()),
-                                kSwipeStart.y * static_cast<float>(engine::Screen::height())};
+    start *= engine::Vector2(static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height()));
     engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
     co_await engine::WaitForSecondsRealtime{holdSeconds};
     for (int i = 1; i <= kSwipeMoves; ++i) {

@@ -36,10 +36,14 @@ public:
 
     // Where a goal-mouth point (x across, y up, on the goal line) is on the screen.
     static engine::Vector2 GoalPointOnScreen(const MatchScript& match, float x, float y);
+    // A thumb put down at `start` (screen fractions), held `holdSeconds` of real time to charge the
+    // power, then swiped to `target` (pixels) over a few frames; `swiping` is set meanwhile. Start it
+    // on the bot that owns `swiping`, so that the flag outlives the gesture.
+    static engine::Routine Swipe(engine::Vector2 start, engine::Vector2 target, float holdSeconds,
+                                 bool& swiping);
 
 private:
     bool Act();
-    engine::Routine SwipeAt(engine::Vector2 target, float holdSeconds);
 
     float sinceAct = 0.0f;
     bool swiping = false;

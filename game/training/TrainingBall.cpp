@@ -16,9 +16,6 @@
 
 namespace game {
 
-namespace {
-const engine::Vector3 kSpin{300.0f, 150.0f, 0.0f};
-}
 
 void TrainingBall::Awake() {
     if (!ballRigid) ballRigid = GetComponent<engine::Rigidbody>();
@@ -44,13 +41,7 @@ void TrainingBall::Shoot(float power, float xDir, float yDir) {
 void TrainingBall::AddForce() {
     if (!ballRigid || shooted) return;
     if (audioSource) audioSource->Play();
-    const float step = engine::Time::fixedDeltaTime();
-    ballRigid->isKinematic = false;
-    ballRigid->AddRelativeForce(
-        engine::Vector3(currentDir * kSideImpulse * step, currentHeight * kHeightImpulse * step,
-                        currentPower * kForwardImpulse * step),
-        engine::ForceMode::Impulse);
-    ballRigid->AddTorque(kSpin, engine::ForceMode::Force);
+    BallScript::Kick(*ballRigid, currentDir, currentHeight, currentPower);
     shooted = true;
 }
 

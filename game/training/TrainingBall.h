@@ -18,9 +18,6 @@ class TrainingManager;
 // in, the post's ring, and gone three seconds after the kick.
 class TrainingBall : public engine::Component {
 public:
-    static constexpr float kSideImpulse = 50.0f;
-    static constexpr float kHeightImpulse = 90.0f;
-    static constexpr float kForwardImpulse = 80.0f;
     static constexpr float kLifeAfterKick = 3.0f;
 
     engine::Template ballCapsuleForWebsP;

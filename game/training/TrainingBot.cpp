@@ -12,6 +12,7 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/PenaltyBot.h"
 #include "game/penalty/SwipeTrail.h"
 #include "game/scenes/TrainingGroundScene.h"
 #include "game/scenes/TutoMainScene.h"
@@ -38,7 +39,7 @@ engine::Vector2 TrainingBot::AimFor(const engine::Vector3& spot, const engine::V
     // The ball's flight as the physics steps it: gravity, then drag, then the move. Sideways and
     // upward speeds scale the same travel, so the aim follows from one run of the forward speed.
     const float damping = 1.0f / (1.0f + BallScript::kDrag * kStep);
-    float vz = power * TrainingBall::kForwardImpulse * kStep / BallScript::kMass;
+    float vz = power * BallScript::kForwardImpulse * kStep / BallScript::kMass;
     float z = spot.z;
     float travel = 0.0f;  // distance per unit of starting speed
     float keep = 1.0f;
@@ -63,8 +64,8 @@ engine::Vector2 TrainingBot::AimFor(const engine::Vector3& spot, const engine::V
     if (travel <= 0.0f) return {target.x, target.y};
     const float vx = (target.x - spot.x) / travel;
     const float vy = (target.y - spot.y - fall) / travel;
-    const float dir = vx * BallScript::kMass / (TrainingBall::kSideImpulse * kStep);
-    const float height = vy * BallScript::kMass / (TrainingBall::kHeightImpulse * kStep);
+    const float dir = vx * BallScript::kMass / (BallScript::kSideImpulse * kStep);
+    const float height = vy * BallScript::kMass / (BallScript::kHeightImpulse * kStep);
     // Undo the lift the shot gives a low aim (BallScript::PlayerAimHeight).
     const float lifted = power > 8.0f ? height - (power - 7.0f) : height;
     return {dir, lifted >= 1.0f ? lifted : lifted - 0.5f};
@@ -127,7 +128,8 @@ bool TrainingBot::Shoot(TrainingManager& manager) {
     watchedTarget = target;
     lastPosition = spot;
     aimedAt = lobut->lobutNum;
-    StartCoroutine(SwipeAt(OnScreen(frame, {aim.x, aim.y, BallScript::kGoalLineZ})));
+    StartCoroutine(PenaltyBot::Swipe(kSwipeStart, OnScreen(frame, {aim.x, aim.y, BallScript::kGoalLineZ}),
+                                     kHold, swiping));
     return true;
 }
 
@@ -143,21 +145,6 @@ void TrainingBot::Watch(TrainingManager& manager) {
         watched = {};
     }
     lastPosition = at;
-}
-
-engine::Routine TrainingBot::SwipeAt(engine::Vector2 target) {
-    swiping = true;
-    const engine::Vector2 start{kSwipeStart.x * static_cast<float>(engine::Screen::width()),
-                                kSwipeStart.y * static_cast<float>(engine::Screen::height())};
-    engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
-    co_await engine::WaitForSecondsRealtime{kHold};
-    for (int i = 1; i <= kSwipeMoves; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kSwipeMoves);
-        engine::Input::InjectTouch(0, engine::PointerAction::Move, start + (target - start) * t);
-        co_await engine::NextFrame{};
-    }
-    engine::Input::InjectTouch(0, engine::PointerAction::Up, target);
-    swiping = false;
 }
 
 }  // namespace game

@@ -26,7 +26,6 @@ public:
     static constexpr float kHold = 0.8f;         // long enough to charge the full power
     // What a long hold releases: the charge stops at the shown maximum, plus its last step.
     static constexpr float kFullPower = PowerButton::kShownMax + PowerButton::kStep;
-    static constexpr int kSwipeMoves = 6;
 
     void Update() override;
 
@@ -40,7 +39,6 @@ private:
     bool Act();
     bool Shoot(TrainingManager& manager);
     void Watch(TrainingManager& manager);
-    engine::Routine SwipeAt(engine::Vector2 target);
 
     float sinceAct = 0.0f;
     float ready = 0.0f;
