@@ -1,5 +1,6 @@
 #include "app/Runners.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -12,6 +13,9 @@ int RunHeadless(const LaunchOptions& options, engine::Engine& engine,
         engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
     }
     engine::Screen::SetSize(1280, 720, 96.0f);
+    // Nothing is ever heard here: the crowd, music and effects keep their lengths and skip the
+    // synthesis, which would otherwise be most of a headless run's time.
+    engine::AudioClip::SetSynthesisEnabled(false);
     startScene();
     const engine::Ticks limit =
         options.maxSeconds ? engine::SecondsToTicks(*options.maxSeconds) : static_cast<engine::Ticks>(-1);

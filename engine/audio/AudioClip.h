@@ -13,6 +13,14 @@ public:
     // Returns null (with a log line) when the description does not add up.
     static std::shared_ptr<const AudioClip> Create(std::string name, int channels, int frequency,
                                                    std::vector<float> samples);
+    // A clip with a length and no samples: what the sound makers hand out when synthesis is off.
+    static std::shared_ptr<const AudioClip> Silent(std::string name, int channels, int frequency,
+                                                   double seconds);
+
+    // A run with no sound device at all (headless) has no use for samples; switching synthesis off
+    // makes the sound makers return silent clips of the intended length, which cost nothing.
+    static void SetSynthesisEnabled(bool enabled);
+    static bool SynthesisEnabled();
 
     const std::string& name() const { return clipName; }
     int channels() const { return channelCount; }
@@ -21,7 +29,9 @@ public:
     int samples() const { return frameCount; }
     float length() const { return static_cast<float>(frameCount) / static_cast<float>(sampleRate); }
     const std::vector<float>& data() const { return sampleData; }
+    bool silent() const { return sampleData.empty(); }
     float Sample(int frame, int channel) const {
+        if (sampleData.empty()) return 0.0f;
         return sampleData[static_cast<size_t>(frame) * static_cast<size_t>(channelCount) +
                           static_cast<size_t>(channel)];
     }

@@ -163,7 +163,7 @@ void AudioMixer::RenderVoice(Voice& v, float* out, int frames) {
     const int clipFrames = clip.samples();
     const bool loop = v.settings.loop && v.live;
     const bool paused = (v.settings.paused || allPaused) && !v.fadeOut;
-    if (paused) return;
+    if (paused || clip.silent()) return;
 
     float target[2];
     TargetGains(v, target);

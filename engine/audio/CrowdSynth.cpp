@@ -182,6 +182,7 @@ void CrowdSynth::AddClapTogether(SynthTrack& track, double time, int clappers, f
 }
 
 AudioClipPtr CrowdSynth::Ambience(float intensity, double seconds, std::uint64_t seed) {
+    if (!AudioClip::SynthesisEnabled()) return AudioClip::Silent("crowd", 2, kRate, std::max(1.0, seconds));
     SynthNoise noise(seed ^ 0xA3B1u);
     intensity = std::clamp(intensity, 0.0f, 1.0f);
     seconds = std::max(1.0, seconds);

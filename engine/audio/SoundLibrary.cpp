@@ -3,6 +3,7 @@
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/EffectSynth.h"
 #include "engine/audio/MusicSynth.h"
+#include "engine/audio/SynthMath.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -52,7 +53,10 @@ const SoundLibrary::Entry* SoundLibrary::FindEntry(std::string_view name) {
 }
 
 AudioClipPtr SoundLibrary::Render(std::string_view name, std::uint64_t seed) {
-    if (const Entry* e = FindEntry(name)) return e->render(seed);
+    if (const Entry* e = FindEntry(name)) {
+        if (!AudioClip::SynthesisEnabled()) return AudioClip::Silent(e->name, 2, synth::kRate, e->seconds);
+        return e->render(seed);
+    }
     Log::Error("no made sound named '", name, "'");
     return nullptr;
 }

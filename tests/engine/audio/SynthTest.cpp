@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SynthTrack.h"
@@ -128,6 +129,28 @@ TEST(AudioSynth, LoopWrappingRemovesTheClick) {
     ring.WrapAdd(loop);
     EXPECT_EQ(ring.frames(), loop);
     EXPECT_GT(ring.left[0], 0.9f);
+}
+
+// With synthesis off (a run that is never heard), every made sound and crowd bed comes back as a
+// silent clip of its intended length; the mixer plays it as silence for that long.
+TEST(AudioSynth, SynthesisOffGivesSilentClipsOfTheSameLength) {
+    engine::AudioClip::SetSynthesisEnabled(false);
+    const engine::AudioClipPtr cheer = SoundLibrary::Render("cheer");
+    const engine::AudioClipPtr crowd = engine::CrowdSynth::Ambience(0.5f, 6.0, 1);
+    engine::AudioClip::SetSynthesisEnabled(true);
+    ASSERT_TRUE(cheer && crowd);
+    EXPECT_TRUE(cheer->silent());
+    EXPECT_NEAR(cheer->length(), SoundLibrary::FindEntry("cheer")->seconds, 1e-3);
+    EXPECT_NEAR(crowd->length(), 6.0, 1e-3);
+    EXPECT_EQ(cheer->Sample(10, 1), 0.0f);
+
+    engine::AudioMixer mixer;
+    const engine::VoiceId id = mixer.Play(cheer, {});
+    EXPECT_NE(id, 0u);
+    const std::vector<float> out = audiotest::RenderFrames(mixer, 480);
+    EXPECT_EQ(audiotest::Peak(out), 0.0f);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    EXPECT_FALSE(SoundLibrary::Render("cheer")->silent());
 }
 
 }  // namespace

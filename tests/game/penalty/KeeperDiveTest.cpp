@@ -217,5 +217,22 @@ TEST_F(KeeperDive, TheWrongSideOrTheMiddleIsBeatenInTheCorners) {
     }
 }
 
+// Keeping goal against the player, the computer picks its side at random: over 1,000 kicks each
+// of the three comes up about a third of the time, and the player's own keeper is never redrawn.
+TEST_F(KeeperDive, TheComputerKeeperPicksEachSideAboutAThirdOfTheTime) {
+    std::array<int, 3> sides{};
+    for (int kick = 0; kick < 1000; ++kick) {
+        keeper->currentSide = -1;
+        keeper->GoCenterPosition(false, true);
+        ASSERT_GE(keeper->currentSide, 0);
+        ASSERT_LE(keeper->currentSide, 2);
+        ++sides[static_cast<size_t>(keeper->currentSide)];
+    }
+    for (int count : sides) EXPECT_NEAR(count / 1000.0, 1.0 / 3.0, 0.05) << count;
+    keeper->currentSide = 2;
+    keeper->GoCenterPosition(false, false);
+    EXPECT_EQ(keeper->currentSide, 2);
+}
+
 }  // namespace
 }  // namespace game::test
