@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/FrameStatsOverlay.h"
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderer.h"
-#include "app/FrameStatsOverlay.h"
 
 namespace app {
 
@@ -92,6 +92,10 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         }
         pacer.Wait(engine::FramePacer::EffectiveRate(engine::Application::targetFrameRate(), window->vsync(),
                                                      window->refreshRate()));
+    }
+    if (const double busy = pacer.MedianBusyMilliseconds(); busy > 0.0) {
+        engine::Log::Info("frames: ", frames, ", recent median work ", busy, " ms a frame (", 1000.0 / busy,
+                          " fps without the cap)");
     }
     renderer.SetOverlayCallback(nullptr);
     ui.Shutdown();

@@ -24,12 +24,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxLights = 4;
 // A billboard corner: corner 2, then the card's position 3, size 2, colour 4, params 2.
 constexpr int kQuadVertexFloats = 13;
+constexpr GLuint kCrowdLightAttribute = 5;
 constexpr std::int64_t kEvictAfterFrames = 600;
 
-enum ShaderFlag : int { kLit = 2, kFogged = 8, kCutout = 16, kTwoSided = 32 };
+enum ShaderFlag : int { kLit = 2, kFogged = 8, kTwoSided = 32 };
 
 // Mesh program variants, indexed by these bits.
 enum MeshVariant : int { kCutoutVariant = 1, kShadowedVariant = 2, kTexturedVariant = 4 };
@@ -101,7 +101,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
 GlRenderer::~GlRenderer() {
     for (auto& [id, crowd] : crowds) {
         glDeleteVertexArrays(1, &crowd.vao);
-        glDeleteBuffers(1, &crowd.vbo);
+        const GLuint buffers[2] = {crowd.vbo, crowd.lightVbo};
+        glDeleteBuffers(2, buffers);
     }
     const GLuint arrays[2] = {particleVao, trailVao};
     glDeleteVertexArrays(2, arrays);
@@ -131,8 +132,10 @@ bool GlRenderer::Init(std::string* error) {
         }
     }
     if (!depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason) ||
-        !billboardProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
-                                &reason)) {
+        !crowdProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
+                            &reason, "#define ST_CROWD 1\n") ||
+        !particleProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
+                               &reason)) {
         if (error) *error = "shaders do not build on " + description + ": " + reason;
         return false;
     }
@@ -147,16 +150,19 @@ bool GlRenderer::Init(std::string* error) {
         glUniform1i(meshLocs[v].texture, 0);
         glUniform1i(meshLocs[v].shadowMap, 1);
     }
-    const GlProgram& b = billboardProgram;
-    billboardLoc = {SceneLocationsOf(b),         b.Location("uModel"),   b.Location("uViewProj"),
-                    b.Location("uCamRight"),     b.Location("uCamUp"),   b.Location("uMode"),
-                    b.Location("uAtlasColumns"), b.Location("uTime"),    b.Location("uBounce"),
-                    b.Location("uBounceSpeed"),  b.Location("uTexture"), b.Location("uFlags"),
-                    b.Location("uAlphaCutoff"),  b.Location("uFacing")};
+    for (auto [program, loc] :
+         {std::pair{&crowdProgram, &crowdLoc}, std::pair{&particleProgram, &particleLoc}}) {
+        const GlProgram& b = *program;
+        *loc = {SceneLocationsOf(b),     b.Location("uModel"),  b.Location("uViewProj"),
+                b.Location("uCamRight"), b.Location("uCamUp"),  b.Location("uAtlasColumns"),
+                b.Location("uTime"),     b.Location("uBounce"), b.Location("uBounceSpeed"),
+                b.Location("uTexture"),  b.Location("uFlags"),  b.Location("uAlphaCutoff"),
+                b.Location("uFacing")};
+        b.Use();
+        glUniform1i(loc->texture, 0);
+    }
     depthModel = depthProgram.Location("uModel");
     depthViewProj = depthProgram.Location("uViewProj");
-    billboardProgram.Use();
-    glUniform1i(billboardLoc.texture, 0);
     glUseProgram(0);
 
     glGenBuffers(1, &quadIbo);
@@ -208,8 +214,7 @@ void GlRenderer::Gather(Gathered& out) const {
         };
         return rank(a) < rank(b);
     });
-    if (out.lights.size() > kMaxLights) out.lights.resize(kMaxLights);
-    for (const Light* l : out.lights) out.directionalCount += l->type == LightType::Directional ? 1 : 0;
+    if (out.lights.size() > LightSet::kMaxLights) out.lights.resize(LightSet::kMaxLights);
 }
 
 void GlRenderer::Draw(const RenderSettings& settings, RenderStats& stats) {
@@ -218,6 +223,7 @@ void GlRenderer::Draw(const RenderSettings& settings, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gathered scene;
     Gather(scene);
+    scene.lighting = LightSet::From(scene.lights, settings);
     staticBatches.Update(scene.meshes);
     std::vector<const Camera*> cameras;
     for (const Camera* c : Camera::allCameras()) {
@@ -252,23 +258,15 @@ void GlRenderer::Draw(const RenderSettings& settings, RenderStats& stats) {
 }
 
 void GlRenderer::SetSceneUniforms(const SceneLocations& loc, const Gathered& scene,
-                                  const RenderSettings& settings, const Vector3& cameraPos) const {
-    Vector4 vectors[kMaxLights]{};
-    Vector4 colors[kMaxLights]{};
-    const int count = static_cast<int>(scene.lights.size());
-    for (int i = 0; i < count; ++i) {
-        const Light& light = *scene.lights[static_cast<size_t>(i)];
-        vectors[i] = light.type == LightType::Directional ? Vector4(glm::normalize(light.direction()), 0.0f)
-                                                          : Vector4(light.transform().position(), 1.0f);
-        colors[i] = Vector4(light.color * light.intensity, std::max(1e-3f, light.range));
-    }
-    glUniform3fv(loc.ambient, 1, glm::value_ptr(settings.ambientLight));
-    glUniform1i(loc.lightCount, count);
-    glUniform1i(loc.directionalCount, scene.directionalCount);
-    glUniform4fv(loc.lightVector, kMaxLights, glm::value_ptr(vectors[0]));
-    glUniform4fv(loc.lightColor, kMaxLights, glm::value_ptr(colors[0]));
-    glUniform3fv(loc.fogColor, 1, glm::value_ptr(settings.fogColor));
-    glUniform1f(loc.fogDensity, settings.fog ? settings.fogDensity : 0.0f);
+                                  const Vector3& cameraPos) const {
+    const LightSet& l = scene.lighting;
+    glUniform3fv(loc.ambient, 1, glm::value_ptr(l.ambient));
+    glUniform1i(loc.lightCount, l.count);
+    glUniform1i(loc.directionalCount, l.directionalCount);
+    glUniform4fv(loc.lightVector, LightSet::kMaxLights, glm::value_ptr(l.vectors[0]));
+    glUniform4fv(loc.lightColor, LightSet::kMaxLights, glm::value_ptr(l.colors[0]));
+    glUniform3fv(loc.fogColor, 1, glm::value_ptr(l.fogColor));
+    glUniform1f(loc.fogDensity, l.fogDensity);
     glUniform3fv(loc.cameraPos, 1, glm::value_ptr(cameraPos));
 }
 
@@ -324,7 +322,19 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
 
     View lightFrustum{};
     ExtractPlanes(shadowMatrix, lightFrustum.planes);
-    shadowMap.BeginPass();
+    std::vector<GlShadowMap::Caster> casters;
+    std::vector<const GlMesh*> casterMeshes;
+    for (const MeshDraw& d : scene.meshes) {
+        const MeshRenderer* r = d.renderer;
+        if (!r->castShadows || r->material->transparent() || !OnLayer(camera, r->gameObject())) continue;
+        if (!Visible(lightFrustum, d.mesh->bounds().Transformed(d.model))) continue;
+        const GlMesh* mesh = cache.Get(*d.mesh);
+        if (!mesh) continue;
+        casters.push_back({d.mesh, d.mesh->version(), d.model});
+        casterMeshes.push_back(mesh);
+    }
+    if (shadowMap.UpToDate(shadowMatrix, casters)) return true;
+    shadowMap.BeginPass(shadowMatrix, std::move(casters));
     depthProgram.Use();
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glEnable(GL_DEPTH_TEST);
@@ -332,17 +342,14 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     glDisable(GL_CULL_FACE);  // thin boards and nets cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (const MeshDraw& d : scene.meshes) {
-        const MeshRenderer* r = d.renderer;
-        if (!r->castShadows || r->material->transparent() || !OnLayer(camera, r->gameObject())) continue;
-        if (!Visible(lightFrustum, d.mesh->bounds().Transformed(d.model))) continue;
-        const GlMesh* mesh = cache.Get(*d.mesh);
-        if (!mesh) continue;
-        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(d.model));
-        glBindVertexArray(mesh->vao);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    const auto& drawn = shadowMap.casters();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(drawn[i].model));
+        glBindVertexArray(casterMeshes[i]->vao);
+        glDrawElements(GL_TRIANGLES, casterMeshes[i]->indexCount, GL_UNSIGNED_INT, nullptr);
         stats.drawCalls++;
-        stats.triangles += mesh->indexCount / 3;
+        stats.shadowDrawCalls++;
+        stats.triangles += casterMeshes[i]->indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -409,7 +416,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
     for (int v = 0; v < kMeshVariants; ++v) {
         meshPrograms[v].Use();
         const MeshLocations& loc = meshLocs[v];
-        SetSceneUniforms(loc.scene, scene, settings, view.position);
+        SetSceneUniforms(loc.scene, scene, view.position);
         glUniformMatrix4fv(loc.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
         glUniformMatrix4fv(loc.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
         if (shadowed) glUniform1f(loc.shadowStrength, Clamp01(scene.shadowLight->shadowStrength));
@@ -423,18 +430,21 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
     currentShadowed = shadowed;
     currentFog = settings.fog;
     boundMaterial = nullptr;
-    bool billboardReady = false;
-    const auto useBillboards = [&] {
-        billboardProgram.Use();
+    // Billboard programs get the view's uniforms on first use in this view.
+    bool billboardReady[2] = {false, false};
+    const auto useBillboards = [&](bool crowd) {
+        const GlProgram& program = crowd ? crowdProgram : particleProgram;
+        const BillboardLocations& loc = crowd ? crowdLoc : particleLoc;
+        program.Use();
         boundMeshProgram = -1;
-        if (billboardReady) return;
-        billboardReady = true;
-        SetSceneUniforms(billboardLoc.scene, scene, settings, view.position);
-        glUniformMatrix4fv(billboardLoc.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
-        glUniform3fv(billboardLoc.camRight, 1, glm::value_ptr(view.right));
-        glUniform3fv(billboardLoc.camUp, 1, glm::value_ptr(view.up));
-        glUniform3fv(billboardLoc.facing, 1, glm::value_ptr(-view.forward));
-        glUniform1f(billboardLoc.time, Time::time());
+        if (billboardReady[crowd]) return;
+        billboardReady[crowd] = true;
+        SetSceneUniforms(loc.scene, scene, view.position);
+        glUniformMatrix4fv(loc.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+        glUniform3fv(loc.camRight, 1, glm::value_ptr(view.right));
+        glUniform3fv(loc.camUp, 1, glm::value_ptr(view.up));
+        glUniform3fv(loc.facing, 1, glm::value_ptr(-view.forward));
+        glUniform1f(loc.time, Time::time());
     };
     // Crowds join the front-to-back order at their nearest point, so the stands behind them are
     // not shaded first and then painted over.
@@ -454,9 +464,9 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
     size_t nextCrowd = 0;
     const auto drawCrowdsBefore = [&](float distance) {
         for (; nextCrowd < crowdOrder.size() && crowdOrder[nextCrowd].first <= distance; ++nextCrowd) {
-            useBillboards();
+            useBillboards(true);
             glDisable(GL_CULL_FACE);
-            DrawCrowd(*crowdOrder[nextCrowd].second, view, stats);
+            DrawCrowd(*crowdOrder[nextCrowd].second, view, scene, stats);
             boundMaterial = nullptr;  // the cull state changed under the material cache
         }
     };
@@ -492,7 +502,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
                 DrawMesh(blended[item.index], stats);
                 break;
             case TransparentItem::Kind::Particles:
-                useBillboards();
+                useBillboards(false);
                 DrawParticles(*scene.particles[item.index], stats);
                 break;
             case TransparentItem::Kind::Trail:
@@ -568,7 +578,29 @@ void GlRenderer::BindBillboardTexture(const Texture* texture, const Texture& fal
     glBindTexture(GL_TEXTURE_2D, id ? id : cache.Get(fallback));
 }
 
-void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderStats& stats) {
+void GlRenderer::UpdateCrowdLight(GlCrowd& g, const CrowdRenderer& crowd, const View& view,
+                                  const Gathered& scene) {
+    CrowdLightKey key{scene.lighting, crowd.transform().localToWorldMatrix(),
+                      -view.forward,  view.position,
+                      crowd.lit,      crowd.version()};
+    if (g.lightValid && key == g.lightKey) return;
+    crowdLightScratch.clear();
+    constexpr float kWrap = 0.35f;  // the side away from a light is not black
+    for (const CrowdMember& m : crowd.members) {
+        const Vector3 feet(key.model * Vector4(m.position, 1.0f));
+        const Vector3 light = crowd.lit ? key.lights.CardLight(feet, key.facing, kWrap) : Vector3(1.0f);
+        const float fog = key.lights.FogFactor(feet + Vector3(0.0f, m.size.y * 0.5f, 0.0f), key.eye);
+        crowdLightScratch.insert(crowdLightScratch.end(), 4, Vector4(light, fog));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.lightVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(crowdLightScratch.size() * sizeof(Vector4)),
+                 crowdLightScratch.data(), GL_DYNAMIC_DRAW);
+    g.lightKey = std::move(key);
+    g.lightValid = true;
+}
+
+void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, const Gathered& scene,
+                           RenderStats& stats) {
     GlCrowd& g = crowds[crowd.GetInstanceID()];
     g.lastUsed = frame;
     if (g.version != crowd.version()) {
@@ -583,9 +615,13 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderS
         if (!g.vao) {
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.lightVbo);
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
             DescribeQuadLayout();
+            glBindBuffer(GL_ARRAY_BUFFER, g.lightVbo);
+            glEnableVertexAttribArray(kCrowdLightAttribute);
+            glVertexAttribPointer(kCrowdLightAttribute, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
         }
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -596,13 +632,12 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderS
     }
     const Matrix4 model = crowd.transform().localToWorldMatrix();
     if (!g.count || !Visible(view, g.localBounds.Transformed(model))) return;
-    glUniformMatrix4fv(billboardLoc.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform1i(billboardLoc.mode, 0);
-    glUniform1f(billboardLoc.atlasColumns, static_cast<float>(std::max(1, crowd.atlasColumns)));
-    glUniform1f(billboardLoc.bounce, Clamp01(crowd.excitement) * crowd.bounceHeight);
-    glUniform1f(billboardLoc.bounceSpeed, crowd.bounceSpeed);
-    glUniform1i(billboardLoc.flags, (crowd.lit ? kLit : 0) | (currentFog ? kFogged : 0) | kCutout);
-    glUniform1f(billboardLoc.alphaCutoff, crowd.alphaCutoff);
+    UpdateCrowdLight(g, crowd, view, scene);
+    glUniformMatrix4fv(crowdLoc.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform1f(crowdLoc.atlasColumns, static_cast<float>(std::max(1, crowd.atlasColumns)));
+    glUniform1f(crowdLoc.bounce, Clamp01(crowd.excitement) * crowd.bounceHeight);
+    glUniform1f(crowdLoc.bounceSpeed, crowd.bounceSpeed);
+    glUniform1f(crowdLoc.alphaCutoff, crowd.alphaCutoff);
     BindBillboardTexture(crowd.atlas.get(), *whiteTexture);
     EnsureQuadIndices(g.count);
     glBindVertexArray(g.vao);
@@ -642,9 +677,8 @@ void GlRenderer::DrawParticles(const ParticleSystem& system, RenderStats& stats)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadScratch.size() * sizeof(float)),
                  quadScratch.data(), GL_STREAM_DRAW);
     const Matrix4 identity(1.0f);
-    glUniformMatrix4fv(billboardLoc.model, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniform1i(billboardLoc.mode, 1);
-    glUniform1i(billboardLoc.flags, (system.lit ? kLit : 0) | (currentFog ? kFogged : 0));
+    glUniformMatrix4fv(particleLoc.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniform1i(particleLoc.flags, (system.lit ? kLit : 0) | (currentFog ? kFogged : 0));
     glBlendFunc(GL_SRC_ALPHA, system.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     BindBillboardTexture(system.texture.get(), *dotTexture);
     const auto count = static_cast<GLsizei>(system.particleCount());
@@ -712,7 +746,8 @@ void GlRenderer::EndFrame() {
     for (auto it = crowds.begin(); it != crowds.end();) {
         if (frame - it->second.lastUsed > kEvictAfterFrames) {
             glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
+            const GLuint buffers[2] = {it->second.vbo, it->second.lightVbo};
+            glDeleteBuffers(2, buffers);
             it = crowds.erase(it);
         } else {
             ++it;

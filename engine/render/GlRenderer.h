@@ -15,6 +15,7 @@
 #include "engine/render/GlResourceCache.h"
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlStaticBatches.h"
+#include "engine/render/LightSet.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
@@ -59,7 +60,7 @@ private:
     };
     struct BillboardLocations {
         SceneLocations scene;
-        GLint model, viewProj, camRight, camUp, mode, atlasColumns, time, bounce, bounceSpeed, texture, flags,
+        GLint model, viewProj, camRight, camUp, atlasColumns, time, bounce, bounceSpeed, texture, flags,
             alphaCutoff, facing;
     };
     struct DrawItem {
@@ -73,9 +74,23 @@ private:
         size_t index;  // into the matching list
         float distance;
     };
+    // What a crowd's per-card light was worked out for.
+    struct CrowdLightKey {
+        LightSet lights;
+        Matrix4 model{1.0f};
+        Vector3 facing{0.0f};
+        Vector3 eye{0.0f};
+        bool lit = false;
+        std::uint64_t version = 0;
+        bool operator==(const CrowdLightKey&) const = default;
+    };
     struct GlCrowd {
         GLuint vao = 0;
         GLuint vbo = 0;
+        GLuint lightVbo =
+            0;  // per corner: the card's light and fog, redone when a CrowdLightKey input changes
+        CrowdLightKey lightKey;
+        bool lightValid = false;
         std::uint64_t version = 0;
         GLsizei count = 0;
         Bounds localBounds;
@@ -95,8 +110,8 @@ private:
         std::vector<const TrailRenderer*> worldTrails;
         std::vector<const TrailRenderer*> screenTrails;
         std::vector<const Light*> lights;  // directional first (the shadowed one leading), at most four
-        int directionalCount = 0;
         const Light* shadowLight = nullptr;
+        LightSet lighting;
     };
 
     void Gather(Gathered& out) const;
@@ -104,12 +119,12 @@ private:
                       RenderStats& stats);
     bool RenderShadows(const View& view, const Gathered& scene, const RenderSettings& settings,
                        Matrix4& shadowMatrix, RenderStats& stats);
-    void SetSceneUniforms(const SceneLocations& loc, const Gathered& scene, const RenderSettings& settings,
-                          const Vector3& cameraPos) const;
+    void SetSceneUniforms(const SceneLocations& loc, const Gathered& scene, const Vector3& cameraPos) const;
+    void UpdateCrowdLight(GlCrowd& g, const CrowdRenderer& crowd, const View& view, const Gathered& scene);
     void UseMeshProgram(int variant);
     void UseMaterial(const Material& material, bool shadowed);
     void DrawMesh(const DrawItem& item, RenderStats& stats);
-    void DrawCrowd(const CrowdRenderer& crowd, const View& view, RenderStats& stats);
+    void DrawCrowd(const CrowdRenderer& crowd, const View& view, const Gathered& scene, RenderStats& stats);
     void DrawParticles(const ParticleSystem& system, RenderStats& stats);
     void DrawTrail(const TrailRenderer& trail, const Vector3& cameraPos, const Matrix4& viewProj,
                    RenderStats& stats);
@@ -127,8 +142,10 @@ private:
     MeshLocations meshLocs[kMeshVariants]{};
     int boundMeshProgram = -1;
     GlProgram depthProgram;
-    GlProgram billboardProgram;
-    BillboardLocations billboardLoc{};
+    GlProgram crowdProgram;  // upright cards lit per card on the CPU
+    GlProgram particleProgram;
+    BillboardLocations crowdLoc{};
+    BillboardLocations particleLoc{};
     GLint depthModel = -1, depthViewProj = -1;
     GlResourceCache cache;
     GlShadowMap shadowMap;
@@ -140,6 +157,7 @@ private:
     GLuint trailVao = 0, trailVbo = 0;
     std::unordered_map<long long, GlCrowd> crowds;
     std::vector<float> quadScratch;
+    std::vector<Vector4> crowdLightScratch;
     std::vector<GlVertex> trailScratch;
     std::shared_ptr<Texture> whiteTexture;
     std::shared_ptr<Texture> dotTexture;

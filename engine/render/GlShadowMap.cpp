@@ -11,6 +11,7 @@ void GlShadowMap::Destroy() {
     if (depthTexture) glDeleteTextures(1, &depthTexture);
     framebuffer = depthTexture = 0;
     mapSize = 0;
+    drawn = false;
 }
 
 bool GlShadowMap::Ensure(int size) {
@@ -42,7 +43,14 @@ bool GlShadowMap::Ensure(int size) {
     return true;
 }
 
-void GlShadowMap::BeginPass() const {
+bool GlShadowMap::UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const {
+    return drawn && framebuffer && drawnMatrix == lightMatrix && drawnCasters == casters;
+}
+
+void GlShadowMap::BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters) {
+    drawn = true;
+    drawnMatrix = lightMatrix;
+    drawnCasters = std::move(casters);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, mapSize, mapSize);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -3,11 +3,27 @@
 // Engine-private: only renderer sources include this (it pulls in GL).
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+
 namespace engine {
 
+class Mesh;
+
 // A depth texture with hardware comparison, drawn from the shadowed light.
+// It remembers what it was drawn from: a software rasteriser pays dearly for a pass of its own
+// (a flush, a wait and a full clear), so the map is only redrawn when a caster or the light moves.
 class GlShadowMap {
 public:
+    struct Caster {
+        const Mesh* mesh;
+        std::uint64_t version;
+        Matrix4 model;
+        bool operator==(const Caster&) const = default;
+    };
+
     GlShadowMap() = default;
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
@@ -15,7 +31,11 @@ public:
 
     // (Re)creates the map when the size changes; false if the driver refuses the framebuffer.
     bool Ensure(int size);
-    void BeginPass() const;
+    // True when the map already holds these casters seen through this matrix.
+    bool UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const;
+    // Clears the map for drawing; what it is drawn from is remembered for UpToDate.
+    void BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters);
+    const std::vector<Caster>& casters() const { return drawnCasters; }
     GLuint texture() const { return depthTexture; }
     int size() const { return mapSize; }
 
@@ -25,6 +45,9 @@ private:
     GLuint framebuffer = 0;
     GLuint depthTexture = 0;
     int mapSize = 0;
+    bool drawn = false;
+    Matrix4 drawnMatrix{1.0f};
+    std::vector<Caster> drawnCasters;
 };
 
 }  // namespace engine

@@ -32,11 +32,32 @@ GlStaticBatches::Key GlStaticBatches::KeyOf(const MeshDraw& draw) {
 }
 
 void GlStaticBatches::Update(std::vector<MeshDraw>& draws) {
+    std::vector<Input> inputs;
+    inputs.reserve(draws.size());
+    for (const MeshDraw& d : draws) {
+        const MeshRenderer& r = *d.renderer;
+        inputs.push_back({{d.renderer, d.mesh, d.mesh->version(), d.model},
+                          r.material.get(),
+                          Batchable(r) && d.mesh->bounds().valid,
+                          r.castShadows,
+                          r.receiveShadows,
+                          r.gameObject().layer});
+    }
+    if (inputs == lastInputs) {
+        draws = lastOutput;
+        return;
+    }
+    lastInputs = std::move(inputs);
+    Group(draws);
+    lastOutput = draws;
+}
+
+void GlStaticBatches::Group(std::vector<MeshDraw>& draws) {
     std::vector<std::optional<Key>> keys(draws.size());
     std::map<Key, std::vector<Member>> groups;
     for (size_t i = 0; i < draws.size(); ++i) {
         const MeshDraw& d = draws[i];
-        if (!Batchable(*d.renderer) || !d.mesh->bounds().valid) continue;
+        if (!lastInputs[i].batchable) continue;
         keys[i] = KeyOf(d);
         groups[*keys[i]].push_back({d.renderer, d.mesh, d.mesh->version(), d.model});
     }

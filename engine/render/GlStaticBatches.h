@@ -23,6 +23,7 @@ struct MeshDraw {
 // Static scenery merged, per material and per patch of ground, into meshes already in world space:
 // a software rasteriser pays for every draw call, and a stadium is hundreds of small blocks.
 // A batch is rebuilt when a member's mesh version or transform changes, or a member comes or goes.
+// A frame whose draws match the last one's in everything grouping looks at reuses its answer.
 class GlStaticBatches {
 public:
     // Replaces the static renderers in `draws` that share a batch with others by that batch.
@@ -43,11 +44,22 @@ private:
     };
     // Material, cast, receive, layer, then the ground patch (x, z).
     using Key = std::tuple<const Material*, bool, bool, int, int, int>;
+    // Everything about one incoming draw that Update's answer depends on.
+    struct Input {
+        Member draw;
+        const Material* material;
+        bool batchable, castShadows, receiveShadows;
+        int layer;
+        bool operator==(const Input&) const = default;
+    };
 
     static bool Batchable(const MeshRenderer& renderer);
     static Key KeyOf(const MeshDraw& draw);
+    void Group(std::vector<MeshDraw>& draws);
 
     std::map<Key, Batch> batches;
+    std::vector<Input> lastInputs;
+    std::vector<MeshDraw> lastOutput;
 };
 
 }  // namespace engine

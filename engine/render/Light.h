@@ -8,7 +8,9 @@ namespace engine {
 enum class LightType { Directional, Point };
 
 // A light. Directional lights shine along their transform's forward; point lights fall off
-// to nothing at range. The first shadowed directional light casts the shadow map.
+// to nothing at range. At most four lights (LightSet::kMaxLights) light a frame, directional ones
+// first; the rest are ignored. Only the first shadowed directional light casts shadows: point
+// lights never do, whatever `shadows` says (a cube map per lamp is beyond a software rasteriser).
 class Light : public Component {
 public:
     LightType type = LightType::Directional;

@@ -16,8 +16,9 @@ class GlRenderer;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int instances = 0;  // crowd members and particles
-    int culled = 0;     // mesh renderers outside every camera
+    int instances = 0;        // crowd members and particles
+    int culled = 0;           // mesh renderers outside every camera
+    int shadowDrawCalls = 0;  // of drawCalls; none while no shadow caster, nor the light, has moved
     // The 3D pass (overlay not included): CPU time of the render thread, and wall time, which
     // also counts waits for the GPU (a software rasteriser's threads, for one).
     double cpuMilliseconds = 0.0;

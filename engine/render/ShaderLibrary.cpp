@@ -167,6 +167,9 @@ void main() { fragColor = vec4(1.0); }
 )";
 }
 
+// Billboards come in two programs: ST_CROWD for upright spectator cards, lit and fogged once per
+// card on the CPU (a crowd is thousands of corners a software rasteriser would light one by one),
+// and free-turning particles lit here.
 const char* ShaderLibrary::BillboardVertex() {
     return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL R"(
 layout(location = 0) in vec2 aCorner;     // x -0.5..0.5, y 0..1
@@ -178,9 +181,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
-uniform vec3 uFacing;                      // towards the camera
-uniform int uMode;                         // 0 upright crowd, 1 free-turning particles
-uniform int uFlags;                        // 2 lit, 8 fog, 16 cutout
+uniform int uFlags;                        // 2 lit, 8 fog
 uniform float uAtlasColumns;
 uniform float uTime;
 uniform float uBounce;
@@ -189,23 +190,29 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 out float vFog;
+#ifdef ST_CROWD
+layout(location = 5) in vec4 iLight;      // the card's light (rgb) and fog factor (a)
 void main() {
     vec3 world = (uModel * vec4(iPosition, 1.0)).xyz;
-    vec3 offset;
-    if (uMode == 0) {
-        vec3 right = normalize(vec3(uCamRight.x, 0.0, uCamRight.z));
-        float hop = max(0.0, sin(uTime * uBounceSpeed + iParams.x * 37.0)) * uBounce;
-        offset = right * (aCorner.x * iSize.x) + vec3(0.0, aCorner.y * iSize.y + hop, 0.0);
-        float column = min(floor(iParams.x * uAtlasColumns), uAtlasColumns - 1.0);
-        vUv = vec2((column + aCorner.x + 0.5) / uAtlasColumns, aCorner.y);
-    } else {
-        float a = radians(iParams.y);
-        vec2 c = vec2(aCorner.x, aCorner.y - 0.5);
-        vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
-        offset = (uCamRight * r.x * iSize.x) + (uCamUp * r.y * iSize.y);
-        vUv = aCorner + vec2(0.5, 0.0);
-    }
-    vec3 corner = world + offset;
+    vec3 right = normalize(vec3(uCamRight.x, 0.0, uCamRight.z));
+    float hop = max(0.0, sin(uTime * uBounceSpeed + iParams.x * 37.0)) * uBounce;
+    vec3 corner = world + right * (aCorner.x * iSize.x) + vec3(0.0, aCorner.y * iSize.y + hop, 0.0);
+    float column = min(floor(iParams.x * uAtlasColumns), uAtlasColumns - 1.0);
+    vUv = vec2((column + aCorner.x + 0.5) / uAtlasColumns, aCorner.y);
+    vColor = iColor;
+    vLight = iLight.rgb;
+    vFog = iLight.a;
+    gl_Position = uViewProj * vec4(corner, 1.0);
+}
+#else
+uniform vec3 uFacing;                      // towards the camera
+void main() {
+    vec3 world = (uModel * vec4(iPosition, 1.0)).xyz;
+    float a = radians(iParams.y);
+    vec2 c = vec2(aCorner.x, aCorner.y - 0.5);
+    vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
+    vec3 corner = world + (uCamRight * r.x * iSize.x) + (uCamUp * r.y * iSize.y);
+    vUv = aCorner + vec2(0.5, 0.0);
     vColor = iColor;
     vLight = vec3(1.0);
     if ((uFlags & 2) != 0) {
@@ -218,6 +225,7 @@ void main() {
     vFog = (uFlags & 8) != 0 ? FogFactor(corner) : 1.0;
     gl_Position = uViewProj * vec4(corner, 1.0);
 }
+#endif
 )";
 }
 
@@ -228,22 +236,19 @@ in vec4 vColor;
 in vec3 vLight;
 in float vFog;
 uniform sampler2D uTexture;
-uniform int uFlags;  // 2 lit, 8 fog, 16 cutout
-uniform int uMode;
 uniform float uAlphaCutoff;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 tex = texture(uTexture, vUv);
-    vec4 color;
-    if (uMode == 0) {
-        // Grey parts of the atlas (shirts, scarves) take the member's colour; skin and hair keep theirs.
-        float grey = step(max(tex.r, max(tex.g, tex.b)) - min(tex.r, min(tex.g, tex.b)), 0.04);
-        color = vec4(mix(tex.rgb, tex.rgb * vColor.rgb, grey), tex.a * vColor.a);
-    } else {
-        color = tex * vColor;
-    }
-    if ((uFlags & 16) != 0 && color.a < uAlphaCutoff) discard;
+#ifdef ST_CROWD
+    // Grey parts of the atlas (shirts, scarves) take the member's colour; skin and hair keep theirs.
+    float grey = step(max(tex.r, max(tex.g, tex.b)) - min(tex.r, min(tex.g, tex.b)), 0.04);
+    vec4 color = vec4(mix(tex.rgb, tex.rgb * vColor.rgb, grey), tex.a * vColor.a);
+    if (color.a < uAlphaCutoff) discard;
+#else
+    vec4 color = tex * vColor;
+#endif
     fragColor = vec4(mix(uFogColor, color.rgb * vLight, vFog), color.a);
 }
 )";

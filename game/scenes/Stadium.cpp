@@ -113,7 +113,7 @@ std::shared_ptr<Material> VertexColoured() {
 }
 
 void AddBoards(float z, float fromX, float toX, float yaw, int& sponsor) {
-    static const std::array<const char*, 6> names = {"STOPPAGE TIME", "VOLTA COLA", "KICK & GO",
+    static const std::array<const char*, 6> names = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
                                                      "NIGHT MATCH",   "GOAL RUSH",  "FAIR PLAY"};
     static const std::array<Vector4, 6> colours = {{{0.05f, 0.25f, 0.85f, 1},
                                                     {0.8f, 0.1f, 0.1f, 1},

@@ -76,6 +76,7 @@ void BM_RenderStadiumFrame(benchmark::State& state, bool staticScenery) {
     state.counters["median_renderer_cpu_ms"] = Median(rendererCpu);
     state.counters["median_renderer_wall_ms"] = Median(rendererWall);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
     state.counters["meshes"] = scene.meshRenderers;
     state.counters["crowd"] = static_cast<double>(scene.crowd->members.size());
     state.SetLabel(renderer.contextDescription());

@@ -149,6 +149,65 @@ TEST_F(RenderTest, ShadowedLightDarkensOnlyWhatIsBehindACaster) {
     EXPECT_NEAR(unshadowed.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)).x, 1.0f, 0.05f);
 }
 
+TEST_F(RenderTest, ShadowMapIsKeptWhileNothingMovesAndFollowsWhatDoes) {
+    auto* camera = AddCamera(Vector3(0, 8, -8), Vector3(0, 0, 0), Vector4(0, 0, 0, 1));
+    renderer->settings.ambientLight = Vector3(0.1f);
+    AddMesh(Primitives::Plane(20, 20), Material::Lit(Vector4(1)), Vector3(0.0f))->castShadows = false;
+    auto* cube = AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(0, 2, 0));
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles(Vector3(90, 0, 0));  // straight down
+    auto* light = sun->AddComponent<engine::Light>();
+    light->shadows = true;
+    light->shadowStrength = 1.0f;
+    const auto red = [&](const Bitmap& frame, const Vector3& ground) {
+        const Vector2 p = PixelOf(*camera, ground);
+        return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)).x;
+    };
+    Frame();
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+
+    Bitmap frame = Frame();
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, 0) << "nothing moved, the map is reused";
+    EXPECT_NEAR(red(frame, Vector3(0, 0, 0)), 0.1f, 0.05f);
+
+    cube->transform().SetPosition(Vector3(4, 2, 0));
+    frame = Frame();
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_NEAR(red(frame, Vector3(0, 0, 0)), 1.0f, 0.05f) << "the old shadow is gone";
+    EXPECT_NEAR(red(frame, Vector3(4, 0, 0)), 0.1f, 0.05f) << "the shadow went with its caster";
+
+    // A slanting light throws the shadow sideways; the cube's own spot is lit again.
+    sun->transform().SetEulerAngles(Vector3(60, 90, 0));
+    frame = Frame();
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+    EXPECT_NEAR(red(frame, Vector3(4, 0, 0)), 0.1f + 0.87f, 0.06f);
+}
+
+TEST_F(RenderTest, LitCrowdTakesItsLightPerCardAndFollowsTheLights) {
+    auto* camera = AddCamera(Vector3(0, 1, -5), Vector3(0, 1, 0), Vector4(0, 0, 0, 1));
+    renderer->settings.ambientLight = Vector3(0.1f);
+    auto* crowd = GameObject::Create("Crowd")->AddComponent<engine::CrowdRenderer>();
+    for (float x : {-1.5f, 1.5f})
+        crowd->members.push_back({Vector3(x, 0.5f, 0), Vector2(1.0f), Vector4(1), 0.0f});
+    crowd->MarkChanged();
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform().SetPosition(Vector3(-1.5f, 0.5f, -1.0f));
+    auto* point = lamp->AddComponent<engine::Light>();
+    point->type = engine::LightType::Point;
+    point->range = 2.0f;
+    const Vector3 left(-1.5f, 1.0f, 0), right(1.5f, 1.0f, 0);
+    // In range and facing the camera: ambient plus the light's falloff (1 - 1/2)^2.
+    Bitmap frame = Frame();
+    ExpectColorNear(frame, PixelOf(*camera, left), Vector4(Vector3(0.35f), 1));
+    ExpectColorNear(frame, PixelOf(*camera, right), Vector4(Vector3(0.1f), 1));
+
+    // Nothing about the members changed, but the light did: the cards must follow it.
+    lamp->transform().SetPosition(Vector3(1.5f, 0.5f, -1.0f));
+    frame = Frame();
+    ExpectColorNear(frame, PixelOf(*camera, left), Vector4(Vector3(0.1f), 1));
+    ExpectColorNear(frame, PixelOf(*camera, right), Vector4(Vector3(0.35f), 1));
+}
+
 TEST_F(RenderTest, CrowdIsOneInstancedDrawTintedPerMember) {
     auto* camera = AddCamera(Vector3(0, 1, -5), Vector3(0, 1, 0), Vector4(0, 0, 0, 1));
     GameObject* go = GameObject::Create("Crowd");

@@ -189,7 +189,7 @@ StadiumScene StadiumScene::Build(const Options& options) {
     b.scenery = options.staticScenery;
 
     // Advertising boards behind the goal line and along the touchline.
-    const char* sponsors[] = {"STOPPAGE TIME", "VOLTA COLA", "KICK & GO",
+    const char* sponsors[] = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
                               "NIGHT MATCH",   "GOAL RUSH",  "FAIR PLAY"};
     const Vector4 boardColors[] = {kBoardBlue,
                                    {0.8f, 0.1f, 0.1f, 1},

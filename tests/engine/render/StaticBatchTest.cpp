@@ -78,10 +78,14 @@ TEST_F(RenderTest, StaticBatchesDrawTheSamePixelsAsSeparateMeshes) {
         scenery.push_back(AddMesh(Primitives::Quad(1.5f, 1.5f), net, Vector3(x, 2.5f, -2.0f)));
     eng.Step(1);
 
-    const Bitmap separate = Frame();
+    // Both counts take in a shadow pass: the map is only redrawn in frames where casters change,
+    // the first one and the one where the blocks turn into batches.
     const int separateDraws = renderer->stats().drawCalls;
+    ASSERT_GT(renderer->stats().shadowDrawCalls, 0);
+    const Bitmap separate = Frame();
     for (MeshRenderer* r : scenery) r->isStatic = true;
     const Bitmap batched = Frame();
+    ASSERT_GT(renderer->stats().shadowDrawCalls, 0);
     EXPECT_LT(renderer->stats().drawCalls, separateDraws - 8);
     // Vertices moved to world space on the CPU may land a rounding step away on an edge or two.
     EXPECT_LE(DifferingPixels(separate, batched), 40) << "of " << separate.width() * separate.height();
