@@ -24,17 +24,26 @@
 namespace game {
 
 namespace {
-constexpr float kAimHalfWidth = 3.2f;  // inside the posts
+constexpr float kAimHalfWidth = 3.5f;  // a ball's width inside the posts
 constexpr float kAimLow = 0.3f;
 constexpr float kOverWallLow = 1.7f;
-constexpr float kAimHigh = 2.2f;  // under the bar
-constexpr float kBendMax = 3.5f;  // metres out past the wall's end
+constexpr float kAimHigh = 2.35f;  // up under the bar
+constexpr float kBendMin = 2.0f;   // metres out past the wall's end
+constexpr float kBendMax = 5.0f;
 constexpr float kStraightNoise = 0.5f;
 constexpr float kWallManHalfWidth = 0.3f;
 constexpr float kLessonMissShift = 2.0f;
 constexpr float kCornerLean = 0.25f;
 constexpr int kMaxStrokes = 3;       // then the countdown decides
 constexpr float kEntryLead = 25.0f;  // pixels
+// How far a person's stroke lands off the point meant, at most, sideways and in height.
+constexpr float kSlipX = 1.1f;
+constexpr float kSlipY = 1.15f;
+
+// Off the point meant by up to `most`, more often a little than a lot.
+float Slip(float most) {
+    return most * 0.5f * (engine::Random::Range(-1.0f, 1.0f) + engine::Random::Range(-1.0f, 1.0f));
+}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeInHierarchy();
@@ -74,6 +83,12 @@ engine::Vector2 FreekickBot::OnScreen(const FreekickPlayManager& director,
 
 void FreekickBot::RandomShot(const FreekickPlayManager& director, engine::Vector3& target,
                              engine::Vector3& middle) {
+    Aim(director, target, middle);
+    target.x += Slip(kSlipX);
+    target.y += Slip(kSlipY);
+}
+
+void FreekickBot::Aim(const FreekickPlayManager& director, engine::Vector3& target, engine::Vector3& middle) {
     const engine::Vector3 ball = director.currentStartPos;
     const float toLine = director.goalLine.z - ball.z;
     // The stretch of the goal line the standing wall hides, seen from the ball.
@@ -115,7 +130,8 @@ void FreekickBot::RandomShot(const FreekickPlayManager& director, engine::Vector
         const float end = side > 0.0f ? hiddenHi : hiddenLo;
         target.x = side * engine::Random::Range(kAimHalfWidth * 0.5f, kAimHalfWidth);
         // Out past the wall's end at the middle of the run, curling back in.
-        middle.x = (ball.x + std::clamp(end, lo, hi)) * 0.5f + side * engine::Random::Range(1.0f, kBendMax);
+        middle.x =
+            (ball.x + std::clamp(end, lo, hi)) * 0.5f + side * engine::Random::Range(kBendMin, kBendMax);
         return;
     }
     target.x = side * engine::Random::Range(kAimHalfWidth * 0.5f, kAimHalfWidth);

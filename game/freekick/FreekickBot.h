@@ -45,9 +45,12 @@ public:
     Curve PlanStroke(const FreekickPlayManager& director);
 
 private:
-    // A random shot at the goal, over the wall or round it; target and middle in the frame.
+    // A random shot at the goal, over the wall or round it, that slips off the point meant as a
+    // person's does (now and then wide or over); target and middle in the frame.
     static void RandomShot(const FreekickPlayManager& director, engine::Vector3& target,
                            engine::Vector3& middle);
+    // The point a person means to hit, before the stroke slips.
+    static void Aim(const FreekickPlayManager& director, engine::Vector3& target, engine::Vector3& middle);
     bool Act();
     engine::Routine Stroke(engine::Vector2 start, engine::Vector2 middle, engine::Vector2 release);
 

@@ -57,13 +57,15 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<IKControl> ikControl;
     engine::Ref<engine::Collider> ballCollider;
-    // Designer values.
-    float reactionTime = 0.2f;
+    // Designer values. The wall hides the strike, so he reads the shot late; beyond a step and a
+    // half he goes for the corner his reach allows; the hands only lean toward the ball, so a save
+    // is where the dive itself gets to.
+    float reactionTime = 0.3f;
     float addValueForIsBallToCorner = 0.6f;
-    float addValueForIsBallToMoreCorner = 1.9f;
+    float addValueForIsBallToMoreCorner = 1.4f;
     float isBallToUpFromThisValue = 1.5f;
     float isBallToDownFromThisValue = 0.6f;
-    float ikTopValue = 1.0f;
+    float ikTopValue = 0.6f;
     float lateFinalizeTimeAddValue = 0.5f;
     bool isOnSideStep = false;
     bool ballGoingNumberFinded = false;

@@ -17,10 +17,11 @@ public:
     static constexpr float kMinJumpImpulse = 2.5f;
     static constexpr float kMaxJumpImpulse = 3.1f;
     static constexpr int kJumpVariants = 3;
-    // With a mass of 1 the jump impulse is his take-off speed in m/s: 0.3 to 0.5 m off the ground.
-    static constexpr float kMass = 1.0f;
+    // The jump impulse over this mass is his take-off speed, 1.9 to 2.4 m/s: he is up 0.2 to 0.3 m
+    // at best and nearly down again when a shot reaches the wall, so a ball struck well over it clears.
+    static constexpr float kMass = 1.3f;
     static constexpr float kBodyRadius = 0.24f;
-    static constexpr float kBodyHeight = 1.85f;
+    static constexpr float kBodyHeight = 1.8f;  // the top of his head
 
     engine::Ref<engine::Animator> animator;
     bool lay = false;

@@ -89,7 +89,8 @@ void BuildNet(engine::Transform& goal, GoalPostCont& cont) {
 
 // The net is cloth: it shows the ball but cannot hold it. These stop the ball a hand's width
 // behind where the net hangs, so a goal pushes the net out and drops inside the goal. They sit
-// clear of the goal volume and off the aiming layers.
+// clear of the goal volume and off the aiming layers. The net has no sides, so neither do they:
+// a ball skimming past the outside of a post goes on by.
 void BuildNetStops(engine::Transform& goal) {
     constexpr float kDepth = PenaltyTemplates::kNetDepth;
     constexpr float kGive = 0.25f;  // how far the net bulges before the ball is held
@@ -107,9 +108,6 @@ void BuildNetStops(engine::Transform& goal) {
          {0.0f, kBarY / 2.0f, kBack + kThick / 2.0f},
          {kWidth + 2.0f * kThick, kBarY + kThick, kThick}},
         {"NetRoof", {0.0f, kBarY + kGive, kMid}, {kWidth + 2.0f * kThick, kThick, kDepth + kGive}},
-        // No side netting hangs to bulge: the sides hold the ball at the posts' line.
-        {"NetLeft", {-(kWidth + kThick) / 2.0f, kBarY / 2.0f, kMid}, {kThick, kBarY, kDepth + kGive}},
-        {"NetRight", {(kWidth + kThick) / 2.0f, kBarY / 2.0f, kMid}, {kThick, kBarY, kDepth + kGive}},
     };
     for (const Stop& stop : stops) {
         auto* box = Marker(goal, stop.name, stop.at)->AddComponent<engine::BoxCollider>();

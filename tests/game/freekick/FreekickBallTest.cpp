@@ -7,6 +7,7 @@
 
 #include "DefenceFixture.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ClothNet.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickPlayManager.h"
@@ -145,6 +146,36 @@ TEST_F(BallFlight, AGoalCountsOnlyWithinTheQuarterSecondAfterRelease) {
         EXPECT_EQ(ball->isGoal, c.goal) << "release impulse " << c.lastForceMultipler;
         EXPECT_TRUE(ball->freekickFinalized);
         EXPECT_EQ(static_cast<bool>(ball->ballCapsulO), c.goal) << "the net gets the ball's capsule";
+        engine::Destroy(&ball->gameObject());
+        eng.Step(1);
+    }
+}
+
+// The net is cloth and cannot hold a ball by itself: a goal must push the net out and drop inside
+// the goal, wherever it goes in, not fly on into the stands.
+TEST_F(BallFlight, AGoalBulgesTheNetAndStaysInTheGoal) {
+    AddGround();
+    const auto* net = frame->GetComponentInChildren<engine::ClothNet>();
+    ASSERT_TRUE(net);
+    float restBack = 0.0f;
+    for (const Vector3& p : net->Positions()) restBack = std::max(restBack, p.z);
+    for (const Vector3 target :
+         {Vector3{0.0f, 1.0f, 5.5f}, Vector3{2.9f, 2.1f, 5.5f}, Vector3{-2.8f, 0.3f, 5.5f}}) {
+        const Vector3 spot{target.x * 0.3f, 0.15f, -15.0f};
+        FreekickBall* ball = Ball(spot);
+        ball->ShootForce(Line(spot, target, 40));
+        float bulge = 0.0f;
+        ASSERT_TRUE(StepUntil([&] {
+            for (const Vector3& p : net->Positions()) bulge = std::max(bulge, p.z - restBack);
+            return ball->isGoal && ball->rigid->velocity.z < 0.5f && ball->FramePosition().y < 0.3f;
+        })) << "into "
+            << target.x << ", " << target.y << ": the ball did not come to rest in the goal";
+        eng.Step(60);
+        const Vector3 at = ball->FramePosition();
+        EXPECT_GT(at.z, 5.0f) << target.x;
+        EXPECT_LT(at.z, restBack + 0.5f) << target.x << ": went through the net";
+        EXPECT_LT(std::abs(at.x), 3.8f) << target.x;
+        EXPECT_GT(bulge, 0.1f) << target.x << ": the net did not give";
         engine::Destroy(&ball->gameObject());
         eng.Step(1);
     }

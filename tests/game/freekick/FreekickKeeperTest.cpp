@@ -114,7 +114,7 @@ TEST_F(KeeperTest, SaveZonesFromTheAimedPoint) {
         float x, y;
         int zone;
     };
-    // Margins: side beyond 0.6 m, far corner beyond 1.9 m; high above 1.5 m, low below 0.6 m.
+    // Margins: side beyond 0.6 m, far corner beyond 1.4 m; high above 1.5 m, low below 0.6 m.
     const Case cases[] = {
         {0.0f, 1.0f, 0},   {0.5f, 1.6f, 1},   {-0.5f, 0.5f, 2},  {1.0f, 1.0f, 10},  {1.0f, 2.0f, 11},
         {1.0f, 0.3f, 12},  {2.5f, 2.0f, 13},  {2.5f, 0.3f, 14},  {2.5f, 1.0f, 15},  {-1.0f, 1.0f, 20},
@@ -138,7 +138,7 @@ TEST_F(KeeperTest, TheDiveGoesToTheAimClampedToHisReach) {
         {3.0f, 1.0f, 2.0f, 15},
         {-1.2f, 1.0f, -1.2f, 20},
         {-3.5f, 0.3f, -2.0f, 24},
-        {1.9f, 2.0f, 1.9f, 11},
+        {1.3f, 2.0f, 1.3f, 11},
     };
     for (const Case& c : cases) {
         Face({0.0f, 0.15f, -20.0f});
@@ -220,6 +220,37 @@ TEST_F(KeeperTest, HeSavesShotsNearHimOnceAndTheCornersBeatHim) {
             EXPECT_TRUE(ball->GetComponent<engine::Collider>()->enabled());
             EXPECT_FALSE(ball->isGoal);
         }
+        engine::Destroy(&keeper->gameObject());
+        engine::Destroy(&ball->gameObject());
+        eng.Step(1);
+    }
+}
+
+// Wide of the post and beyond where his dive takes his hands: he lets it go by, so it stays a miss.
+TEST_F(KeeperTest, HeDoesNotTouchABallPassingWideOfHisReach) {
+    const Vector3 targets[] = {
+        {4.1f, 1.0f, 5.0f}, {4.1f, 2.1f, 5.0f}, {-4.1f, 0.4f, 5.0f}, {-4.2f, 1.6f, 5.0f}};
+    for (const Vector3& target : targets) {
+        const Vector3 spot{0.0f, 0.15f, -20.0f};
+        Face(spot);
+        const Vector3 middle{target.x * 0.5f, target.y + 1.0f, -7.5f};
+        ball->ShootForce(
+            Curve(spot, middle, target, FreekickPlayManager::NumberOfPoints(5.0f, spot.z, 12.0f)));
+        keeper->FreekickShooted(target);
+        float handReach = 0.0f;
+        StepUntil(
+            [&] {
+                for (const auto* hand : {keeper->goalKeeperController->leftHand.Get(),
+                                         keeper->goalKeeperController->rightHand.Get()}) {
+                    handReach =
+                        std::max(handReach, std::abs(keeper->InFrame(hand->transform().position()).x));
+                }
+                return ball->keeperSaved || ball->FramePosition().z > 5.5f;
+            },
+            3.0f);
+        EXPECT_FALSE(ball->keeperSaved) << "aimed at " << target.x << ", " << target.y << " zone "
+                                        << keeper->ballGoingToNumber << ", hands out to " << handReach;
+        EXPECT_GT(std::abs(target.x) - handReach, 0.3f) << "his dive should not reach that far";
         engine::Destroy(&keeper->gameObject());
         engine::Destroy(&ball->gameObject());
         eng.Step(1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/Autoplay.h"
@@ -10,6 +12,7 @@
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickBot.h"
 #include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/FreekickShotRecord.h"
 #include "game/freekick/FreekickTemplates.h"
 #include "game/freekick/Freekicker.h"
 #include "game/freekick/HUDFreekick.h"
@@ -29,8 +32,15 @@ protected:
     ~FreekickPlay() override { Autoplay::Configure(false, {}); }
 
     FreekickPlayManager& Freekick(int spot) {
-        PlayManager& play = Play(true, false);
-        // Whatever set piece the scenario drew, this one is the free kick from `spot`.
+        Play(true, false);
+        return NextFreekick(spot);
+    }
+
+    // Whatever set piece the scenario drew or played, the next one is the free kick from `spot`.
+    FreekickPlayManager& NextFreekick(int spot) {
+        PlayManager& play = *PlayManager::playManager;
+        engine::Time::SetTimeScale(1.0f);
+        if (play.hudPlayManager) play.hudPlayManager->HideTryAgain();
         if (play.objectsPenalties) engine::Destroy(play.objectsPenalties.Get());
         if (play.objectsFreekick) engine::Destroy(play.objectsFreekick.Get());
         run->Step(1);
@@ -126,6 +136,46 @@ TEST_F(FreekickPlay, StrokesScoreHitTheWallOrAreRefused) {
             EXPECT_FALSE(play.isThereAFreekick);
         }
     }
+}
+
+// The bot's random strokes, from random spots, as a person plays: some score, some are saved, some
+// hit the wall, some go wide or over. None of these may take over, nor vanish, as they once did
+// (goals under a tenth, nothing ever wide).
+TEST_F(FreekickPlay, RandomStrokesGiveAPlausibleMixOfOutcomes) {
+    Play(true, false);
+    FreekickBot::Add();
+    constexpr int kKicks = 200;
+    int goals = 0, saves = 0, walls = 0, wide = 0;
+    for (int k = 0; k < kKicks; ++k) {
+        engine::Ref<FreekickPlayManager> kick =
+            &NextFreekick(engine::Random::Range(0, PlayManager::kFreekickSpots));
+        ASSERT_TRUE(StepUntil([&kick] { return !kick || kick->finalized; }, 30.0f)) << "kick " << k;
+        ASSERT_TRUE(kick && !kick->timedOut) << "kick " << k << " was never taken";
+        const auto* ball = kick->ball ? kick->ball->GetComponent<FreekickBall>() : nullptr;
+        const auto* record = kick->ball ? kick->ball->GetComponent<FreekickShotRecord>() : nullptr;
+        if (kick->isGoal) {
+            ++goals;
+        } else if (ball && ball->keeperSaved) {
+            ++saves;
+        } else if (record && record->hitWall) {
+            ++walls;
+        } else {
+            ++wide;
+        }
+    }
+    const auto share = [](int n) { return 100 * n / kKicks; };
+    std::printf("%d free kicks: goals %d%%, saves %d%%, wall %d%%, wide or over %d%%\n", kKicks, share(goals),
+                share(saves), share(walls), share(wide));
+    SCOPED_TRACE(testing::Message() << "goals " << share(goals) << "%, saves " << share(saves) << "%, wall "
+                                    << share(walls) << "%, wide or over " << share(wide) << "%");
+    EXPECT_GE(share(goals), 15);
+    EXPECT_LE(share(goals), 42);
+    EXPECT_GE(share(saves), 15);
+    EXPECT_LE(share(saves), 48);
+    EXPECT_GE(share(walls), 10);
+    EXPECT_LE(share(walls), 42);
+    EXPECT_GE(share(wide), 4);
+    EXPECT_LE(share(wide), 28);
 }
 
 TEST_F(FreekickPlay, HandsBackOnceWhicheverReportsFirst) {

@@ -28,8 +28,9 @@ TEST_F(WallManTest, StandingMenJumpAndLandTheLyingManStaysFrozen) {
         eng.Step(1);
         highest = std::max(highest, standing->transform().position().y);
     }
-    EXPECT_GT(highest - ground, 0.25f);
-    EXPECT_LT(highest - ground, 0.6f);
+    // A take-off at impulse / mass m/s: up 0.2 to 0.3 m, a real wall's hop.
+    EXPECT_GT(highest - ground, 0.15f);
+    EXPECT_LT(highest - ground, 0.35f);
     EXPECT_NEAR(standing->transform().position().y, ground, 0.05f) << "back on the ground";
     EXPECT_TRUE(lying->lay);
     EXPECT_EQ(lying->transform().position(), lyingAt);
