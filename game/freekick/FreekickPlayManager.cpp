@@ -504,6 +504,16 @@ void FreekickPlayManager::FinalizeFreekick(bool isGoll) {
     PlayManager::playManager->ChangeScoreboardItsGoal(isT1);
 }
 
+FreekickPlayManager::Outcome FreekickPlayManager::Result() const {
+    const FreekickShotRecord* record = ball ? ball->GetComponent<FreekickShotRecord>() : nullptr;
+    const FreekickBall* ballScript = ball ? ball->GetComponent<FreekickBall>() : nullptr;
+    if (isGoal) return Outcome::Goal;
+    if (timedOut) return Outcome::TimedOut;
+    if (ballScript && ballScript->keeperSaved) return Outcome::Saved;
+    if (record && record->hitWall) return Outcome::Wall;
+    return Outcome::Wide;
+}
+
 void FreekickPlayManager::EmitResult() const {
     const FreekickShotRecord* record = ball ? ball->GetComponent<FreekickShotRecord>() : nullptr;
     const FreekickBall* ballScript = ball ? ball->GetComponent<FreekickBall>() : nullptr;

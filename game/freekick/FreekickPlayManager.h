@@ -160,6 +160,11 @@ public:
     int aimAcrossCount = 0;
     bool timedOut = false;
 
+    // How a decided kick ended, first match wins: in, ran out of time, the keeper touched it, it
+    // hit the wall, or it went wide or over.
+    enum class Outcome { Goal, TimedOut, Saved, Wall, Wide };
+    Outcome Result() const;
+
 private:
     void BuildWall(TeamController& defending);
     void HandleTouches();

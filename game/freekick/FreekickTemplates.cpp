@@ -94,17 +94,9 @@ void FreekickTemplates::BuildSpots(engine::Transform& shootPoints) {
 
 engine::Template FreekickTemplates::Ball() {
     return engine::Template{"FreekickBall", [](GameObject& object) {
-                                object.AddComponent<engine::MeshRenderer>(
-                                    engine::Primitives::Sphere(FreekickBall::kRadius, 20, 14),
-                                    engine::Material::Lit({0.97f, 0.97f, 0.95f, 1.0f}));
-                                object.AddComponent<engine::SphereCollider>()->radius = FreekickBall::kRadius;
-                                auto* body = object.AddComponent<engine::Rigidbody>();
-                                body->mass = FreekickBall::kMass;
-                                body->drag = FreekickBall::kDrag;
-                                body->angularDrag = 0.4f;
-                                // Still on the spot until the kick.
-                                body->isKinematic = true;
-                                object.AddComponent<engine::AudioSource>()->playOnAwake = false;
+                                PenaltyTemplates::AddBallBody(
+                                    object,
+                                    {FreekickBall::kRadius, FreekickBall::kMass, FreekickBall::kDrag});
                                 auto* ball = object.AddComponent<FreekickBall>();
                                 ball->ballCapsuleForWebsP = PenaltyTemplates::BallCapsuleForWebs();
                                 object.AddComponent<FreekickShotRecord>();

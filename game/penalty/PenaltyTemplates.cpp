@@ -179,23 +179,26 @@ engine::Template PenaltyTemplates::BallCapsuleForWebs() {
                             }};
 }
 
+void PenaltyTemplates::AddBallBody(GameObject& object, const BallBody& body) {
+    object.AddComponent<engine::MeshRenderer>(engine::Primitives::Sphere(body.radius, 20, 14),
+                                              engine::Material::Lit({0.97f, 0.97f, 0.95f, 1.0f}));
+    object.AddComponent<engine::SphereCollider>()->radius = body.radius;
+    auto* rigid = object.AddComponent<engine::Rigidbody>();
+    rigid->mass = body.mass;
+    rigid->drag = body.drag;
+    rigid->angularDrag = 0.4f;
+    rigid->maxAngularVelocity = 50.0f;
+    rigid->isKinematic = true;
+    object.AddComponent<engine::AudioSource>()->playOnAwake = false;
+}
+
 engine::Template PenaltyTemplates::Ball() {
-    return engine::Template{"Ball", [](GameObject& object) {
-                                object.AddComponent<engine::MeshRenderer>(
-                                    engine::Primitives::Sphere(BallScript::kRadius, 20, 14),
-                                    engine::Material::Lit({0.97f, 0.97f, 0.95f, 1.0f}));
-                                object.AddComponent<engine::SphereCollider>()->radius = BallScript::kRadius;
-                                auto* body = object.AddComponent<engine::Rigidbody>();
-                                body->mass = BallScript::kMass;
-                                body->drag = BallScript::kDrag;
-                                body->angularDrag = 0.4f;
-                                body->maxAngularVelocity = 50.0f;
-                                // Still on the spot until the foot reaches it.
-                                body->isKinematic = true;
-                                object.AddComponent<engine::AudioSource>();
-                                auto* ball = object.AddComponent<BallScript>();
-                                ball->ballCapsuleForWebsP = BallCapsuleForWebs();
-                            }};
+    return engine::Template{
+        "Ball", [](GameObject& object) {
+            AddBallBody(object, {BallScript::kRadius, BallScript::kMass, BallScript::kDrag});
+            auto* ball = object.AddComponent<BallScript>();
+            ball->ballCapsuleForWebsP = BallCapsuleForWebs();
+        }};
 }
 
 void PenaltyTemplates::BuildGoal(engine::Transform& frame) {

@@ -3,8 +3,9 @@
 #include "engine/core/Template.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -23,6 +24,14 @@ public:
     static constexpr int kDiveZoneLayer = 9;      // the three zones the player taps to pick a dive
 
     static engine::Template Ball();
+    // What every ball of the game is made of: a white sphere that collides, a rigid body resting on
+    // its spot until the kick (kinematic), and a source for its kick sound.
+    struct BallBody {
+        float radius;
+        float mass;
+        float drag;
+    };
+    static void AddBallBody(engine::GameObject& object, const BallBody& body);
     // The capsule the net reacts to once the ball is in.
     static engine::Template BallCapsuleForWebs();
     // Posts and bar (trigger number 1), the goal volume (37), the net cloth and its drawing, and

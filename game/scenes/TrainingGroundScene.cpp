@@ -61,7 +61,6 @@ const Vector3 kCameraAt{1.1f, 2.5f, kSpotZ - 8.6f};
 // Tilted down so that the ball sits above the lesson panel and the goal fills the upper half.
 const Vector3 kCameraLooksAt{0.3f, -1.4f, BallScript::kGoalLineZ};
 constexpr float kCameraFov = 42.0f;
-const Vector4 kTrainingBallWhite{0.98f, 0.97f, 0.9f, 1.0f};
 const Vector4 kHintGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& at) {
@@ -71,22 +70,14 @@ GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& a
 }
 
 engine::Template TrainingBallTemplate() {
-    return engine::Template{
-        "TrainingBall", [](GameObject& object) {
-            object.AddComponent<engine::MeshRenderer>(engine::Primitives::Sphere(BallScript::kRadius, 20, 14),
-                                                      engine::Material::Lit(kTrainingBallWhite));
-            object.AddComponent<engine::SphereCollider>()->radius = BallScript::kRadius;
-            auto* body = object.AddComponent<engine::Rigidbody>();
-            body->mass = BallScript::kMass;
-            body->drag = BallScript::kDrag;
-            body->angularDrag = 0.4f;
-            body->maxAngularVelocity = 50.0f;
-            // Still on the spot until the foot reaches it.
-            body->isKinematic = true;
-            static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
-            object.AddComponent<engine::AudioSource>()->clip = kick;
-            object.AddComponent<TrainingBall>()->ballCapsuleForWebsP = PenaltyTemplates::BallCapsuleForWebs();
-        }};
+    return engine::Template{"TrainingBall", [](GameObject& object) {
+                                PenaltyTemplates::AddBallBody(
+                                    object, {BallScript::kRadius, BallScript::kMass, BallScript::kDrag});
+                                static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
+                                object.GetComponent<engine::AudioSource>()->clip = kick;
+                                object.AddComponent<TrainingBall>()->ballCapsuleForWebsP =
+                                    PenaltyTemplates::BallCapsuleForWebs();
+                            }};
 }
 
 // The finger's line: a gold ribbon, so it reads as the player's own stroke and not a match's.

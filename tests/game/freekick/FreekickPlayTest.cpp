@@ -9,10 +9,8 @@
 #include "engine/ui/UiTest.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
-#include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickBot.h"
 #include "game/freekick/FreekickPlayManager.h"
-#include "game/freekick/FreekickShotRecord.h"
 #include "game/freekick/FreekickTemplates.h"
 #include "game/freekick/Freekicker.h"
 #include "game/freekick/HUDFreekick.h"
@@ -151,16 +149,21 @@ TEST_F(FreekickPlay, RandomStrokesGiveAPlausibleMixOfOutcomes) {
             &NextFreekick(engine::Random::Range(0, PlayManager::kFreekickSpots));
         ASSERT_TRUE(StepUntil([&kick] { return !kick || kick->finalized; }, 30.0f)) << "kick " << k;
         ASSERT_TRUE(kick && !kick->timedOut) << "kick " << k << " was never taken";
-        const auto* ball = kick->ball ? kick->ball->GetComponent<FreekickBall>() : nullptr;
-        const auto* record = kick->ball ? kick->ball->GetComponent<FreekickShotRecord>() : nullptr;
-        if (kick->isGoal) {
-            ++goals;
-        } else if (ball && ball->keeperSaved) {
-            ++saves;
-        } else if (record && record->hitWall) {
-            ++walls;
-        } else {
-            ++wide;
+        switch (kick->Result()) {
+            case FreekickPlayManager::Outcome::Goal:
+                ++goals;
+                break;
+            case FreekickPlayManager::Outcome::Saved:
+                ++saves;
+                break;
+            case FreekickPlayManager::Outcome::Wall:
+                ++walls;
+                break;
+            case FreekickPlayManager::Outcome::Wide:
+                ++wide;
+                break;
+            case FreekickPlayManager::Outcome::TimedOut:
+                break;
         }
     }
     const auto share = [](int n) { return 100 * n / kKicks; };
