@@ -12,14 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/core/Autoplay.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
@@ -44,6 +40,7 @@
 #include "game/penalty/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FreekickScene.h"
+#include "game/scenes/ShootingControls.h"
 #include "game/scenes/Stadium.h"
 #include "game/scenes/UiKit.h"
 
@@ -191,41 +188,14 @@ void BuildDiveZones(GameObject& mode, MatchScript& match, Hud& hud) {
     hud.keeperButtons = zones;
 }
 
-engine::Template RedTrail() {
-    return engine::Template{"RedTrail", [](GameObject& object) {
-                                auto* trail = object.AddComponent<engine::TrailRenderer>();
-                                trail->startColor = {0.95f, 0.12f, 0.1f, 0.9f};
-                                trail->endColor = {0.95f, 0.12f, 0.1f, 0.0f};
-                                trail->startWidth = 0.12f;
-                                trail->time = 0.6f;
-                            }};
-}
-
-// What the swipe draws while the computer kicks: nothing to see.
-engine::Template EmptyTrail() {
-    return engine::Template{"EmptyTrail", [](GameObject&) {}};
-}
-
 void BuildShooting(GameObject& object, engine::Transform& canvas, MatchScript& match) {
-    auto* swipe = object.AddComponent<SwipeTrail>();
-    swipe->redTrailPrefab = RedTrail();
-    swipe->emptyTrailPrefab = EmptyTrail();
-    swipe->selectedTrail = swipe->emptyTrailPrefab;
-    swipe->startPos = match.penaltySpot;
-    swipe->shootCam = engine::Camera::main();
-    swipe->layermask1 = 1 << PenaltyTemplates::kAimLayer;
-    auto* power = canvas.gameObject().AddComponent<PowerButton>();
-    engine::Slider* slider = engine::UiFactory::CreateSlider("PowerSlider", &canvas, PowerButton::kTapPower,
-                                                             PowerButton::kShownMax, PowerButton::kTapPower);
-    engine::UiFactory::Place(*slider->gameObject().GetComponent<engine::RectTransform>(), {0.9f, 0.5f},
-                             {0.0f, 0.0f}, {36.0f, 320.0f});
-    slider->direction = engine::Slider::Direction::BottomToTop;
-    slider->gameObject().SetActive(false);
-    power->pSli = slider;
-    power->swipe = swipe;
-    swipe->powerButton = power;
-    match.swipeTrail = swipe;
-    match.powerButton = power;
+    const ShootingControls controls =
+        ShootingControls::Build(object, canvas,
+                                ShootingControls::Ribbon("RedTrail", {0.95f, 0.12f, 0.1f, 0.9f},
+                                                         {0.95f, 0.12f, 0.1f, 0.0f}, 0.12f, 0.6f),
+                                match.penaltySpot, engine::Camera::main());
+    match.swipeTrail = controls.swipe;
+    match.powerButton = controls.power;
 }
 
 void BuildPenalties(GameObject& object) {

@@ -20,10 +20,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
@@ -34,6 +31,7 @@
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/SwipeTrail.h"
 #include "game/scenes/CoreTemplates.h"
+#include "game/scenes/ShootingControls.h"
 #include "game/scenes/Stadium.h"
 #include "game/scenes/UiKit.h"
 #include "game/training/TrainingAnimators.h"
@@ -78,21 +76,6 @@ engine::Template TrainingBallTemplate() {
                                 object.AddComponent<TrainingBall>()->ballCapsuleForWebsP =
                                     PenaltyTemplates::BallCapsuleForWebs();
                             }};
-}
-
-// The finger's line: a gold ribbon, so it reads as the player's own stroke and not a match's.
-engine::Template GoldTrail() {
-    return engine::Template{"GoldTrail", [](GameObject& object) {
-                                auto* trail = object.AddComponent<engine::TrailRenderer>();
-                                trail->startColor = {1.0f, 0.82f, 0.25f, 0.95f};
-                                trail->endColor = {1.0f, 0.95f, 0.7f, 0.0f};
-                                trail->startWidth = 0.14f;
-                                trail->time = 0.7f;
-                            }};
-}
-
-engine::Template NoTrail() {
-    return engine::Template{"NoTrail", [](GameObject&) {}};
 }
 
 void PlaceCamera(engine::Camera& camera, const engine::Transform& frame) {
@@ -156,26 +139,15 @@ GameObject* BuildHowToShoot(engine::Transform& frame, engine::Animator*& animato
 
 void BuildShooting(GameObject& frame, engine::Transform& canvas, TrainingManager& manager,
                    engine::Camera* camera) {
-    auto* swipe = frame.AddComponent<SwipeTrail>();
-    swipe->redTrailPrefab = GoldTrail();
-    swipe->emptyTrailPrefab = NoTrail();
-    swipe->selectedTrail = swipe->emptyTrailPrefab;
-    swipe->startPos = manager.penaltySpot;
-    swipe->shootCam = camera;
-    swipe->layermask1 = 1 << PenaltyTemplates::kAimLayer;
-    auto* power = canvas.gameObject().AddComponent<PowerButton>();
-    power->isTra = true;
-    engine::Slider* slider = engine::UiFactory::CreateSlider("PowerSlider", &canvas, PowerButton::kTapPower,
-                                                             PowerButton::kShownMax, PowerButton::kTapPower);
-    engine::UiFactory::Place(*slider->gameObject().GetComponent<engine::RectTransform>(), {0.9f, 0.5f},
-                             {0.0f, 0.0f}, {36.0f, 320.0f});
-    slider->direction = engine::Slider::Direction::BottomToTop;
-    slider->gameObject().SetActive(false);
-    power->pSli = slider;
-    power->swipe = swipe;
-    swipe->powerButton = power;
-    manager.swipeTrail = swipe;
-    manager.powerButton = power;
+    // The finger's line: a gold ribbon, so it reads as the player's own stroke and not a match's.
+    const ShootingControls controls =
+        ShootingControls::Build(frame, canvas,
+                                ShootingControls::Ribbon("GoldTrail", {1.0f, 0.82f, 0.25f, 0.95f},
+                                                         {1.0f, 0.95f, 0.7f, 0.0f}, 0.14f, 0.7f),
+                                manager.penaltySpot, camera);
+    controls.power->isTra = true;
+    manager.swipeTrail = controls.swipe;
+    manager.powerButton = controls.power;
 }
 
 // The lesson panel: the step's text and the button that moves on.
