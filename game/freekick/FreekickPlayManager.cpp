@@ -460,7 +460,7 @@ void FreekickPlayManager::ShootFreekick() {
         for (const engine::Vector3& point : positions) path.push_back(ToWorld(point));
         if (auto* ballScript = ball->GetComponent<FreekickBall>()) ballScript->ShootForce(path);
     }
-    if (freekickKeeper) freekickKeeper->FreekickShooted(p2);
+    if (freekickKeeper) freekickKeeper->FreekickShooted(ToWorld(p2));
     if (freekickCamera) freekickCamera->isShooted = true;
     freekickStarted = false;
     engine::Time::SetTimeScale(1.0f);
