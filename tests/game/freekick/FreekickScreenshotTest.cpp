@@ -16,6 +16,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/core/TeamController.h"
+#include "game/core/TeamsScriptable.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/FreekickTemplates.h"
@@ -66,7 +68,9 @@ TEST(FreekickScreenshot, DrawsTheStrokeAndTheFlight) {
     run.Step(1);
     play.isThereAFreekick = false;
     play.lastPositionFreekickPosNum = FreekickTemplates::kLanes + 4;
-    play.StartFreekickMode(true, 88, 1, 1, "A", "B", {1, 0, 0, 1}, {0, 0, 1, 1});
+    ASSERT_TRUE(play.team1Sc && play.team2Sc && play.team1 && play.team2);
+    play.StartFreekickMode(true, 88, 1, 1, play.team1Sc->flagNameShort, play.team2Sc->flagNameShort,
+                           play.team1->teamMainShirtColor, play.team2->teamMainShirtColor);
     run.Step(2);
     FreekickPlayManager& kick = *FreekickPlayManager::freekickPlayManager;
     ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
