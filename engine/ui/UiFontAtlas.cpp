@@ -53,16 +53,24 @@ const UiFontAtlas::Face& UiFontAtlas::FaceFor(bool bold, float emPixels) {
 bool UiFontAtlas::Update() {
     ++updates;
     if (missing.empty()) return false;
+    // After a rebake that dropped sizes in use, wait a while; meanwhile the sizes that do not fit
+    // are drawn from the nearest baked face.
+    if (overflowed && updates - lastBake < kFullRebakeInterval) return false;
     // Keep what was drawn lately, newest first, and add the missing sizes.
     std::vector<size_t> order(faces.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lastUse[a] > lastUse[b]; });
     std::vector<Key> keys = missing;
+    overflowed = static_cast<int>(keys.size()) > kMaxFaces;
     for (size_t i : order) {
-        if (static_cast<int>(keys.size()) >= kMaxFaces) break;
-        if (lastUse[i] >= updates - 600) keys.push_back(faceKeys[i]);
+        if (lastUse[i] < updates - 600) continue;
+        if (static_cast<int>(keys.size()) >= kMaxFaces) {
+            overflowed = true;
+            break;
+        }
+        keys.push_back(faceKeys[i]);
     }
-    if (static_cast<int>(keys.size()) > kMaxFaces) keys.resize(kMaxFaces);
+    if (overflowed) keys.resize(std::min<size_t>(keys.size(), kMaxFaces));
     missing.clear();
     Bake(keys);
     return true;
@@ -104,6 +112,7 @@ void UiFontAtlas::Bake(const std::vector<Key>& keys) {
         Log::Error("UI font atlas could not be built (", faces.size(), " faces); text may not show");
     }
     lastUse.assign(faces.size(), updates);
+    lastBake = updates;
     ++generation;
 }
 

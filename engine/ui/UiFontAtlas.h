@@ -36,7 +36,11 @@ public:
     int FaceCount() const { return static_cast<int>(faces.size()); }
     bool UsesBuiltInFont() const { return builtIn; }
     // Faces kept at most; beyond this the least recently asked sizes are dropped at a rebuild.
-    static constexpr int kMaxFaces = 16;
+    static constexpr int kMaxFaces = 24;
+    // An atlas that had to drop sizes still in use is rebaked at most this often (in calls to Update):
+    // with more sizes on screen than it holds, every rebake would drop sizes the next frame asks for
+    // again, and it would be rebaked every frame.
+    static constexpr int kFullRebakeInterval = 120;
 
 private:
     struct Key {
@@ -53,6 +57,8 @@ private:
     std::vector<std::int64_t> lastUse;  // per face, in calls to Update
     std::vector<Key> missing;
     std::int64_t updates = 0;
+    std::int64_t lastBake = 0;  // in calls to Update
+    bool overflowed = false;    // the last rebake dropped sizes asked for lately
     int generation = 0;
     bool builtIn = false;  // font files missing: one built-in face for every size
 };

@@ -155,6 +155,35 @@ TEST_F(UiDraw, TextIsBakedAtTheSizeItIsShownAtOnEveryScreen) {
     }
 }
 
+// A screen with more text sizes than the atlas holds must not rebake it every frame (each rebake
+// would drop sizes the next frame asks for again): it rebakes once, draws the rest from the
+// nearest face for a while, and only then tries again.
+TEST_F(UiDraw, MoreSizesThanTheAtlasHoldsRebakeOnlyNowAndThen) {
+    UiFontAtlas atlas;
+    if (atlas.UsesBuiltInFont()) GTEST_SKIP() << "no font files here";
+    const auto askForAll = [&atlas] {
+        for (int i = 0; i < UiFontAtlas::kMaxFaces + 6; ++i) atlas.FaceFor(i % 2 == 1, 12.0f + 2.0f * i);
+    };
+    askForAll();
+    EXPECT_TRUE(atlas.Update());
+    EXPECT_EQ(atlas.FaceCount(), UiFontAtlas::kMaxFaces);
+    int rebakes = 0;
+    for (int frame = 1; frame < UiFontAtlas::kFullRebakeInterval; ++frame) {
+        askForAll();
+        if (atlas.Update()) ++rebakes;
+    }
+    EXPECT_EQ(rebakes, 0);
+    askForAll();
+    EXPECT_TRUE(atlas.Update());
+    // A screen whose sizes fit is baked as soon as it asks.
+    UiFontAtlas fits;
+    fits.FaceFor(false, 20.0f);
+    EXPECT_TRUE(fits.Update());
+    fits.FaceFor(true, 30.0f);
+    EXPECT_TRUE(fits.Update());
+    EXPECT_FALSE(fits.Update());
+}
+
 TEST_F(UiDraw, RowsScrolledOutOfViewAreNotDrawn) {
     auto verticesFor = [&](int rows) {
         GameObject* canvas = UiFactory::CreateCanvas("Canvas");
