@@ -1,7 +1,6 @@
 #include "game/freekick/FreekickBall.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,10 +50,6 @@ void FreekickBall::Awake() {
     if (!rigid) rigid = GetComponent<engine::Rigidbody>();
     if (!meshRenderer) meshRenderer = GetComponentInChildren<engine::MeshRenderer>();
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-    if (audioSource && !audioSource->clip) {
-        static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
-        audioSource->clip = kick;
-    }
 }
 
 engine::Vector3 FreekickBall::FramePosition() const {

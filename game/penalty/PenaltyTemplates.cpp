@@ -10,6 +10,7 @@
 #include "engine/animation/FootballerAppearance.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -189,7 +190,10 @@ void PenaltyTemplates::AddBallBody(GameObject& object, const BallBody& body) {
     rigid->angularDrag = 0.4f;
     rigid->maxAngularVelocity = 50.0f;
     rigid->isKinematic = true;
-    object.AddComponent<engine::AudioSource>()->playOnAwake = false;
+    auto* kickSound = object.AddComponent<engine::AudioSource>();
+    kickSound->playOnAwake = false;
+    static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
+    kickSound->clip = kick;
 }
 
 engine::Template PenaltyTemplates::Ball() {

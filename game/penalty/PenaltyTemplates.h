@@ -25,7 +25,7 @@ public:
 
     static engine::Template Ball();
     // What every ball of the game is made of: a white sphere that collides, a rigid body resting on
-    // its spot until the kick (kinematic), and a source for its kick sound.
+    // its spot until the kick (kinematic), and a source with the kick sound.
     struct BallBody {
         float radius;
         float mass;

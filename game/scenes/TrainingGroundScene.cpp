@@ -71,8 +71,6 @@ engine::Template TrainingBallTemplate() {
     return engine::Template{"TrainingBall", [](GameObject& object) {
                                 PenaltyTemplates::AddBallBody(
                                     object, {BallScript::kRadius, BallScript::kMass, BallScript::kDrag});
-                                static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
-                                object.GetComponent<engine::AudioSource>()->clip = kick;
                                 object.AddComponent<TrainingBall>()->ballCapsuleForWebsP =
                                     PenaltyTemplates::BallCapsuleForWebs();
                             }};
