@@ -82,7 +82,10 @@ void TrainingBot::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     sinceAct += dt;
     ready += dt;
-    if (auto* manager = engine::FindObjectOfType<TrainingManager>()) Watch(*manager);
+    // Only a ball in flight is watched; no scene search otherwise.
+    if (watched) {
+        if (auto* manager = engine::FindObjectOfType<TrainingManager>()) Watch(*manager);
+    }
     if (swiping || sinceAct < kTapInterval) return;
     if (Act()) sinceAct = 0.0f;
 }
