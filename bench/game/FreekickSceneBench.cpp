@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "PlaySceneRun.h"
+#include "bench/RenderedFrames.h"
 #include "engine/core/Random.h"
 #include "game/freekick/FreekickBot.h"
 #include "game/freekick/FreekickPlayManager.h"
@@ -13,7 +14,8 @@ namespace {
 // Deciding free kicks that the free-kick bot takes with random strokes.
 class FreekickMatch : public bench::PlaySceneRun {
 public:
-    explicit FreekickMatch(unsigned seed) : PlaySceneRun(seed, "st-freekick-bench") {
+    explicit FreekickMatch(unsigned seed, bool headless = true)
+        : PlaySceneRun(seed, "st-freekick-bench", headless) {
         game::FreekickBot::Add();
     }
 
@@ -44,6 +46,24 @@ BENCHMARK(BM_FreekickSceneFrame)
     ->Iterations(3000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same free kicks drawn at 1280x720 with the HUD over them, frame by frame in game time.
+void BM_RenderFreekickScene(benchmark::State& state) {
+    FreekickMatch match(3, false);
+    bench::RenderedFrames frames;
+    engine::Ref<game::FreekickPlayManager> kick = match.NewKick();
+    if (!frames.Start(state, match.eng, true)) return;
+    for (auto _ : state) {
+        frames.Frame(match.eng);
+        if (!kick || !game::PlayManager::playManager->objectsFreekick) {
+            state.PauseTiming();
+            kick = match.NewKick();
+            state.ResumeTiming();
+        }
+    }
+    frames.Report(state);
+}
+BENCHMARK(BM_RenderFreekickScene)->Unit(benchmark::kMillisecond)->Iterations(1500)->UseRealTime();
 
 // The mix of outcomes over 500 deciding free kicks with random strokes from random spots.
 void BM_FreekickOutcomes(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "PlaySceneRun.h"
+#include "bench/RenderedFrames.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyBot.h"
@@ -10,7 +11,7 @@ namespace {
 // A knock-out shoot-out that the penalty bot plays with random swipes and dives.
 class Shootout : public bench::PlaySceneRun {
 public:
-    Shootout() : PlaySceneRun(5, "st-penalty-bench") {
+    explicit Shootout(bool headless = true) : PlaySceneRun(5, "st-penalty-bench", headless) {
         engine::GameObject::Create("PenaltyBot")->AddComponent<game::PenaltyBot>();
     }
 
@@ -49,5 +50,23 @@ BENCHMARK(BM_PenaltySceneFrame)
     ->Iterations(6000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same shoot-out drawn at 1280x720 with the HUD over it, frame by frame in game time.
+void BM_RenderPenaltyScene(benchmark::State& state) {
+    Shootout shootout(false);
+    bench::RenderedFrames frames;
+    engine::Ref<game::MatchScript> match = shootout.Restart();
+    if (!frames.Start(state, shootout.eng, true)) return;
+    for (auto _ : state) {
+        frames.Frame(shootout.eng);
+        if (!match || match->matchFinished) {
+            state.PauseTiming();
+            match = shootout.Restart();
+            state.ResumeTiming();
+        }
+    }
+    frames.Report(state);
+}
+BENCHMARK(BM_RenderPenaltyScene)->Unit(benchmark::kMillisecond)->Iterations(1500)->UseRealTime();
 
 }  // namespace

@@ -15,12 +15,12 @@
 
 namespace bench {
 
-// The play scene of a career knock-out, headless, in its own data folder, for the set-piece
-// benchmarks to run their modes in.
+// The play scene of a career knock-out in its own data folder, for the set-piece benchmarks to
+// run their modes in. Headless unless the benchmark draws the frames itself.
 class PlaySceneRun {
 public:
-    PlaySceneRun(unsigned seed, const std::string& folderName)
-        : eng(engine::EngineSettings{.headless = true, .seed = seed, .seeded = true}),
+    PlaySceneRun(unsigned seed, const std::string& folderName, bool headless = true)
+        : eng(engine::EngineSettings{.headless = headless, .seed = seed, .seeded = true}),
           folder(std::filesystem::temp_directory_path() / folderName) {
         engine::Log::SetQuiet(true);
         std::filesystem::create_directories(folder);

@@ -1,5 +1,6 @@
 #include "engine/animation/RigModel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,24 +14,32 @@
 namespace engine {
 
 namespace {
-// Unit shapes, sized and tapered per part.
-const Mesh& UnitShape(RigShape shape) {
+// Parts no bigger than this (eyes, ears, cuffs) are drawn with few facets even close up.
+constexpr float kSmallPart = 0.06f;
+
+// Unit shapes, sized and tapered per part; coarse ones have about a third of the triangles.
+const Mesh& UnitShape(RigShape shape, bool coarse = false) {
     static const std::shared_ptr<Mesh> box = Primitives::Cube(Vector3(1.0f));
     static const std::shared_ptr<Mesh> cylinder = Primitives::Cylinder(0.5f, 1.0f, 14);
     static const std::shared_ptr<Mesh> sphere = Primitives::Sphere(0.5f, 14, 10);
+    static const std::shared_ptr<Mesh> coarseCylinder = Primitives::Cylinder(0.5f, 1.0f, 8);
+    static const std::shared_ptr<Mesh> coarseSphere = Primitives::Sphere(0.5f, 8, 6);
     switch (shape) {
         case RigShape::Box:
             return *box;
         case RigShape::Cylinder:
-            return *cylinder;
+            return coarse ? *coarseCylinder : *cylinder;
         default:
-            return *sphere;
+            return coarse ? *coarseSphere : *sphere;
     }
 }
 
-Mesh Shaped(const RigPart& part) {
-    if (part.shape == RigShape::Capsule) return *Primitives::Capsule(part.size.x * 0.5f, part.size.y, 12, 6);
-    Mesh mesh = UnitShape(part.shape);
+Mesh Shaped(const RigPart& part, bool coarse) {
+    coarse = coarse || std::max({part.size.x, part.size.y, part.size.z}) <= kSmallPart;
+    if (part.shape == RigShape::Capsule) {
+        return *Primitives::Capsule(part.size.x * 0.5f, part.size.y, coarse ? 8 : 12, coarse ? 3 : 6);
+    }
+    Mesh mesh = UnitShape(part.shape, coarse);
     for (Vector3& p : mesh.positions) {
         // Unit shapes span y -0.5..0.5: the taper scales width and depth from bottom to top.
         const float widen = part.shape == RigShape::Sphere ? 1.0f : Lerp(1.0f, part.taper, p.y + 0.5f);
@@ -84,9 +93,9 @@ std::shared_ptr<Material> SharedMaterial() {
 }
 }  // namespace
 
-std::shared_ptr<Mesh> RigModel::BoneMesh(const std::vector<RigPart>& parts, HumanBone bone) {
+std::shared_ptr<Mesh> RigModel::BoneMesh(const std::vector<RigPart>& parts, HumanBone bone, bool coarse) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = std::string(HumanBoneName(bone));
+    mesh->name = std::string(HumanBoneName(bone)) + (coarse ? " (coarse)" : "");
     for (const RigPart& part : parts) {
         if (part.bone != bone) continue;
         const Matrix4 place = glm::translate(Matrix4(1.0f), part.offset) * glm::mat4_cast(part.rotation);
@@ -94,7 +103,7 @@ std::shared_ptr<Mesh> RigModel::BoneMesh(const std::vector<RigPart>& parts, Huma
             AppendNumber(*mesh, part, place);
             continue;
         }
-        mesh->Append(Shaped(part), place, &part.colour);
+        mesh->Append(Shaped(part, coarse), place, &part.colour);
     }
     if (mesh->positions.empty()) return nullptr;
     mesh->MarkChanged();
@@ -114,6 +123,7 @@ void RigModel::Apply(HumanoidRig& rig) {
         }
         if (!renderer) renderer = t->gameObject().AddComponent<MeshRenderer>();
         renderer->mesh = std::move(mesh);
+        renderer->farMesh = BoneMesh(rig.parts(), bone, true);
         renderer->material = SharedMaterial();
         renderer->SetEnabled(true);
     }

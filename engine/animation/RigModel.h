@@ -18,7 +18,10 @@ public:
     // Builds (or rebuilds, after a change of look) the renderers of every bone.
     static void Apply(HumanoidRig& rig);
     // All parts carried by one bone, placed in the bone's space; empty when the bone carries none.
-    static std::shared_ptr<Mesh> BoneMesh(const std::vector<RigPart>& parts, HumanBone bone);
+    // The coarse one, with fewer facets, is drawn where the footballer looks small and into the
+    // shadow map.
+    static std::shared_ptr<Mesh> BoneMesh(const std::vector<RigPart>& parts, HumanBone bone,
+                                          bool coarse = false);
 };
 
 }  // namespace engine

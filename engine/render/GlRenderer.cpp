@@ -28,6 +28,8 @@ namespace {
 constexpr int kQuadVertexFloats = 13;
 constexpr GLuint kCrowdLightAttribute = 5;
 constexpr std::int64_t kEvictAfterFrames = 600;
+// A big shadow receiver is drawn with the lookup in at most this many rectangles of the screen.
+constexpr size_t kMaxShadowRects = 3;
 
 enum ShaderFlag : int { kLit = 2, kFogged = 8, kTwoSided = 32 };
 
@@ -191,7 +193,8 @@ void GlRenderer::Gather(Gathered& out) const {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
             if (mesh->mesh && mesh->material)
-                out.meshes.push_back({mesh, mesh->mesh.get(), mesh->transform().localToWorldMatrix()});
+                out.meshes.push_back(
+                    {mesh, mesh->mesh.get(), mesh->transform().localToWorldMatrix(), mesh->farMesh.get()});
         } else if (const auto* crowd = dynamic_cast<const CrowdRenderer*>(c)) {
             if (!crowd->members.empty()) out.crowds.push_back(crowd);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
@@ -270,6 +273,14 @@ void GlRenderer::SetSceneUniforms(const SceneLocations& loc, const Gathered& sce
     glUniform3fv(loc.cameraPos, 1, glm::value_ptr(cameraPos));
 }
 
+bool GlRenderer::LooksSmall(const View& view, const Bounds& box, float pixels) const {
+    const float radius = glm::length(box.extents());
+    const float distance = glm::distance(box.center(), view.position);
+    if (distance <= radius) return false;
+    const float tanHalf = std::tan(glm::radians(view.camera->fieldOfView) * 0.5f);
+    return radius * static_cast<float>(viewportHeight) / (distance * tanHalf) < pixels;
+}
+
 bool GlRenderer::Visible(const View& view, const Bounds& box) {
     if (!box.valid) return false;
     for (const Vector4& plane : view.planes) {
@@ -324,17 +335,24 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     ExtractPlanes(shadowMatrix, lightFrustum.planes);
     std::vector<GlShadowMap::Caster> casters;
     std::vector<const GlMesh*> casterMeshes;
+    std::vector<Bounds> casterBounds;
     for (const MeshDraw& d : scene.meshes) {
         const MeshRenderer* r = d.renderer;
         if (!r->castShadows || r->material->transparent() || !OnLayer(camera, r->gameObject())) continue;
-        if (!Visible(lightFrustum, d.mesh->bounds().Transformed(d.model))) continue;
-        const GlMesh* mesh = cache.Get(*d.mesh);
+        const Bounds box = d.mesh->bounds().Transformed(d.model);
+        if (!Visible(lightFrustum, box)) continue;
+        // Shadows are soft and small: the coarse version casts them where there is one.
+        const Mesh* source = d.farMesh ? d.farMesh : d.mesh;
+        const GlMesh* mesh = cache.Get(*source);
         if (!mesh) continue;
-        casters.push_back({d.mesh, d.mesh->version(), d.model});
+        casters.push_back({source, source->version(), d.model});
         casterMeshes.push_back(mesh);
+        casterBounds.push_back(box);
     }
+    footprint = ShadowFootprint::Of(shadowMatrix, light.direction(), casterBounds);
     if (shadowMap.UpToDate(shadowMatrix, casters)) return true;
-    shadowMap.BeginPass(shadowMatrix, std::move(casters));
+    // Two texels of margin: the filtered lookup reads the neighbours of its texel.
+    shadowMap.BeginPass(shadowMatrix, std::move(casters), footprint.Texels(shadowMap.size(), 2));
     depthProgram.Use();
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glEnable(GL_DEPTH_TEST);
@@ -352,7 +370,7 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
         stats.triangles += casterMeshes[i]->indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowMap.EndPass();
     return true;
 }
 
@@ -400,7 +418,8 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
             stats.culled++;
             continue;
         }
-        const GlMesh* mesh = cache.Get(*d.mesh);
+        const GlMesh* mesh =
+            cache.Get(*(d.farMesh && LooksSmall(view, box, r->farBelowPixels) ? d.farMesh : d.mesh));
         if (!mesh) continue;
         // Opaque: distance to the nearest point of the box, so a big floor under the camera goes first
         // and hides what lies beneath. Transparent: the centre, for back-to-front order.
@@ -408,10 +427,14 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
             r->material->transparent()
                 ? glm::distance(box.center(), view.position)
                 : glm::distance(glm::clamp(view.position, box.min, box.max), view.position);
-        (r->material->transparent() ? blended : opaque).push_back({r, mesh, d.model, distance});
+        DrawItem item{r, mesh, d.model, distance, DrawItem::Shadow::None, {}, {}};
+        if (shadowed) PlanShadow(item, box, view, settings);
+        (r->material->transparent() ? blended : opaque).push_back(item);
     }
-    std::sort(opaque.begin(), opaque.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        const int orderA = a.renderer->drawOrder, orderB = b.renderer->drawOrder;
+        return orderA != orderB ? orderA < orderB : a.distance < b.distance;
+    });
 
     for (int v = 0; v < kMeshVariants; ++v) {
         meshPrograms[v].Use();
@@ -427,7 +450,6 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
         glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
         glActiveTexture(GL_TEXTURE0);
     }
-    currentShadowed = shadowed;
     currentFog = settings.fog;
     boundMaterial = nullptr;
     // Billboard programs get the view's uniforms on first use in this view.
@@ -471,7 +493,9 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
         }
     };
     for (const DrawItem& item : opaque) {
-        drawCrowdsBefore(item.distance);
+        // Crowds sort with the meshes of the first draw order; later ones (backdrops) wait for them.
+        drawCrowdsBefore(item.renderer->drawOrder > 0 ? std::numeric_limits<float>::infinity()
+                                                      : item.distance);
         DrawMesh(item, stats);
     }
     drawCrowdsBefore(std::numeric_limits<float>::infinity());
@@ -547,10 +571,54 @@ void GlRenderer::UseMaterial(const Material& material, bool shadowed) {
     }
 }
 
-void GlRenderer::DrawMesh(const DrawItem& item, RenderStats& stats) {
-    const Material& material = *item.renderer->material;
+void GlRenderer::PlanShadow(DrawItem& item, const Bounds& box, const View& view,
+                            const RenderSettings& settings) const {
     // Unlit surfaces and those that opt out never look up the shadow map.
-    UseMaterial(material, currentShadowed && item.renderer->receiveShadows && material.lit);
+    if (!item.renderer->receiveShadows || !item.renderer->material->lit) return;
+    if (!settings.shadowFootprints) {
+        item.shadow = DrawItem::Shadow::Whole;
+        return;
+    }
+    long long shadowArea = 0;
+    for (const Bounds& part : footprint.On(box)) {
+        item.shadowPixels.push_back(
+            ShadowFootprint::OnScreen(part, view.viewProj, viewportWidth, viewportHeight, 2));
+    }
+    PixelRect::Merge(item.shadowPixels, kMaxShadowRects);
+    if (item.shadowPixels.empty()) return;
+    for (const PixelRect& r : item.shadowPixels) shadowArea += r.area();
+    item.boxPixels = ShadowFootprint::OnScreen(box, view.viewProj, viewportWidth, viewportHeight, 1);
+    // Worth more draws only when the shadows fall on a small part of a big receiver.
+    item.shadow = shadowArea * 2 >= item.boxPixels.area() ? DrawItem::Shadow::Whole : DrawItem::Shadow::Split;
+}
+
+void GlRenderer::DrawMesh(const DrawItem& item, RenderStats& stats) {
+    if (item.shadow != DrawItem::Shadow::Split) {
+        DrawMeshPass(item, item.shadow == DrawItem::Shadow::Whole, stats);
+        return;
+    }
+    // Outside the footprint the map holds no caster, so the pixels come out the same without it.
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<PixelRect> rest{item.boxPixels};
+    for (const PixelRect& lit : item.shadowPixels) {
+        glScissor(lit.x, lit.y, lit.width, lit.height);
+        DrawMeshPass(item, true, stats);
+        std::vector<PixelRect> left;
+        for (const PixelRect& r : rest) {
+            for (const PixelRect& band : r.Minus(lit)) left.push_back(band);
+        }
+        rest = std::move(left);
+    }
+    for (const PixelRect& band : rest) {
+        glScissor(band.x, band.y, band.width, band.height);
+        DrawMeshPass(item, false, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawMeshPass(const DrawItem& item, bool shadowed, RenderStats& stats) {
+    const Material& material = *item.renderer->material;
+    UseMaterial(material, shadowed);
     const MeshLocations& meshLoc = meshLocs[boundMeshProgram];
     int flags = 0;
     if (material.lit) flags |= kLit;

@@ -18,6 +18,7 @@
 #include "engine/render/LightSet.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ShadowFootprint.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -68,6 +69,11 @@ private:
         const GlMesh* mesh;
         Matrix4 model;
         float distance;
+        // How the item looks up the shadow map: not at all (nothing can shadow it), everywhere,
+        // or only inside shadowPixels and not in the rest of boxPixels.
+        enum class Shadow : unsigned char { None, Whole, Split } shadow = Shadow::None;
+        std::vector<PixelRect> shadowPixels;
+        PixelRect boxPixels;
     };
     struct TransparentItem {
         enum class Kind { Mesh, Particles, Trail } kind;
@@ -123,7 +129,10 @@ private:
     void UpdateCrowdLight(GlCrowd& g, const CrowdRenderer& crowd, const View& view, const Gathered& scene);
     void UseMeshProgram(int variant);
     void UseMaterial(const Material& material, bool shadowed);
+    void PlanShadow(DrawItem& item, const Bounds& box, const View& view,
+                    const RenderSettings& settings) const;
     void DrawMesh(const DrawItem& item, RenderStats& stats);
+    void DrawMeshPass(const DrawItem& item, bool shadowed, RenderStats& stats);
     void DrawCrowd(const CrowdRenderer& crowd, const View& view, const Gathered& scene, RenderStats& stats);
     void DrawParticles(const ParticleSystem& system, RenderStats& stats);
     void DrawTrail(const TrailRenderer& trail, const Vector3& cameraPos, const Matrix4& viewProj,
@@ -132,6 +141,8 @@ private:
     void BindBillboardTexture(const Texture* texture, const Texture& fallback);
 
     static bool Visible(const View& view, const Bounds& box);
+    // True when the box stands less than `pixels` tall in the view.
+    bool LooksSmall(const View& view, const Bounds& box, float pixels) const;
 
     bool gles = false;
     std::string description;
@@ -149,6 +160,7 @@ private:
     GLint depthModel = -1, depthViewProj = -1;
     GlResourceCache cache;
     GlShadowMap shadowMap;
+    ShadowFootprint footprint;  // of the casters in the map, for the camera being drawn
     GlStaticBatches staticBatches;
     bool shadowMapBroken = false;
     GLuint quadIbo = 0;  // two triangles per card, shared by every card buffer
@@ -162,7 +174,6 @@ private:
     std::shared_ptr<Texture> whiteTexture;
     std::shared_ptr<Texture> dotTexture;
     const Material* boundMaterial = nullptr;
-    bool currentShadowed = false;
     bool currentFog = false;
     bool frontFaceMirrored = false;
     Matrix4 lastViewProj{1.0f};  // the camera being drawn

@@ -12,6 +12,7 @@ void GlShadowMap::Destroy() {
     framebuffer = depthTexture = 0;
     mapSize = 0;
     drawn = false;
+    dirty = {};
 }
 
 bool GlShadowMap::Ensure(int size) {
@@ -34,6 +35,11 @@ bool GlShadowMap::Ensure(int size) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glViewport(0, 0, size, size);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);  // once; later passes clear only what they touched
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Destroy();
@@ -47,13 +53,25 @@ bool GlShadowMap::UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>
     return drawn && framebuffer && drawnMatrix == lightMatrix && drawnCasters == casters;
 }
 
-void GlShadowMap::BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters) {
+void GlShadowMap::BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters,
+                            const PixelRect& texels) {
     drawn = true;
     drawnMatrix = lightMatrix;
     drawnCasters = std::move(casters);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, mapSize, mapSize);
+    glEnable(GL_SCISSOR_TEST);
+    const PixelRect clear = dirty.Union(texels);
+    glScissor(clear.x, clear.y, clear.width, clear.height);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(texels.x, texels.y, texels.width, texels.height);
+    dirty = texels;
+}
+
+void GlShadowMap::EndPass() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine

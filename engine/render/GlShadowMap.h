@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/MathTypes.h"
+#include "engine/render/ShadowFootprint.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class Mesh;
 
 // A depth texture with hardware comparison, drawn from the shadowed light.
 // It remembers what it was drawn from: a software rasteriser pays dearly for a pass of its own
-// (a flush, a wait and a full clear), so the map is only redrawn when a caster or the light moves.
+// (a flush, a wait and a full clear), so the map is only redrawn when a caster or the light moves,
+// and then only the texels the casters cover, or covered last time, are cleared and drawn.
 class GlShadowMap {
 public:
     struct Caster {
@@ -33,8 +35,10 @@ public:
     bool Ensure(int size);
     // True when the map already holds these casters seen through this matrix.
     bool UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const;
-    // Clears the map for drawing; what it is drawn from is remembered for UpToDate.
-    void BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters);
+    // Clears the map for drawing the casters within `texels` and leaves the pass scissored to
+    // them; what it is drawn from is remembered for UpToDate. EndPass closes it.
+    void BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters, const PixelRect& texels);
+    void EndPass();
     const std::vector<Caster>& casters() const { return drawnCasters; }
     GLuint texture() const { return depthTexture; }
     int size() const { return mapSize; }
@@ -46,6 +50,7 @@ private:
     GLuint depthTexture = 0;
     int mapSize = 0;
     bool drawn = false;
+    PixelRect dirty;  // texels that may hold depths; the rest of the map is cleared
     Matrix4 drawnMatrix{1.0f};
     std::vector<Caster> drawnCasters;
 };

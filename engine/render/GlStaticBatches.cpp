@@ -27,6 +27,7 @@ GlStaticBatches::Key GlStaticBatches::KeyOf(const MeshDraw& draw) {
             r.castShadows,
             r.receiveShadows,
             r.gameObject().layer,
+            r.drawOrder,
             static_cast<int>(std::floor(center.x / kPatchSize)),
             static_cast<int>(std::floor(center.z / kPatchSize))};
 }
@@ -41,7 +42,8 @@ void GlStaticBatches::Update(std::vector<MeshDraw>& draws) {
                           Batchable(r) && d.mesh->bounds().valid,
                           r.castShadows,
                           r.receiveShadows,
-                          r.gameObject().layer});
+                          r.gameObject().layer,
+                          r.drawOrder});
     }
     if (inputs == lastInputs) {
         draws = lastOutput;
@@ -77,7 +79,7 @@ void GlStaticBatches::Group(std::vector<MeshDraw>& draws) {
             batch.merged.Clear();
             for (const Member& m : batch.members) batch.merged.Append(*m.mesh, m.model);
         }
-        draws.push_back({batch.members.front().renderer, &batch.merged, Matrix4(1.0f)});
+        draws.push_back({batch.members.front().renderer, &batch.merged, Matrix4(1.0f), nullptr});
     }
 }
 

@@ -18,6 +18,7 @@ struct MeshDraw {
     const MeshRenderer* renderer;  // material, shadow flags and layer
     const Mesh* mesh;
     Matrix4 model;
+    const Mesh* farMesh = nullptr;  // the renderer's coarse version, where it has one
 };
 
 // Static scenery merged, per material and per patch of ground, into meshes already in world space:
@@ -42,14 +43,14 @@ private:
         std::vector<Member> members;
         Mesh merged;
     };
-    // Material, cast, receive, layer, then the ground patch (x, z).
-    using Key = std::tuple<const Material*, bool, bool, int, int, int>;
+    // Material, cast, receive, layer, draw order, then the ground patch (x, z).
+    using Key = std::tuple<const Material*, bool, bool, int, int, int, int>;
     // Everything about one incoming draw that Update's answer depends on.
     struct Input {
         Member draw;
         const Material* material;
         bool batchable, castShadows, receiveShadows;
-        int layer;
+        int layer, drawOrder;
         bool operator==(const Input&) const = default;
     };
 

@@ -12,6 +12,9 @@ struct RenderSettings {
     Vector3 fogColor{0.05f, 0.07f, 0.12f};
     float fogDensity = 0.01f;  // exponential squared
     int shadowMapSize = 2048;
+    // Receivers look the shadow map up only where a caster's shadow can fall. Off, every lit
+    // receiver looks it up everywhere: the same picture, slower (kept for comparing the two).
+    bool shadowFootprints = true;
 };
 
 }  // namespace engine

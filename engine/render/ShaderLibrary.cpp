@@ -38,6 +38,9 @@ const char* ShaderLibrary::VersionHeader(bool gles) {
     "    return exp(-d * d);\n"                                                       \
     "}\n"
 
+// The mesh programs light per vertex and hand the fragment stage a multiplier and an addend
+// for its texel, fog already folded in: a software rasteriser pays for every interpolated value
+// and every operation per pixel, and at 720p there are a million of them.
 const char* ShaderLibrary::MeshVertex() {
     return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL R"(
 layout(location = 0) in vec3 aPosition;
@@ -51,49 +54,62 @@ uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
 uniform int uFlags;  // 2 lit, 8 fog, 32 double-sided
 uniform float uSpecular;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+#ifdef ST_TEXTURED
 out vec2 vUv;
-out vec4 vColor;
+#endif
+out vec4 vMul;  // times the texel: colour, light and fog; alpha
+out vec3 vAdd;  // plus: emission and fog colour
 #ifdef ST_SHADOWED
 out vec4 vShadow;
-out vec3 vShadowLight;  // the shadowed light, scaled by the shadow per pixel
+out vec3 vShadowMul;  // the shadowed light's share of vMul, and of the shine, both scaled
+out vec3 vShadowAdd;  // by the shadow per pixel
 #endif
-out vec3 vLight;        // everything but the shadowed light
-out vec3 vShine;
-out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
+#ifdef ST_TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    vLight = vec3(1.0);
-    vShine = vec3(0.0);
-#ifdef ST_SHADOWED
-    vShadow = uShadowMatrix * world;
-    vShadowLight = vec3(0.0);
 #endif
+    vec3 light = vec3(1.0);
+    vec3 shine = vec3(0.0);
+    vec3 shadowLight = vec3(0.0);
+    vec3 shadowShine = vec3(0.0);
     if ((uFlags & 2) != 0) {
         // Lighting per vertex: the stadium's surfaces are flat or gently curved, and software
         // rasterisers cannot afford it per pixel at 720p. Only the shadow is looked up per pixel.
         bool twoSided = (uFlags & 32) != 0;
-        vLight = PointLights(world.xyz, n, 0.0);
+        light = PointLights(world.xyz, n, 0.0);
         vec3 toEye = normalize(uCameraPos - world.xyz);
         for (int i = 0; i < uDirectionalCount; ++i) {
             vec3 l = -uLightVector[i].xyz;
             float facing = dot(n, l);
-            vec3 light = uLightColor[i].rgb * (twoSided ? abs(facing) : max(facing, 0.0));
+            vec3 direct = uLightColor[i].rgb * (twoSided ? abs(facing) : max(facing, 0.0));
+            vec3 highlight = vec3(0.0);
             if (uSpecular > 0.0) {
-                vShine += light * pow(max(dot(n, normalize(l + toEye)), 0.0), 8.0 + 56.0 * uSpecular) * uSpecular;
+                highlight = direct * pow(max(dot(n, normalize(l + toEye)), 0.0), 8.0 + 56.0 * uSpecular) * uSpecular;
             }
 #ifdef ST_SHADOWED
             if (i == 0) {
-                vShadowLight = light;
+                shadowLight = direct;
+                shadowShine = highlight;
                 continue;
             }
 #endif
-            vLight += light;
+            light += direct;
+            shine += highlight;
         }
     }
-    vFog = (uFlags & 8) != 0 ? FogFactor(world.xyz) : 1.0;
+    float fog = (uFlags & 8) != 0 ? FogFactor(world.xyz) : 1.0;
+    vec4 base = uColor * aColor;
+    vMul = vec4(base.rgb * light * fog, base.a);
+    vAdd = (shine + uEmission) * fog + uFogColor * (1.0 - fog);
+#ifdef ST_SHADOWED
+    vShadow = uShadowMatrix * world;
+    vShadowMul = base.rgb * shadowLight * fog;
+    vShadowAdd = shadowShine * fog;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -101,21 +117,19 @@ void main() {
 
 const char* ShaderLibrary::MeshFragment() {
     return R"(
+#ifdef ST_TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
-in vec3 vShine;
-in float vFog;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
+#endif
+in vec4 vMul;
+in vec3 vAdd;
 uniform float uAlphaCutoff;
-uniform vec3 uEmission;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 
 #ifdef ST_SHADOWED
 in vec4 vShadow;
-in vec3 vShadowLight;
+in vec3 vShadowMul;
+in vec3 vShadowAdd;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 
@@ -128,25 +142,25 @@ float ShadowFactor() {
 #endif
 
 void main() {
-    vec4 base = uColor * vColor;
 #ifdef ST_TEXTURED
     // A variant of its own: under a branch the lookup would be paid for by untextured surfaces too.
-    base *= texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+#else
+    vec4 texel = vec4(1.0);
 #endif
+    float alpha = vMul.a * texel.a;
 #ifdef ST_CUTOUT
     // Only the cutout variant may discard: a discard anywhere in a shader costs early depth tests.
-    if (base.a < uAlphaCutoff) discard;
+    if (alpha < uAlphaCutoff) discard;
 #endif
-    vec3 light = vLight;
-    vec3 shine = vShine;
 #ifdef ST_SHADOWED
     // A variant of its own rather than a branch: software rasterisers run both sides of a branch.
     float shadow = ShadowFactor();
-    light += vShadowLight * shadow;
-    shine *= shadow;
+    vec3 color = texel.rgb * (vMul.rgb + vShadowMul * shadow) + vShadowAdd * shadow + vAdd;
+#else
+    vec3 color = texel.rgb * vMul.rgb + vAdd;
 #endif
-    vec3 color = base.rgb * light + shine + uEmission;
-    fragColor = vec4(mix(uFogColor, color, vFog), base.a);
+    fragColor = vec4(color, alpha);
 }
 )";
 }

@@ -365,7 +365,11 @@ void BuildStands() {
         GameObject* object = GameObject::Create(name, &parent);
         object->transform().SetPosition(at);
         object->transform().SetEulerAngles({0.0f, yaw, 0.0f});
-        return object->AddComponent<engine::MeshRenderer>(mesh, blank);
+        auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, blank);
+        // Held up in the stands, where no shadow is drawn: casting would only redraw the map as they wave.
+        renderer->castShadows = false;
+        renderer->receiveShadows = false;
+        return renderer;
     };
 
     GameObject* root = GameObject::Create("Stands");

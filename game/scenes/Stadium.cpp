@@ -34,8 +34,9 @@ namespace {
 constexpr Vector4 kSky{0.015f, 0.025f, 0.06f, 1.0f};
 constexpr float kHalfLength = Stadium::kGoalLineZ;
 
-MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
-                    const Vector3& position, const Vector3& euler = Vector3(0.0f), bool shadows = false) {
+MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                    std::shared_ptr<Material> material, const Vector3& position,
+                    const Vector3& euler = Vector3(0.0f), bool shadows = false) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetPosition(position);
     go->transform().SetEulerAngles(euler);
@@ -46,7 +47,8 @@ MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
     return renderer;
 }
 
-Matrix4 At(const Vector3& position, const Vector3& euler = Vector3(0.0f), const Vector3& scale = Vector3(1.0f)) {
+Matrix4 At(const Vector3& position, const Vector3& euler = Vector3(0.0f),
+           const Vector3& scale = Vector3(1.0f)) {
     return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(engine::EulerDegrees(euler)) *
            glm::scale(Matrix4(1.0f), scale);
 }
@@ -89,7 +91,9 @@ std::shared_ptr<engine::Mesh> StandMesh(const StandSpec& s, std::vector<Vector3>
         const float height = kRise * static_cast<float>(tier + 1) + 0.8f;
         const float depth = kStep * (static_cast<float>(tier) + 0.5f);
         const Vector4 colour = tier % 2 ? seatsA : seatsB;
-        mesh->Append(*block, stand * At({s.length * 0.5f, height * 0.5f, depth}, {}, {s.length, height, kStep}), &colour);
+        mesh->Append(*block,
+                     stand * At({s.length * 0.5f, height * 0.5f, depth}, {}, {s.length, height, kStep}),
+                     &colour);
         // Fans stand along the front edge of each tier.
         for (float along = 0.6f; along < s.length - 0.6f; along += 0.62f) {
             seatFronts.push_back(Vector3(stand * Vector4(along, height, depth - 0.25f, 1.0f)));
@@ -97,10 +101,12 @@ std::shared_ptr<engine::Mesh> StandMesh(const StandSpec& s, std::vector<Vector3>
     }
     const float back = kStep * static_cast<float>(s.tiers) + 0.3f;
     const float top = kRise * static_cast<float>(s.tiers) + 3.8f;
-    mesh->Append(*block, stand * At({s.length * 0.5f, top * 0.5f, back}, {}, {s.length + 1.0f, top, 0.6f}), &concrete);
+    mesh->Append(*block, stand * At({s.length * 0.5f, top * 0.5f, back}, {}, {s.length + 1.0f, top, 0.6f}),
+                 &concrete);
     const Vector4 roof(0.06f, 0.06f, 0.08f, 1.0f);
-    mesh->Append(*block, stand * At({s.length * 0.5f, top + 0.4f, back * 0.55f}, {-8.0f, 0, 0},
-                                    {s.length + 1.0f, 0.3f, back + 2.0f}),
+    mesh->Append(*block,
+                 stand * At({s.length * 0.5f, top + 0.4f, back * 0.55f}, {-8.0f, 0, 0},
+                            {s.length + 1.0f, 0.3f, back + 2.0f}),
                  &roof);
     mesh->RecalculateBounds();
     return mesh;
@@ -114,7 +120,7 @@ std::shared_ptr<Material> VertexColoured() {
 
 void AddBoards(float z, float fromX, float toX, float yaw, int& sponsor) {
     static const std::array<const char*, 6> names = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
-                                                     "NIGHT MATCH",   "GOAL RUSH",  "FAIR PLAY"};
+                                                     "NIGHT MATCH",   "GOAL RUSH", "FAIR PLAY"};
     static const std::array<Vector4, 6> colours = {{{0.05f, 0.25f, 0.85f, 1},
                                                     {0.8f, 0.1f, 0.1f, 1},
                                                     {0.1f, 0.55f, 0.2f, 1},
@@ -127,8 +133,8 @@ void AddBoards(float z, float fromX, float toX, float yaw, int& sponsor) {
         const int s = sponsor++ % 6;
         if (!faces[s]) {
             // LED boards glow at night, so they are unlit.
-            faces[s] = Material::Unlit(Vector4(1.0f),
-                                       ProceduralTextures::AdBoard(names[s], colours[s], Vector4(1.0f), 384, 64));
+            faces[s] = Material::Unlit(
+                Vector4(1.0f), ProceduralTextures::AdBoard(names[s], colours[s], Vector4(1.0f), 384, 64));
         }
         const Vector3 at = yaw == 0.0f ? Vector3(x + 3.0f, 0.45f, z) : Vector3(z, 0.45f, x + 3.0f);
         Place("Board", face, faces[s], at, {0, yaw, 0});
@@ -184,7 +190,8 @@ Stadium::Parts Stadium::Build(const Options& options) {
     pitch->receiveShadows = true;
     const auto surround = Material::Lit(Vector4(0.09f, 0.2f, 0.09f, 1.0f));
     for (float side : {-1.0f, 1.0f}) {
-        Place("Surround", Primitives::Plane(40.0f, pitchL + 80.0f), surround, {side * (pitchW * 0.5f + 20.0f), 0, 0});
+        Place("Surround", Primitives::Plane(40.0f, pitchL + 80.0f), surround,
+              {side * (pitchW * 0.5f + 20.0f), 0, 0});
         Place("Surround", Primitives::Plane(pitchW, 40.0f), surround, {0, 0, side * (pitchL * 0.5f + 20.0f)});
     }
 
@@ -194,7 +201,8 @@ Stadium::Parts Stadium::Build(const Options& options) {
         Place("Goal frame", GoalFrame(), white, {0.0f, 0.0f, kHalfLength}, {}, true);
     }
     const auto yellow = Material::Lit(Vector4(0.95f, 0.8f, 0.1f, 1.0f));
-    for (float x : {-kHalfWidth, kHalfWidth}) Place("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow, {x, 0.75f, kHalfLength});
+    for (float x : {-kHalfWidth, kHalfWidth})
+        Place("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow, {x, 0.75f, kHalfLength});
 
     // Stands: behind the goal, down both sides, and a low one at the far end.
     std::vector<Vector3> homeSeats, awaySeats;
@@ -207,7 +215,8 @@ Stadium::Parts Stadium::Build(const Options& options) {
     }};
     for (size_t i = 0; i < stands.size(); ++i) {
         std::vector<Vector3>& seats = (i == 0 || i == 1) ? homeSeats : awaySeats;
-        Place("Stand", StandMesh(stands[i], seats), colours, Vector3(0.0f));
+        // Drawn after the fans, boards and players in front of it, which hide most of it.
+        Place("Stand", StandMesh(stands[i], seats), colours, Vector3(0.0f))->drawOrder = 1;
     }
 
     int sponsor = 0;
@@ -233,16 +242,19 @@ Stadium::Parts Stadium::Build(const Options& options) {
 
     // Fans: the home support behind the goal and down the left, the away fans opposite.
     const auto atlas = ProceduralTextures::CrowdAtlas(4, 32, 64);
-    auto crowd = [&](const char* name, const std::vector<Vector3>& seats, const Vector4& team, const Vector4& other) {
+    auto crowd = [&](const char* name, const std::vector<Vector3>& seats, const Vector4& team,
+                     const Vector4& other) {
         auto* renderer = GameObject::Create(name)->AddComponent<engine::CrowdRenderer>();
         renderer->atlas = atlas;
         renderer->atlasColumns = 4;
         renderer->excitement = 0.35f;
         const int count = std::min(static_cast<int>(seats.size()), options.crowdCount / 2);
         for (int i = 0; i < count; ++i) {
-            const Vector3& seat = seats[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seats.size())))];
+            const Vector3& seat =
+                seats[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seats.size())))];
             engine::CrowdMember m;
-            m.position = seat + Vector3(engine::Random::Range(-0.2f, 0.2f), -0.1f, engine::Random::Range(-0.1f, 0.1f));
+            m.position =
+                seat + Vector3(engine::Random::Range(-0.2f, 0.2f), -0.1f, engine::Random::Range(-0.1f, 0.1f));
             m.size = Vector2(0.55f, 0.85f) * engine::Random::Range(0.9f, 1.1f);
             const float pick = engine::Random::value();
             const Vector4 base = pick < 0.7f ? team : pick < 0.85f ? other : Vector4(0.2f, 0.2f, 0.22f, 1.0f);

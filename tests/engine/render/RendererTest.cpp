@@ -23,6 +23,7 @@ using engine::Bitmap;
 using engine::GameObject;
 using engine::Material;
 using engine::Primitives;
+using engine::ProceduralTextures;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
@@ -181,6 +182,72 @@ TEST_F(RenderTest, ShadowMapIsKeptWhileNothingMovesAndFollowsWhatDoes) {
     frame = Frame();
     EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
     EXPECT_NEAR(red(frame, Vector3(4, 0, 0)), 0.1f + 0.87f, 0.06f);
+}
+
+TEST_F(RenderTest, ShadowLookupsOnlyWhereShadowsFallLeaveThePictureAsItWas) {
+    auto* camera = AddCamera(Vector3(0, 7, -14), Vector3(0, 0, 2), Vector4(0, 0, 0, 1));
+    renderer->settings.ambientLight = Vector3(0.1f);
+    auto ground = Material::Lit(Vector4(1), ProceduralTextures::Pitch());
+    AddMesh(Primitives::Plane(40, 40, 4), ground, Vector3(0.0f))->castShadows = false;
+    // Two casters far apart: their shadows fall in two patches, and the ground between is plain.
+    AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(-6, 1, 0));
+    auto* moving = AddMesh(Primitives::Sphere(0.8f, 16, 12), Material::Lit(Vector4(0.9f, 0.3f, 0.2f, 1)),
+                           Vector3(5, 1.5f, 4));
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles(Vector3(55, 30, 0));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->shadows = true;
+    light->shadowStrength = 0.8f;
+    const auto frameWith = [&](bool footprints) {
+        renderer->settings.shadowFootprints = footprints;
+        return std::pair{Frame(), renderer->stats().drawCalls};
+    };
+    const auto largestDifference = [](const Bitmap& a, const Bitmap& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.Pixels().size(); ++i)
+            worst = std::max(worst, std::abs(a.Pixels()[i] - b.Pixels()[i]));
+        return worst;
+    };
+    for (const Vector3& at : {Vector3(5, 1.5f, 4), Vector3(1, 1.5f, 8)}) {
+        moving->transform().SetPosition(at);
+        const auto [split, splitCalls] = frameWith(true);
+        const auto [whole, wholeCalls] = frameWith(false);
+        EXPECT_GT(splitCalls, wholeCalls) << "the ground is drawn in parts, with and without the lookup";
+        EXPECT_LE(largestDifference(split, whole), 1) << "sphere at " << at.x << ", " << at.z;
+        // And there is a shadow to look up: the ground behind the cube, away from the light, is dark.
+        const Vector3 toGround = glm::normalize(sun->transform().forward());
+        const Vector3 shade = Vector3(-6, 1, 0) + toGround * (-1.0f / toGround.y);
+        const Vector2 p = PixelOf(*camera, shade);
+        EXPECT_LT(split.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)).x, 0.5f);
+    }
+}
+
+TEST_F(RenderTest, FarMeshStandsInWhereTheObjectLooksSmallAndAlwaysCastsTheShadow) {
+    auto* camera = AddCamera(Vector3(0, 1, -3), Vector3(0, 1, 0));
+    auto* ball = AddMesh(Primitives::Sphere(0.5f, 32, 24), Material::Lit(Vector4(1)), Vector3(0, 1, 0));
+    ball->farMesh = Primitives::Cube(Vector3(0.9f));
+    ball->receiveShadows = false;
+    const int fine = Primitives::Sphere(0.5f, 32, 24)->triangleCount(),
+              coarse = ball->farMesh->triangleCount();
+    const struct {
+        const char* name;
+        float distance;
+        bool shadows;
+        int triangles;
+    } cases[] = {
+        {"close", 3.0f, false, fine},
+        {"far off", 60.0f, false, coarse},
+        {"close, with a shadow", 3.0f, true, fine + coarse},
+    };
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles(Vector3(90, 0, 0));
+    auto* light = sun->AddComponent<engine::Light>();
+    for (const auto& c : cases) {
+        camera->transform().SetPosition(Vector3(0, 1, -c.distance));
+        light->shadows = c.shadows;
+        Frame();
+        EXPECT_EQ(renderer->stats().triangles, c.triangles) << c.name;
+    }
 }
 
 TEST_F(RenderTest, LitCrowdTakesItsLightPerCardAndFollowsTheLights) {
