@@ -93,6 +93,7 @@ public:
         processCpu.push_back(ProcessCpuMilliseconds() - cpuStart);
         rendererCpu.push_back(stats.cpuMilliseconds);
         drawCalls.push_back(stats.drawCalls);
+        triangles.push_back(stats.triangles);
         shadowPasses += stats.shadowDrawCalls > 0 ? 1 : 0;
     }
 
@@ -105,6 +106,7 @@ public:
         state.counters["median_process_cpu_ms"] = Median(processCpu);
         state.counters["median_renderer_cpu_ms"] = Median(rendererCpu);
         state.counters["median_draw_calls"] = Median(drawCalls);
+        state.counters["median_triangles"] = Median(triangles);
         state.counters["shadow_redraws_pct"] =
             frames.empty() ? 0.0 : 100.0 * shadowPasses / static_cast<double>(frames.size());
         state.SetLabel(engine::RenderSystem::Get().contextDescription());
@@ -113,7 +115,7 @@ public:
 private:
     std::unique_ptr<engine::Window> window;
     engine::UiRenderer ui;
-    std::vector<double> frames, processCpu, rendererCpu, drawCalls;
+    std::vector<double> frames, processCpu, rendererCpu, drawCalls, triangles;
     int shadowPasses = 0;
 };
 

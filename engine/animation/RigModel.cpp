@@ -125,6 +125,10 @@ void RigModel::Apply(HumanoidRig& rig) {
         renderer->mesh = std::move(mesh);
         renderer->farMesh = BoneMesh(rig.parts(), bone, true);
         renderer->material = SharedMaterial();
+        // Footballers throw shadows on the pitch but take none: at their size self-shadowing is
+        // hardly seen, and a receiving caster must be redrawn into the shadow map whenever it
+        // stirs (idling players never stop).
+        renderer->receiveShadows = false;
         renderer->SetEnabled(true);
     }
 }

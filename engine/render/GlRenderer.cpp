@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 
@@ -28,6 +29,8 @@ namespace {
 constexpr int kQuadVertexFloats = 13;
 constexpr GLuint kCrowdLightAttribute = 5;
 constexpr std::int64_t kEvictAfterFrames = 600;
+// Crowds are cut into patches this wide, so the stands out of view cost no vertex work.
+constexpr float kCrowdChunkSize = 12.0f;
 // A big shadow receiver is drawn with the lookup in at most this many rectangles of the screen.
 constexpr size_t kMaxShadowRects = 3;
 
@@ -334,7 +337,7 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     View lightFrustum{};
     ExtractPlanes(shadowMatrix, lightFrustum.planes);
     std::vector<GlShadowMap::Caster> casters;
-    std::vector<const GlMesh*> casterMeshes;
+    std::vector<std::pair<const GlMesh*, bool>> casterMeshes;  // and whether it casts from both sides
     std::vector<Bounds> casterBounds;
     for (const MeshDraw& d : scene.meshes) {
         const MeshRenderer* r = d.renderer;
@@ -345,8 +348,8 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
         const Mesh* source = d.farMesh ? d.farMesh : d.mesh;
         const GlMesh* mesh = cache.Get(*source);
         if (!mesh) continue;
-        casters.push_back({source, source->version(), d.model});
-        casterMeshes.push_back(mesh);
+        casters.push_back({source, source->version(), d.model, r->receiveShadows && r->material->lit});
+        casterMeshes.emplace_back(mesh, r->material->doubleSided);
         casterBounds.push_back(box);
     }
     footprint = ShadowFootprint::Of(shadowMatrix, light.direction(), casterBounds);
@@ -357,18 +360,28 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // thin boards and nets cast from both sides
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const auto& drawn = shadowMap.casters();
     for (size_t i = 0; i < drawn.size(); ++i) {
+        // Closed shapes cast with their faces towards the light only (half the pixels); thin
+        // two-sided ones (boards, nets) cast from either side.
+        const auto [mesh, twoSided] = casterMeshes[i];
+        if (twoSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(glm::determinant(glm::mat3(drawn[i].model)) < 0.0f ? GL_CCW : GL_CW);
+        }
         glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(drawn[i].model));
-        glBindVertexArray(casterMeshes[i]->vao);
-        glDrawElements(GL_TRIANGLES, casterMeshes[i]->indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(mesh->vao);
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         stats.drawCalls++;
         stats.shadowDrawCalls++;
-        stats.triangles += casterMeshes[i]->indexCount / 3;
+        stats.triangles += mesh->indexCount / 3;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap.EndPass();
     return true;
@@ -654,7 +667,8 @@ void GlRenderer::UpdateCrowdLight(GlCrowd& g, const CrowdRenderer& crowd, const 
     if (g.lightValid && key == g.lightKey) return;
     crowdLightScratch.clear();
     constexpr float kWrap = 0.35f;  // the side away from a light is not black
-    for (const CrowdMember& m : crowd.members) {
+    for (const std::uint32_t index : g.order) {
+        const CrowdMember& m = crowd.members[index];
         const Vector3 feet(key.model * Vector4(m.position, 1.0f));
         const Vector3 light = crowd.lit ? key.lights.CardLight(feet, key.facing, kWrap) : Vector3(1.0f);
         const float fog = key.lights.FogFactor(feet + Vector3(0.0f, m.size.y * 0.5f, 0.0f), key.eye);
@@ -672,13 +686,32 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, const G
     GlCrowd& g = crowds[crowd.GetInstanceID()];
     g.lastUsed = frame;
     if (g.version != crowd.version()) {
+        // Cards go into the buffer patch by patch, in their own order within a patch.
+        const auto cell = [](const Vector3& p) {
+            return std::pair{static_cast<int>(std::floor(p.x / kCrowdChunkSize)),
+                             static_cast<int>(std::floor(p.z / kCrowdChunkSize))};
+        };
+        g.order.resize(crowd.members.size());
+        for (std::uint32_t i = 0; i < g.order.size(); ++i) g.order[i] = i;
+        std::stable_sort(g.order.begin(), g.order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return cell(crowd.members[a].position) < cell(crowd.members[b].position);
+        });
         quadScratch.clear();
         g.localBounds = Bounds{};
-        for (const CrowdMember& m : crowd.members) {
+        g.chunks.clear();
+        for (size_t i = 0; i < g.order.size(); ++i) {
+            const CrowdMember& m = crowd.members[g.order[i]];
+            if (i == 0 || cell(m.position) != cell(crowd.members[g.order[i - 1]].position)) {
+                g.chunks.push_back({static_cast<GLsizei>(i), 0, Bounds{}});
+            }
+            CrowdChunk& chunk = g.chunks.back();
+            chunk.count++;
             PushQuad(quadScratch, m.position, m.size, m.color, Vector2(Clamp01(m.variation), 0.0f));
             const float reach = std::max(m.size.x * 0.5f, 0.0f);
-            g.localBounds.Encapsulate(m.position - Vector3(reach, 0.0f, reach));
-            g.localBounds.Encapsulate(m.position + Vector3(reach, m.size.y + crowd.bounceHeight, reach));
+            chunk.localBounds.Encapsulate(m.position - Vector3(reach, 0.0f, reach));
+            chunk.localBounds.Encapsulate(m.position + Vector3(reach, m.size.y + crowd.bounceHeight, reach));
+            g.localBounds.Encapsulate(chunk.localBounds.min);
+            g.localBounds.Encapsulate(chunk.localBounds.max);
         }
         if (!g.vao) {
             glGenVertexArrays(1, &g.vao);
@@ -697,6 +730,7 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, const G
                      quadScratch.data(), GL_STATIC_DRAW);
         g.count = static_cast<GLsizei>(crowd.members.size());
         g.version = crowd.version();
+        g.lightValid = false;
     }
     const Matrix4 model = crowd.transform().localToWorldMatrix();
     if (!g.count || !Visible(view, g.localBounds.Transformed(model))) return;
@@ -709,10 +743,28 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, const G
     BindBillboardTexture(crowd.atlas.get(), *whiteTexture);
     EnsureQuadIndices(g.count);
     glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.count * 6, GL_UNSIGNED_INT, nullptr);
-    stats.drawCalls++;
-    stats.instances += g.count;
-    stats.triangles += g.count * 2;
+    // Patches in view, neighbours in the buffer joined into one draw.
+    GLsizei runFirst = 0, runCount = 0;
+    const auto flush = [&] {
+        if (!runCount) return;
+        glDrawElements(
+            GL_TRIANGLES, runCount * 6, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(runFirst) * 6 * sizeof(std::uint32_t)));
+        stats.drawCalls++;
+        stats.instances += runCount;
+        stats.triangles += runCount * 2;
+        runCount = 0;
+    };
+    for (const CrowdChunk& chunk : g.chunks) {
+        if (!Visible(view, chunk.localBounds.Transformed(model))) {
+            flush();
+            continue;
+        }
+        if (runCount && runFirst + runCount != chunk.first) flush();
+        if (!runCount) runFirst = chunk.first;
+        runCount += chunk.count;
+    }
+    flush();
 }
 
 void GlRenderer::EnsureQuadIndices(GLsizei quads) {

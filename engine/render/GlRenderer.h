@@ -90,6 +90,11 @@ private:
         std::uint64_t version = 0;
         bool operator==(const CrowdLightKey&) const = default;
     };
+    // A patch of a crowd's cards, contiguous in its buffers, culled on its own.
+    struct CrowdChunk {
+        GLsizei first = 0, count = 0;
+        Bounds localBounds;
+    };
     struct GlCrowd {
         GLuint vao = 0;
         GLuint vbo = 0;
@@ -100,6 +105,8 @@ private:
         std::uint64_t version = 0;
         GLsizei count = 0;
         Bounds localBounds;
+        std::vector<CrowdChunk> chunks;
+        std::vector<std::uint32_t> order;  // members in buffer order, chunk by chunk
         std::int64_t lastUsed = 0;
     };
     struct View {

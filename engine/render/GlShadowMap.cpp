@@ -1,5 +1,7 @@
 #include "engine/render/GlShadowMap.h"
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 
 GlShadowMap::~GlShadowMap() {
@@ -50,7 +52,26 @@ bool GlShadowMap::Ensure(int size) {
 }
 
 bool GlShadowMap::UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const {
-    return drawn && framebuffer && drawnMatrix == lightMatrix && drawnCasters == casters;
+    if (!drawn || !framebuffer || drawnMatrix != lightMatrix || drawnCasters.size() != casters.size())
+        return false;
+    const float texelsPerUnit = static_cast<float>(mapSize) * 0.5f;  // light clip space spans -1..1
+    for (size_t i = 0; i < casters.size(); ++i) {
+        const Caster& now = casters[i];
+        const Caster& then = drawnCasters[i];
+        if (now.mesh != then.mesh || now.version != then.version || now.exact != then.exact) return false;
+        if (now.model == then.model) continue;
+        if (now.exact) return false;
+        // How far the corners of its box have moved across the map since it was drawn.
+        const Bounds& box = now.mesh->bounds();
+        const Matrix4 nowToMap = lightMatrix * now.model, thenToMap = lightMatrix * then.model;
+        for (int c = 0; c < 8; ++c) {
+            const Vector4 corner((c & 1) ? box.max.x : box.min.x, (c & 2) ? box.max.y : box.min.y,
+                                 (c & 4) ? box.max.z : box.min.z, 1.0f);
+            const Vector2 moved = Vector2(nowToMap * corner) - Vector2(thenToMap * corner);
+            if (glm::length(moved) * texelsPerUnit > kDriftTexels) return false;
+        }
+    }
+    return true;
 }
 
 void GlShadowMap::BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters,

@@ -23,8 +23,13 @@ public:
         const Mesh* mesh;
         std::uint64_t version;
         Matrix4 model;
-        bool operator==(const Caster&) const = default;
+        // A caster that also receives shadows must be redrawn however little it moves, or its
+        // own surface would fall behind or ahead of its depth in the map.
+        bool exact;
     };
+    // Casters that take no shadows themselves may drift this far, in texels as the light sees
+    // them, before the map is redrawn: the shadows they throw lag by less than a texel.
+    static constexpr float kDriftTexels = 0.5f;
 
     GlShadowMap() = default;
     ~GlShadowMap();
@@ -33,7 +38,7 @@ public:
 
     // (Re)creates the map when the size changes; false if the driver refuses the framebuffer.
     bool Ensure(int size);
-    // True when the map already holds these casters seen through this matrix.
+    // True when the map already holds these casters seen through this matrix, or near enough.
     bool UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const;
     // Clears the map for drawing the casters within `texels` and leaves the pass scissored to
     // them; what it is drawn from is remembered for UpToDate. EndPass closes it.

@@ -197,18 +197,36 @@ PixelRect ShadowFootprint::OnScreen(const Bounds& box, const Matrix4& viewProj, 
     if (!box.valid) return {};
     Vector3 corners[8];
     Corners(box, corners);
+    Vector4 clip[8];
+    for (int i = 0; i < 8; ++i) clip[i] = viewProj * Vector4(corners[i], 1.0f);
+    // The part of the box in front of the camera: corners there, and where edges cross to behind.
+    constexpr float kNear = 1e-3f;
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const Vector3& c : corners) {
-        const Vector4 clip = viewProj * Vector4(c, 1.0f);
-        if (clip.w <= 1e-3f) return {0, 0, width, height};
-        const float sx = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
-        const float sy = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(height);
+    bool any = false;
+    const auto add = [&](const Vector4& c) {
+        const float sx = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(width);
+        const float sy = (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(height);
         x0 = std::min(x0, sx);
         x1 = std::max(x1, sx);
         y0 = std::min(y0, sy);
         y1 = std::max(y1, sy);
+        any = true;
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (clip[i].w > kNear) add(clip[i]);
+        for (int axis = 1; axis < 8; axis <<= 1) {
+            const int j = i | axis;
+            if (j == i) continue;
+            const Vector4 &a = clip[i], &b = clip[j];
+            if ((a.w > kNear) == (b.w > kNear)) continue;
+            add(a + (b - a) * ((kNear - a.w) / (b.w - a.w)));
+        }
     }
-    return Span(x0, x1, y0, y1, width, height, pad);
+    if (!any) return {};
+    // Far off to the sides counts as the edge of the screen (and keeps the ints in range).
+    const float limit = 4.0f * static_cast<float>(std::max(width, height));
+    return Span(std::clamp(x0, -limit, limit), std::clamp(x1, -limit, limit), std::clamp(y0, -limit, limit),
+                std::clamp(y1, -limit, limit), width, height, pad);
 }
 
 }  // namespace engine

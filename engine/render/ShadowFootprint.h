@@ -41,8 +41,8 @@ public:
     // casters that does; none when nothing can shadow it.
     std::vector<Bounds> On(const Bounds& receiver) const;
 
-    // The pixels of a width x height viewport a world box covers, widened by `pad`; the whole
-    // viewport when the box reaches behind the camera.
+    // The pixels of a width x height viewport the part of a world box in front of the camera
+    // covers, widened by `pad`.
     static PixelRect OnScreen(const Bounds& box, const Matrix4& viewProj, int width, int height, int pad);
 
 private:

@@ -87,13 +87,23 @@ std::shared_ptr<engine::Mesh> StandMesh(const StandSpec& s, std::vector<Vector3>
     const Vector4 concrete(0.3f, 0.31f, 0.34f, 1.0f);
     const Vector4 seatsA(0.1f, 0.14f, 0.32f, 1.0f), seatsB(0.13f, 0.18f, 0.4f, 1.0f);
     const Matrix4 stand = At(s.origin, {0, s.yaw, 0});
+    // Each tier is only its own step (riser and tread) on top of the one in front, with an end
+    // wall down to the ground at either end: full-height blocks would hide one another's fronts,
+    // and a software rasteriser still pays for every hidden pixel it tests.
+    float below = 0.0f;
     for (int tier = 0; tier < s.tiers; ++tier) {
         const float height = kRise * static_cast<float>(tier + 1) + 0.8f;
         const float depth = kStep * (static_cast<float>(tier) + 0.5f);
         const Vector4 colour = tier % 2 ? seatsA : seatsB;
         mesh->Append(*block,
-                     stand * At({s.length * 0.5f, height * 0.5f, depth}, {}, {s.length, height, kStep}),
+                     stand * At({s.length * 0.5f, (below + height) * 0.5f, depth}, {},
+                                {s.length, height - below, kStep}),
                      &colour);
+        for (float end : {-0.05f, s.length + 0.05f}) {
+            mesh->Append(*block, stand * At({end, height * 0.5f, depth}, {}, {0.1f, height, kStep}),
+                         &concrete);
+        }
+        below = height;
         // Fans stand along the front edge of each tier.
         for (float along = 0.6f; along < s.length - 0.6f; along += 0.62f) {
             seatFronts.push_back(Vector3(stand * Vector4(along, height, depth - 0.25f, 1.0f)));
@@ -101,8 +111,11 @@ std::shared_ptr<engine::Mesh> StandMesh(const StandSpec& s, std::vector<Vector3>
     }
     const float back = kStep * static_cast<float>(s.tiers) + 0.3f;
     const float top = kRise * static_cast<float>(s.tiers) + 3.8f;
-    mesh->Append(*block, stand * At({s.length * 0.5f, top * 0.5f, back}, {}, {s.length + 1.0f, top, 0.6f}),
-                 &concrete);
+    const float hidden = below - 0.3f;  // the back wall shows only above the top tier
+    mesh->Append(
+        *block,
+        stand * At({s.length * 0.5f, (hidden + top) * 0.5f, back}, {}, {s.length + 1.0f, top - hidden, 0.6f}),
+        &concrete);
     const Vector4 roof(0.06f, 0.06f, 0.08f, 1.0f);
     mesh->Append(*block,
                  stand * At({s.length * 0.5f, top + 0.4f, back * 0.55f}, {-8.0f, 0, 0},

@@ -20,8 +20,6 @@ void BM_RenderStadiumFrame(benchmark::State& state, bool staticScenery) {
     if (!frames.Start(state, eng)) return;
     for (auto _ : state) frames.Frame(eng);
     frames.Report(state);
-    const engine::RenderStats& stats = engine::RenderSystem::Get().stats();
-    state.counters["triangles"] = stats.triangles;
     state.counters["meshes"] = scene.meshRenderers;
     state.counters["crowd"] = static_cast<double>(scene.crowd->members.size());
 }

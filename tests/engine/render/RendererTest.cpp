@@ -304,6 +304,22 @@ TEST_F(RenderTest, CrowdIsOneInstancedDrawTintedPerMember) {
     ExpectColorNear(frame, PixelOf(*camera, Vector3(-1.5f, 1.0f, 0)), Vector4(0, 0, 1, 1));
 }
 
+TEST_F(RenderTest, CrowdPatchesOutOfViewAreNotDrawn) {
+    AddCamera(Vector3(4.5f, 1, -5), Vector3(4.5f, 1, 0), Vector4(0, 0, 0, 1));
+    auto* crowd = GameObject::Create("Crowd")->AddComponent<engine::CrowdRenderer>();
+    crowd->lit = false;
+    // Fans in front of the camera and behind it, interleaved in the member list.
+    for (int i = 0; i < 40; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        crowd->members.push_back({Vector3(static_cast<float>(i % 10), 0.0f, side * 30.0f),
+                                  Vector2(0.8f, 1.6f), Vector4(1, 0, 0, 1), 0.0f});
+    }
+    crowd->MarkChanged();
+    Frame();
+    EXPECT_EQ(renderer->stats().instances, 20) << "only the fans ahead";
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
 TEST_F(RenderTest, ScreenTrailIsDrawnInPixelsOverTheScene) {
     AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Vector4(0, 0, 0, 1));
     GameObject* go = GameObject::Create("Finger trail");

@@ -95,7 +95,7 @@ TEST(ShadowFootprint, TexelsCoverTheCastersWithTheirMargin) {
     EXPECT_TRUE(ShadowFootprint::Of(light.matrix, light.direction, {}).Texels(2048, 2).empty());
 }
 
-TEST(ShadowFootprint, ScreenRectOfABoxBehindTheCameraIsTheWholeViewport) {
+TEST(ShadowFootprint, ScreenRectCoversOnlyWhatIsInFrontOfTheCamera) {
     const Matrix4 viewProj = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 100.0f) *
                              glm::lookAtLH(Vector3(0, 2, -10), Vector3(0, 0, 0), Vector3(0, 1, 0));
     const PixelRect ahead =
@@ -105,7 +105,13 @@ TEST(ShadowFootprint, ScreenRectOfABoxBehindTheCameraIsTheWholeViewport) {
     EXPECT_GT(ahead.x, 400);
     const PixelRect around =
         ShadowFootprint::OnScreen(Box(Vector3(-1, 0, -12), Vector3(1, 0, 1)), viewProj, 1280, 720, 0);
-    EXPECT_EQ(around, (PixelRect{0, 0, 1280, 720}));
+    // Reaching under the camera: from the bottom edge of the screen up to the box's far end.
+    EXPECT_EQ(around.y, 0);
+    EXPECT_GE(around.y + around.height, ahead.y + ahead.height);
+    EXPECT_LT(around.height, 500);
+    const PixelRect behind =
+        ShadowFootprint::OnScreen(Box(Vector3(-1, 0, -20), Vector3(1, 0, -15)), viewProj, 1280, 720, 0);
+    EXPECT_TRUE(behind.empty()) << "wholly behind the camera";
     const PixelRect aside =
         ShadowFootprint::OnScreen(Box(Vector3(80, 0, 0), Vector3(81, 1, 1)), viewProj, 1280, 720, 2);
     EXPECT_TRUE(aside.empty()) << "out of view";

@@ -190,7 +190,7 @@ StadiumScene StadiumScene::Build(const Options& options) {
 
     // Advertising boards behind the goal line and along the touchline.
     const char* sponsors[] = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
-                              "NIGHT MATCH",   "GOAL RUSH",  "FAIR PLAY"};
+                              "NIGHT MATCH",   "GOAL RUSH", "FAIR PLAY"};
     const Vector4 boardColors[] = {kBoardBlue,
                                    {0.8f, 0.1f, 0.1f, 1},
                                    {0.1f, 0.55f, 0.2f, 1},

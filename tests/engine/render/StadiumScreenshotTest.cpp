@@ -31,7 +31,7 @@ TEST_F(RenderTest, StadiumScreenshotIsARealPictureAndSurvivesPng) {
     const engine::Vector4 board = PixelAt(
         frame, *scene.camera, scene.adBoard->transform().position() + engine::Vector3(2.7f, -0.35f, 0.0f));
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(board[c], StadiumScene::kBoardBlue[c], 0.05f) << c;
-    EXPECT_GT(renderer->stats().instances, 1500);
+    EXPECT_GT(renderer->stats().instances, 1000) << "the fans in view";
 
     // Written and read back unchanged; ST_SCREENSHOT_DIR keeps a copy to look at.
     const char* keep = std::getenv("ST_SCREENSHOT_DIR");
