@@ -29,7 +29,7 @@ public:
     };
     // Casters that take no shadows themselves may drift this far, in texels as the light sees
     // them, before the map is redrawn: the shadows they throw lag by less than a texel.
-    static constexpr float kDriftTexels = 0.5f;
+    static constexpr float kDriftTexels = 1.0f;
 
     GlShadowMap() = default;
     ~GlShadowMap();

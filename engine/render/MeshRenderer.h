@@ -16,7 +16,7 @@ public:
     // Optional: a version of the mesh with fewer triangles, drawn wherever the object stands less
     // than farBelowPixels tall on screen, and always into the shadow map.
     std::shared_ptr<Mesh> farMesh;
-    float farBelowPixels = 32.0f;
+    float farBelowPixels = 48.0f;
     bool castShadows = true;
     bool receiveShadows = true;
     // Scenery that never moves: the renderer merges it with other static meshes of the same
