@@ -17,13 +17,13 @@ namespace {
 // Parts no bigger than this (eyes, ears, cuffs) are drawn with few facets even close up.
 constexpr float kSmallPart = 0.06f;
 
-// Unit shapes, sized and tapered per part; coarse ones have about a third of the triangles.
+// Unit shapes, sized and tapered per part; coarse ones have about a quarter of the triangles.
 const Mesh& UnitShape(RigShape shape, bool coarse = false) {
     static const std::shared_ptr<Mesh> box = Primitives::Cube(Vector3(1.0f));
     static const std::shared_ptr<Mesh> cylinder = Primitives::Cylinder(0.5f, 1.0f, 14);
     static const std::shared_ptr<Mesh> sphere = Primitives::Sphere(0.5f, 14, 10);
-    static const std::shared_ptr<Mesh> coarseCylinder = Primitives::Cylinder(0.5f, 1.0f, 8);
-    static const std::shared_ptr<Mesh> coarseSphere = Primitives::Sphere(0.5f, 8, 6);
+    static const std::shared_ptr<Mesh> coarseCylinder = Primitives::Cylinder(0.5f, 1.0f, 6);
+    static const std::shared_ptr<Mesh> coarseSphere = Primitives::Sphere(0.5f, 7, 5);
     switch (shape) {
         case RigShape::Box:
             return *box;
