@@ -65,8 +65,7 @@ bool GlShadowMap::UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>
         const Bounds& box = now.mesh->bounds();
         const Matrix4 nowToMap = lightMatrix * now.model, thenToMap = lightMatrix * then.model;
         for (int c = 0; c < 8; ++c) {
-            const Vector4 corner((c & 1) ? box.max.x : box.min.x, (c & 2) ? box.max.y : box.min.y,
-                                 (c & 4) ? box.max.z : box.min.z, 1.0f);
+            const Vector4 corner(box.Corner(c), 1.0f);
             const Vector2 moved = Vector2(nowToMap * corner) - Vector2(thenToMap * corner);
             if (glm::length(moved) * texelsPerUnit > kDriftTexels) return false;
         }

@@ -17,10 +17,7 @@ void Bounds::Encapsulate(const Vector3& point) {
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
     Bounds out;
     if (!valid) return out;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z);
-        out.Encapsulate(Vector3(matrix * Vector4(corner, 1.0f)));
-    }
+    for (int i = 0; i < 8; ++i) out.Encapsulate(Vector3(matrix * Vector4(Corner(i), 1.0f)));
     return out;
 }
 

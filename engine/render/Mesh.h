@@ -19,6 +19,10 @@ struct Bounds {
     void Encapsulate(const Vector3& point);
     Vector3 center() const { return (min + max) * 0.5f; }
     Vector3 extents() const { return (max - min) * 0.5f; }
+    // Corner i of eight: bit 0 picks max x, bit 1 max y, bit 2 max z.
+    Vector3 Corner(int i) const {
+        return {(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
+    }
     // The box around this one after a transform (eight corners).
     Bounds Transformed(const Matrix4& matrix) const;
 };

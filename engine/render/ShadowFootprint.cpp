@@ -8,26 +8,6 @@ namespace engine {
 
 namespace {
 
-void Corners(const Bounds& box, Vector3 out[8]) {
-    for (int i = 0; i < 8; ++i) {
-        out[i] = Vector3((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                         (i & 4) ? box.max.z : box.min.z);
-    }
-}
-
-// An orthographic projection keeps w at 1, so a world box is a light-space box after it.
-void LightBox(const Matrix4& toLight, const Bounds& box, Vector3& lo, Vector3& hi) {
-    Vector3 corners[8];
-    Corners(box, corners);
-    lo = Vector3(std::numeric_limits<float>::max());
-    hi = -lo;
-    for (const Vector3& c : corners) {
-        const Vector3 p(toLight * Vector4(c, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-}
-
 PixelRect Span(float x0, float x1, float y0, float y1, int width, int height, int pad) {
     const int left = std::clamp(static_cast<int>(std::floor(x0)) - pad, 0, width);
     const int right = std::clamp(static_cast<int>(std::ceil(x1)) + pad, 0, width);
@@ -109,8 +89,9 @@ ShadowFootprint ShadowFootprint::Of(const Matrix4& shadowMatrix, const Vector3& 
     std::vector<Group> boxes;
     for (const Bounds& b : casters) {
         if (!b.valid) continue;
-        Group g{};
-        LightBox(shadowMatrix, b, g.lightMin, g.lightMax);
+        // An orthographic projection keeps w at 1, so a world box is a light-space box after it.
+        const Bounds light = b.Transformed(shadowMatrix);
+        Group g{light.min, light.max, {}};
         // Only what lands on the map casts.
         g.lightMin = glm::max(g.lightMin, Vector3(-1.0f));
         g.lightMax = glm::min(g.lightMax, Vector3(1.0f));
@@ -169,8 +150,8 @@ std::vector<Bounds> ShadowFootprint::On(const Bounds& receiver) const {
 }
 
 Bounds ShadowFootprint::On(const Group& g, const Bounds& receiver) const {
-    Vector3 lo, hi;
-    LightBox(toLight, receiver, lo, hi);
+    const Bounds light = receiver.Transformed(toLight);
+    const Vector3 &lo = light.min, &hi = light.max;
     if (hi.x < g.lightMin.x || lo.x > g.lightMax.x || hi.y < g.lightMin.y || lo.y > g.lightMax.y ||
         hi.z < g.lightMin.z) {
         return {};  // beside the casters, or between them and the light
@@ -195,10 +176,8 @@ Bounds ShadowFootprint::On(const Group& g, const Bounds& receiver) const {
 PixelRect ShadowFootprint::OnScreen(const Bounds& box, const Matrix4& viewProj, int width, int height,
                                     int pad) {
     if (!box.valid) return {};
-    Vector3 corners[8];
-    Corners(box, corners);
     Vector4 clip[8];
-    for (int i = 0; i < 8; ++i) clip[i] = viewProj * Vector4(corners[i], 1.0f);
+    for (int i = 0; i < 8; ++i) clip[i] = viewProj * Vector4(box.Corner(i), 1.0f);
     // The part of the box in front of the camera: corners there, and where edges cross to behind.
     constexpr float kNear = 1e-3f;
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;

@@ -50,8 +50,7 @@ TEST(ShadowFootprint, GroundPartHoldsEveryShadowPointAndLittleElse) {
     for (const Bounds& caster : {kPlayer, kFarPlayer}) {
         const Bounds& part = Contains(parts[0], light.OnGround(caster.center())) ? parts[0] : parts[1];
         for (int i = 0; i < 8; ++i) {
-            const Vector3 corner((i & 1) ? caster.max.x : caster.min.x, (i & 2) ? caster.max.y : caster.min.y,
-                                 (i & 4) ? caster.max.z : caster.min.z);
+            const Vector3 corner = caster.Corner(i);
             EXPECT_TRUE(Contains(part, light.OnGround(corner))) << "corner " << i;
         }
         // A footprint a few metres across, not the patch of ground between the two players.
