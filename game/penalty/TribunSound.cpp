@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipBaker.h"
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SpeechSynth.h"
@@ -37,10 +39,16 @@ constexpr ClipDesign kDesigns[TribunSound::kClips] = {
 
 constexpr double kTensionSeconds = 6.0;
 
+// Silent stand-ins (synthesis off) are kept apart from the real clips.
+std::string ClipKey(int num) {
+    return "tribune " + std::to_string(num) + (engine::AudioClip::SynthesisEnabled() ? "" : " silent");
+}
+
 }  // namespace
 
 void TribunSound::Awake() {
     tribunSound = this;
+    PrepareClips();
     draws.Seed(static_cast<std::uint64_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     if (anons.empty()) {
         anons = {"Welcome to the stadium. Please enjoy the match.",
@@ -84,10 +92,20 @@ engine::AudioClipPtr TribunSound::Render(int num) {
     return engine::CrowdSynth::Ambience(design.intensity, kTensionSeconds, seed);
 }
 
+void TribunSound::PrepareClips() {
+    // A free kick's two outcomes, then a shoot-out's clips pair by pair.
+    static constexpr std::array<int, kClips> kFirstNeeded = {
+        kFreekickGoal, kFreekickMiss, 3, 4, 5, 9, 10, 14, 15, 1, 2, 7, 8, 12, 13, 0, 11};
+    for (const int num : kFirstNeeded) {
+        engine::ClipBaker::Shared().Prepare(ClipKey(num), [num] { return Render(num); });
+    }
+}
+
 void TribunSound::PlayThisSound(int num) {
     if (num < 0 || num >= kClips) return;
     excitement = std::max(excitement, Intensity(num));
-    if (!clips[static_cast<size_t>(num)]) clips[static_cast<size_t>(num)] = Render(num);
+    if (!clips[static_cast<size_t>(num)])
+        clips[static_cast<size_t>(num)] = engine::ClipBaker::Shared().Take(ClipKey(num));
     if (!audioSource || !clips[static_cast<size_t>(num)]) return;
     audioSource->PlayOneShot(clips[static_cast<size_t>(num)], 0.4f + 0.6f * Intensity(num));
 }

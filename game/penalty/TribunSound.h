@@ -26,7 +26,8 @@ public:
 
     static TribunSound* tribunSound;
 
-    // Rendered the first time each is played, so a scene that stays quiet pays nothing.
+    // Synthesised on a worker thread from the first Awake on (each takes up to 0.4 s) and shared by
+    // every later scene; a clip is fetched here the first time this scene plays it.
     std::array<engine::AudioClipPtr, kClips> clips;
     std::vector<std::string> anons;
     engine::Ref<engine::AudioSource> audioSource;
@@ -54,6 +55,8 @@ public:
 
 private:
     static engine::AudioClipPtr Render(int num);
+    // Asks the worker for every clip, those a match is likely to play first at the front.
+    static void PrepareClips();
 
     // Its own draws, seeded once from the game's: which cheer plays must not shift the kicks.
     engine::RandomGenerator draws;

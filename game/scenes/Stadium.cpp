@@ -16,6 +16,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ std::shared_ptr<engine::Mesh> GoalFrame() {
     return frame;
 }
 
-// One stand as a single mesh: stepped tiers, a back wall and a roof, all along one side of the pitch.
+// One stand along one side of the pitch: its terraces, and the walls and roof round them.
 struct StandSpec {
     Vector3 origin;  // front-left corner at ground level, seen from the pitch
     float yaw;       // turns the stand to face the pitch
@@ -79,50 +80,92 @@ struct StandSpec {
     int tiers;
 };
 
-std::shared_ptr<engine::Mesh> StandMesh(const StandSpec& s, std::vector<Vector3>& seatFronts) {
-    constexpr float kStep = 0.9f, kRise = 0.55f;
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->name = "stand";
+struct StandMeshes {
+    std::shared_ptr<engine::Mesh> terraces;   // textured: the steps are painted on one slope
+    std::shared_ptr<engine::Mesh> structure;  // vertex coloured: front, ends, back wall and roof
+};
+
+constexpr float kTerraceStep = 0.9f, kTerraceRise = 0.55f, kFrontHeight = 1.35f;
+
+// A flat four-cornered panel, front side towards a viewer who sees the corners where their names
+// say; texture coordinates run from (0, 0) at bottom left to `uvTop` at top right.
+engine::Mesh Panel(const Vector3& bottomLeft, const Vector3& bottomRight, const Vector3& topLeft,
+                   const Vector3& topRight, const Vector2& uvTop = Vector2(1.0f)) {
+    engine::Mesh panel = *Primitives::Quad();
+    panel.positions = {bottomLeft, bottomRight, topLeft, topRight};
+    for (engine::Vector2& uv : panel.uvs) uv *= uvTop;
+    panel.RecalculateNormals();
+    return panel;
+}
+
+// The terraces' paint, two tiers to a repeat from the bottom: each tier's tread, seen almost edge
+// on from the pitch and lit from above, then the next tier's riser.
+std::shared_ptr<engine::Texture> TerraceTexture() {
+    static std::shared_ptr<engine::Texture> texture = [] {
+        const Vector4 seatsA(0.1f, 0.14f, 0.32f, 1.0f), seatsB(0.13f, 0.18f, 0.4f, 1.0f);
+        const Vector4 treadA = seatsA * Vector4(1.35f, 1.35f, 1.35f, 1.0f);
+        const Vector4 treadB = seatsB * Vector4(1.35f, 1.35f, 1.35f, 1.0f);
+        engine::Bitmap paint(2, 32, seatsA);
+        // Rows from the top: the top of the picture is the far end of a repeat.
+        paint.FillRect(0, 28, 2, 4, treadA);
+        paint.FillRect(0, 16, 2, 12, seatsB);
+        paint.FillRect(0, 12, 2, 4, treadB);
+        paint.FillRect(0, 0, 2, 12, seatsA);
+        return engine::Texture::Create(std::move(paint), "terraces");
+    }();
+    return texture;
+}
+
+// A software rasteriser shades in small square blocks, so rows of thin steps, each cutting through
+// the blocks of the next, cost it more than half as much again as one slope with the steps painted
+// on. From the pitch they look alike; walls close off the ends and the back.
+StandMeshes StandMesh(const StandSpec& s, std::vector<Vector3>& seatFronts) {
     const auto block = Primitives::Cube();
     const Vector4 concrete(0.3f, 0.31f, 0.34f, 1.0f);
-    const Vector4 seatsA(0.1f, 0.14f, 0.32f, 1.0f), seatsB(0.13f, 0.18f, 0.4f, 1.0f);
     const Matrix4 stand = At(s.origin, {0, s.yaw, 0});
-    // Each tier is only its own step (riser and tread) on top of the one in front, with an end
-    // wall down to the ground at either end: full-height blocks would hide one another's fronts,
-    // and a software rasteriser still pays for every hidden pixel it tests.
-    float below = 0.0f;
+    const auto local = [&](float x, float y, float z) { return Vector3(stand * Vector4(x, y, z, 1.0f)); };
+    const float depth = kTerraceStep * static_cast<float>(s.tiers);
+    const float top = kFrontHeight + kTerraceRise * static_cast<float>(s.tiers);
+    const float slope = kTerraceRise / kTerraceStep;
+
+    StandMeshes out{std::make_shared<engine::Mesh>(), std::make_shared<engine::Mesh>()};
+    out.terraces->name = "stand terraces";
+    out.structure->name = "stand";
+    out.terraces->Append(Panel(local(0, kFrontHeight, 0), local(s.length, kFrontHeight, 0),
+                               local(0, top, depth), local(s.length, top, depth),
+                               Vector2(1.0f, static_cast<float>(s.tiers) * 0.5f)));
+    // The wall at the front, and one at each end down to the ground, seen from either side.
+    const engine::Mesh front = Panel(local(0, 0, 0), local(s.length, 0, 0), local(0, kFrontHeight, 0),
+                                     local(s.length, kFrontHeight, 0));
+    out.structure->Append(front, Matrix4(1.0f), &concrete);
+    for (float x : {0.0f, s.length}) {
+        const Vector3 back = local(x, 0, depth), front0 = local(x, 0, 0);
+        const Vector3 backTop = local(x, top, depth), frontTop = local(x, kFrontHeight, 0);
+        out.structure->Append(Panel(back, front0, backTop, frontTop), Matrix4(1.0f), &concrete);
+        out.structure->Append(Panel(front0, back, frontTop, backTop), Matrix4(1.0f), &concrete);
+    }
+    // Fans stand at the front of each tread, on the slope.
     for (int tier = 0; tier < s.tiers; ++tier) {
-        const float height = kRise * static_cast<float>(tier + 1) + 0.8f;
-        const float depth = kStep * (static_cast<float>(tier) + 0.5f);
-        const Vector4 colour = tier % 2 ? seatsA : seatsB;
-        mesh->Append(*block,
-                     stand * At({s.length * 0.5f, (below + height) * 0.5f, depth}, {},
-                                {s.length, height - below, kStep}),
-                     &colour);
-        for (float end : {-0.05f, s.length + 0.05f}) {
-            mesh->Append(*block, stand * At({end, height * 0.5f, depth}, {}, {0.1f, height, kStep}),
-                         &concrete);
-        }
-        below = height;
-        // Fans stand along the front edge of each tier.
+        const float z = kTerraceStep * static_cast<float>(tier) + 0.2f;
         for (float along = 0.6f; along < s.length - 0.6f; along += 0.62f) {
-            seatFronts.push_back(Vector3(stand * Vector4(along, height, depth - 0.25f, 1.0f)));
+            seatFronts.push_back(local(along, kFrontHeight + z * slope, z));
         }
     }
-    const float back = kStep * static_cast<float>(s.tiers) + 0.3f;
-    const float top = kRise * static_cast<float>(s.tiers) + 3.8f;
-    const float hidden = below - 0.3f;  // the back wall shows only above the top tier
-    mesh->Append(
-        *block,
-        stand * At({s.length * 0.5f, (hidden + top) * 0.5f, back}, {}, {s.length + 1.0f, top - hidden, 0.6f}),
-        &concrete);
+    const float back = depth + 0.3f;
+    const float roofHeight = top + 2.45f;
+    const float hidden = top - kTerraceRise - 0.3f;  // the back wall shows only above the terraces
+    out.structure->Append(*block,
+                          stand * At({s.length * 0.5f, (hidden + roofHeight) * 0.5f, back}, {},
+                                     {s.length + 1.0f, roofHeight - hidden, 0.6f}),
+                          &concrete);
     const Vector4 roof(0.06f, 0.06f, 0.08f, 1.0f);
-    mesh->Append(*block,
-                 stand * At({s.length * 0.5f, top + 0.4f, back * 0.55f}, {-8.0f, 0, 0},
-                            {s.length + 1.0f, 0.3f, back + 2.0f}),
-                 &roof);
-    mesh->RecalculateBounds();
-    return mesh;
+    out.structure->Append(*block,
+                          stand * At({s.length * 0.5f, roofHeight + 0.4f, back * 0.55f}, {-8.0f, 0, 0},
+                                     {s.length + 1.0f, 0.3f, back + 2.0f}),
+                          &roof);
+    out.terraces->RecalculateBounds();
+    out.structure->RecalculateBounds();
+    return out;
 }
 
 std::shared_ptr<Material> VertexColoured() {
@@ -220,6 +263,7 @@ Stadium::Parts Stadium::Build(const Options& options) {
     // Stands: behind the goal, down both sides, and a low one at the far end.
     std::vector<Vector3> homeSeats, awaySeats;
     const auto colours = VertexColoured();
+    const auto terraces = Material::Lit(Vector4(1.0f), TerraceTexture());
     const std::array<StandSpec, 4> stands = {{
         {{-44.0f, 0.0f, kHalfLength + 7.0f}, 0.0f, 88.0f, 14},
         {{-kHalfWidth - 7.0f, 0.0f, -kHalfLength + 4.0f}, -90.0f, 2 * kHalfLength + 2.0f, 12},
@@ -228,8 +272,10 @@ Stadium::Parts Stadium::Build(const Options& options) {
     }};
     for (size_t i = 0; i < stands.size(); ++i) {
         std::vector<Vector3>& seats = (i == 0 || i == 1) ? homeSeats : awaySeats;
-        // Drawn after the fans, boards and players in front of it, which hide most of it.
-        Place("Stand", StandMesh(stands[i], seats), colours, Vector3(0.0f))->drawOrder = 1;
+        // Drawn after the fans, boards and players in front of it, which hide much of it.
+        const StandMeshes meshes = StandMesh(stands[i], seats);
+        Place("Stand", meshes.structure, colours, Vector3(0.0f))->drawOrder = 1;
+        Place("Terraces", meshes.terraces, terraces, Vector3(0.0f))->drawOrder = 1;
     }
 
     int sponsor = 0;

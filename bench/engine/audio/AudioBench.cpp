@@ -51,3 +51,18 @@ void AudioBenchMix32Voices(benchmark::State& state) {
 BENCHMARK(AudioBenchMix32Voices)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// Synthesising one of the crowd's reactions, as a set piece's result calls for it.
+void AudioBenchCrowdReaction(benchmark::State& state, const char* name) {
+    std::uint64_t seed = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SoundLibrary::Render(name, seed++));
+}
+BENCHMARK_CAPTURE(AudioBenchCrowdReaction, cheer, "cheer")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(AudioBenchCrowdReaction, groan, "groan")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(AudioBenchCrowdReaction, applause, "applause")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace

@@ -166,16 +166,19 @@ StadiumScene StadiumScene::Build(const Options& options) {
         Vector3(-kHalfWidth + 0.23f, 1.35f, kHalfLength), Vector3(0.0f, 0.0f, 0.0f));
 
     // Players: a keeper on the line, a wall, a taker and the ball, to show off the shadows.
+    // Coarse versions stand in where they look small, as the game's footballers do.
     const auto capsule = Primitives::Capsule(0.3f, 1.8f, 12, 6);
     const auto head = Primitives::Sphere(0.12f, 12, 8);
+    const auto coarseCapsule = Primitives::Capsule(0.3f, 1.8f, 8, 3);
+    const auto coarseHead = Primitives::Sphere(0.12f, 7, 5);
     const auto homeShirt = Material::Lit(Vector4(0.85f, 0.1f, 0.12f, 1.0f));
     const auto awayShirt = Material::Lit(Vector4(0.95f, 0.95f, 1.0f, 1.0f));
     const auto keeperShirt = Material::Lit(Vector4(0.1f, 0.8f, 0.2f, 1.0f));
     const auto skin = Material::Lit(Vector4(0.8f, 0.6f, 0.45f, 1.0f));
     b.scenery = false;
     const auto addPlayer = [&](const Vector3& at, const std::shared_ptr<Material>& shirt) {
-        b.Add("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f));
-        b.Add("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f));
+        b.Add("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f))->farMesh = coarseCapsule;
+        b.Add("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f))->farMesh = coarseHead;
     };
     addPlayer(Vector3(0.5f, 0.0f, kHalfLength - 0.4f), keeperShirt);
     for (int i = 0; i < 4; ++i)
@@ -185,7 +188,8 @@ StadiumScene StadiumScene::Build(const Options& options) {
     addPlayer(Vector3(-1.0f, 0.0f, 44.0f), awayShirt);
     const auto ball = Material::Lit(Vector4(1.0f));
     ball->specular = 0.5f;
-    b.Add("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f));
+    b.Add("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f))->farMesh =
+        Primitives::Sphere(0.11f, 8, 6);
     b.scenery = options.staticScenery;
 
     // Advertising boards behind the goal line and along the touchline.
@@ -243,19 +247,32 @@ StadiumScene StadiumScene::Build(const Options& options) {
         const float segmentLength = s.length / static_cast<float>(s.segments);
         const float yaw = s.back.x != 0.0f ? 90.0f : 0.0f;
         for (int tier = 0; tier < kTiers; ++tier) {
-            const float height = kRise * static_cast<float>(tier + 1) + 0.6f;
+            // Each tier is one step, from the tread below it to its own: full-height blocks would
+            // hide one another's fronts, and a software rasteriser pays for every hidden pixel.
+            const float top = kRise * static_cast<float>(tier + 1) + 0.6f;
+            const float bottom = tier == 0 ? 0.0f : top - kRise;
             for (int seg = 0; seg < s.segments; ++seg) {
-                const Vector3 center =
-                    s.origin + s.along * (segmentLength * (static_cast<float>(seg) + 0.5f)) +
-                    s.back * (kStep * (static_cast<float>(tier) + 0.5f)) + Vector3(0.0f, height * 0.5f, 0.0f);
-                const Vector3 size(segmentLength - 0.05f, height, kStep);
+                const Vector3 center = s.origin +
+                                       s.along * (segmentLength * (static_cast<float>(seg) + 0.5f)) +
+                                       s.back * (kStep * (static_cast<float>(tier) + 0.5f)) +
+                                       Vector3(0.0f, (top + bottom) * 0.5f, 0.0f);
+                const Vector3 size(segmentLength - 0.05f, top - bottom, kStep);
                 // Stands are lit, not shadowed: their shadows would fall off the pitch anyway.
                 auto* tierRenderer = b.Add("Tier", block, (tier % 2) ? seats : concrete, center,
                                            Vector3(0.0f, yaw, 0.0f), size);
                 tierRenderer->castShadows = false;
                 tierRenderer->receiveShadows = false;
-                seatSpots.push_back(center + Vector3(0.0f, height * 0.5f, 0.0f));
+                seatSpots.push_back(center + Vector3(0.0f, (top - bottom) * 0.5f, 0.0f));
             }
+        }
+        // End walls close off the space under the steps.
+        const float standHeight = kRise * static_cast<float>(kTiers) + 0.6f;
+        for (float end : {0.0f, s.length}) {
+            const Vector3 center = s.origin + s.along * end + s.back * (kStep * kTiers * 0.5f) +
+                                   Vector3(0.0f, standHeight * 0.5f, 0.0f);
+            b.Add("End wall", block, concrete, center, Vector3(0.0f, yaw, 0.0f),
+                  Vector3(0.3f, standHeight, kStep * kTiers))
+                ->castShadows = false;
         }
         // The back wall and roof edge close the stand off against the sky.
         const Vector3 wall = s.origin + s.along * (s.length * 0.5f) + s.back * (kStep * kTiers + 0.3f) +

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// Makes synthesised clips on a worker thread ahead of need. A crowd's cheer takes the better part of
+// half a second to synthesise; made on the frame that first plays it, the game would freeze at the
+// very moment of the goal. Clips are made in the order they were asked for and kept for the rest of
+// the run under their key. Taking one still in the queue makes it at once on the caller's thread;
+// taking one in the making waits for it.
+class ClipBaker {
+public:
+    using Maker = std::function<AudioClipPtr()>;
+
+    ClipBaker() = default;
+    // Finishes the clip in hand, drops the rest of the queue and stops the worker.
+    ~ClipBaker();
+    ClipBaker(const ClipBaker&) = delete;
+    ClipBaker& operator=(const ClipBaker&) = delete;
+
+    // The one the game's scenes share.
+    static ClipBaker& Shared();
+
+    // Queues a clip unless one is queued, in the making or made under this key already.
+    void Prepare(const std::string& key, Maker maker);
+    // The clip, however far along it is; null for a key never prepared (or one whose maker gave none).
+    AudioClipPtr Take(const std::string& key);
+    bool IsMade(const std::string& key) const;
+
+private:
+    enum class State { Queued, Making, Made };
+    struct Job {
+        State state = State::Queued;
+        Maker maker;
+        AudioClipPtr clip;
+    };
+    void Work();
+    // Runs the job's maker with the lock released; the job is Made when it returns.
+    void Make(std::unique_lock<std::mutex>& lock, Job& job);
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Job> jobs;
+    std::deque<std::string> queue;
+    std::thread worker;
+    bool stopping = false;
+};
+
+}  // namespace engine

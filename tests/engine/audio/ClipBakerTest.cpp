@@ -1,0 +1,109 @@
+#include "engine/audio/ClipBaker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioClipPtr;
+using engine::ClipBaker;
+
+AudioClipPtr Clip(const char* name) {
+    return AudioClip::Silent(name, 2, 48000, 0.1);
+}
+
+// Keeps the worker busy with a first clip until released, so the test knows where the rest are.
+struct BusyWorker {
+    std::promise<void> release;
+    std::shared_future<void> released{release.get_future().share()};
+    std::promise<void> startedPromise;
+    std::future<void> started{startedPromise.get_future()};
+
+    ClipBaker::Maker Maker() {
+        return [this] {
+            startedPromise.set_value();
+            released.wait();
+            return Clip("busy");
+        };
+    }
+};
+
+TEST(ClipBaker, AClipStillQueuedIsMadeAtOnceOnTheThreadThatTakesIt) {
+    BusyWorker busy;  // outlives the baker, whose worker it holds up
+    ClipBaker baker;
+    baker.Prepare("busy", busy.Maker());
+    busy.started.wait();
+    std::thread::id madeOn;
+    baker.Prepare("cheer", [&] {
+        madeOn = std::this_thread::get_id();
+        return Clip("cheer");
+    });
+    const AudioClipPtr cheer = baker.Take("cheer");
+    ASSERT_TRUE(cheer);
+    EXPECT_EQ(cheer->name(), "cheer");
+    EXPECT_EQ(madeOn, std::this_thread::get_id());
+    EXPECT_TRUE(baker.IsMade("cheer"));
+    EXPECT_FALSE(baker.IsMade("busy"));
+    busy.release.set_value();
+}
+
+TEST(ClipBaker, TakingAClipInTheMakingWaitsForIt) {
+    BusyWorker busy;  // outlives the baker, whose worker it holds up
+    ClipBaker baker;
+    baker.Prepare("busy", busy.Maker());
+    busy.started.wait();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        busy.release.set_value();
+    });
+    const AudioClipPtr clip = baker.Take("busy");
+    releaser.join();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "busy");
+}
+
+TEST(ClipBaker, MakesEachKeyOnceAndKeepsIt) {
+    ClipBaker baker;
+    std::atomic<int> made{0};
+    const auto maker = [&] {
+        ++made;
+        return Clip("groan");
+    };
+    baker.Prepare("groan", maker);
+    baker.Prepare("groan", maker);
+    const AudioClipPtr first = baker.Take("groan");
+    baker.Prepare("groan", maker);
+    EXPECT_EQ(baker.Take("groan"), first);
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_EQ(baker.Take("never asked for"), nullptr);
+}
+
+TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
+    std::atomic<int> made{0};
+    BusyWorker busy;
+    std::thread releaser;
+    {
+        ClipBaker baker;
+        baker.Prepare("busy", busy.Maker());
+        busy.started.wait();
+        for (const char* key : {"a", "b", "c"}) {
+            baker.Prepare(key, [&] {
+                ++made;
+                return Clip("queued");
+            });
+        }
+        releaser = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            busy.release.set_value();
+        });
+    }  // waits for the clip in hand only
+    releaser.join();
+    EXPECT_EQ(made.load(), 0);
+}
+
+}  // namespace
