@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/audio/SoundLibrary.h"
 
 namespace engine {
@@ -56,6 +61,11 @@ bool ClipBaker::IsMade(const std::string& key) const {
 }
 
 void ClipBaker::Work() {
+#ifdef __linux__
+    // Below the frame in the queue for a core: on two cores it would otherwise slow the game down.
+    constexpr int kWorkerNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [&] { return stopping || !queue.empty(); });
