@@ -3,8 +3,8 @@
 #include <utility>
 
 #ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 #include "engine/audio/SoundLibrary.h"
@@ -18,7 +18,13 @@ ClipBaker::~ClipBaker() {
         queue.clear();
     }
     changed.notify_all();
-    if (worker.joinable()) worker.join();
+    if (!worker.joinable()) return;
+#ifdef __linux__
+    // The clip in hand is finished at normal priority, so a busy machine cannot hold up the exit.
+    const sched_param normal{};
+    pthread_setschedparam(worker.native_handle(), SCHED_OTHER, &normal);
+#endif
+    worker.join();
 }
 
 ClipBaker& ClipBaker::Shared() {
@@ -44,13 +50,11 @@ AudioClipPtr ClipBaker::Take(const std::string& key) {
     const auto found = jobs.find(key);
     if (found == jobs.end()) return nullptr;
     Job& job = found->second;
-    if (job.state == State::Queued) {
-        // Needed now: make it here rather than wait behind the rest of the queue.
-        std::erase(queue, key);
-        Make(lock, job);
-        return job.clip;
-    }
-    changed.wait(lock, [&] { return job.state == State::Made; });
+    if (job.state == State::Made) return job.clip;
+    // Needed now: made here rather than waited for. The worker may be starved of a core (it runs
+    // only on idle ones), so waiting for the one it holds could last; the clips come out the same.
+    if (job.state == State::Queued) std::erase(queue, key);
+    Make(lock, job);
     return job.clip;
 }
 
@@ -62,9 +66,10 @@ bool ClipBaker::IsMade(const std::string& key) const {
 
 void ClipBaker::Work() {
 #ifdef __linux__
-    // Below the frame in the queue for a core: on two cores it would otherwise slow the game down.
-    constexpr int kWorkerNice = 10;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+    // Only on a core the game leaves idle: on two cores it would otherwise slow the frames down. A
+    // clip needed before it is made is made by whoever takes it (or its making is waited for).
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
     std::unique_lock lock(mutex);
     while (true) {
@@ -79,13 +84,14 @@ void ClipBaker::Work() {
 void ClipBaker::Make(std::unique_lock<std::mutex>& lock, Job& job) {
     // Synthesis runs unlocked, so others can queue, look and take meanwhile.
     job.state = State::Making;
-    const Maker maker = std::move(job.maker);
+    const Maker maker = job.maker;
     lock.unlock();
     AudioClipPtr clip = maker ? maker() : nullptr;
     lock.lock();
+    if (job.state == State::Made) return;  // the other maker of it finished first
     job.clip = std::move(clip);
     job.state = State::Made;
-    changed.notify_all();
+    job.maker = nullptr;
 }
 
 }  // namespace engine

@@ -14,9 +14,9 @@ namespace engine {
 
 // Makes synthesised clips on a worker thread ahead of need. A crowd's cheer takes the better part of
 // half a second to synthesise; made on the frame that first plays it, the game would freeze at the
-// very moment of the goal. Clips are made in the order they were asked for and kept for the rest of
-// the run under their key. Taking one still in the queue makes it at once on the caller's thread;
-// taking one in the making waits for it.
+// very moment of the goal. Clips are made in the order they were asked for, on a core the game
+// leaves idle, and kept for the rest of the run under their key. Taking one that is not made yet
+// makes it at once on the caller's thread: no worse than having no worker.
 class ClipBaker {
 public:
     using Maker = std::function<AudioClipPtr()>;
@@ -32,7 +32,8 @@ public:
 
     // Queues a clip unless one is queued, in the making or made under this key already.
     void Prepare(const std::string& key, Maker maker);
-    // The clip, however far along it is; null for a key never prepared (or one whose maker gave none).
+    // The clip, made now if it is not yet; null for a key never prepared (or whose maker gave none).
+    // Makers must give the same clip every time: one may run twice when taken while in the making.
     AudioClipPtr Take(const std::string& key);
     bool IsMade(const std::string& key) const;
 
@@ -44,7 +45,8 @@ private:
         AudioClipPtr clip;
     };
     void Work();
-    // Runs the job's maker with the lock released; the job is Made when it returns.
+    // Runs the job's maker with the lock released; the job is Made when it returns (by whichever
+    // of two makers finished first).
     void Make(std::unique_lock<std::mutex>& lock, Job& job);
 
     mutable std::mutex mutex;

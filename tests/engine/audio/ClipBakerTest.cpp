@@ -17,17 +17,21 @@ AudioClipPtr Clip(const char* name) {
     return AudioClip::Silent(name, 2, 48000, 0.1);
 }
 
-// Keeps the worker busy with a first clip until released, so the test knows where the rest are.
+// Holds the worker up on its first clip until released, so the test knows where the rest are.
+// Later calls of the same maker (the taker's own) return at once.
 struct BusyWorker {
     std::promise<void> release;
     std::shared_future<void> released{release.get_future().share()};
     std::promise<void> startedPromise;
     std::future<void> started{startedPromise.get_future()};
+    std::atomic<int> calls{0};
 
     ClipBaker::Maker Maker() {
         return [this] {
-            startedPromise.set_value();
-            released.wait();
+            if (calls++ == 0) {
+                startedPromise.set_value();
+                released.wait();
+            }
             return Clip("busy");
         };
     }
@@ -52,19 +56,16 @@ TEST(ClipBaker, AClipStillQueuedIsMadeAtOnceOnTheThreadThatTakesIt) {
     busy.release.set_value();
 }
 
-TEST(ClipBaker, TakingAClipInTheMakingWaitsForIt) {
-    BusyWorker busy;  // outlives the baker, whose worker it holds up
+TEST(ClipBaker, AClipTheWorkerIsStillMakingIsMadeByTheTakerRatherThanWaitedFor) {
+    BusyWorker busy;
     ClipBaker baker;
     baker.Prepare("busy", busy.Maker());
     busy.started.wait();
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        busy.release.set_value();
-    });
-    const AudioClipPtr clip = baker.Take("busy");
-    releaser.join();
+    const AudioClipPtr clip = baker.Take("busy");  // the worker is still held up
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "busy");
+    EXPECT_EQ(busy.calls.load(), 2);
+    busy.release.set_value();
 }
 
 TEST(ClipBaker, MakesEachKeyOnceAndKeepsIt) {
