@@ -14,6 +14,7 @@
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/TribunManager.h"
+#include "game/penalty/TribunSound.h"
 
 namespace game {
 
@@ -154,6 +155,7 @@ void PlayManager::StartPenaltyShootoutMode() {
     if (hudPlayManager) hudPlayManager->DisableScorePanel();
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
+    TribunSound::PreparePenalties(0);
     MatchScript* match = SpawnPenalties();
     if (!match || !gm) return;
     if (PlayerTeamNumber() == gm->playingTeam1) {
@@ -176,6 +178,7 @@ void PlayManager::StartSinglePenaltyMode(bool isPlayerUsing, int timeMin, int t1
                           {"spot", lastPositionFreekickPosNum}});
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
+    TribunSound::PreparePenalties(0);
     if (MatchScript* match = SpawnPenalties())
         match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
     if (hudPlayManager)
@@ -190,6 +193,7 @@ void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int 
     isThereAFreekick = true;
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
+    TribunSound::PrepareFreekick();
     FreekickPlayManager* freekick = SpawnFreekick();
     if (freekick) freekick->InitFreekick(PlayerSquad(), OtherSquad(), isPlayer);
     engine::Events::Emit({{"event", "setpiece"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -48,7 +49,6 @@ std::string ClipKey(int num) {
 
 void TribunSound::Awake() {
     tribunSound = this;
-    PrepareClips();
     draws.Seed(static_cast<std::uint64_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     if (anons.empty()) {
         anons = {"Welcome to the stadium. Please enjoy the match.",
@@ -61,7 +61,7 @@ void TribunSound::OnDestroy() {
     if (tribunSound == this) tribunSound = nullptr;
 }
 
-int TribunSound::ClipFor(int which, int shNum, engine::RandomGenerator& draws) {
+std::pair<int, int> TribunSound::ClipRange(int which, int shNum) {
     // [which][stage]: first and last clip of the range drawn from.
     static constexpr int kRanges[3][3][2] = {
         {{3, 5}, {1, 2}, {0, 0}},
@@ -70,8 +70,12 @@ int TribunSound::ClipFor(int which, int shNum, engine::RandomGenerator& draws) {
     };
     const int row = which <= 0 ? 0 : (which == 1 ? 1 : 2);
     const int stage = shNum <= 3 ? 0 : (shNum <= 8 ? 1 : 2);
-    const int* range = kRanges[row][stage];
-    return draws.RangeInt(range[0], range[1] + 1);
+    return {kRanges[row][stage][0], kRanges[row][stage][1]};
+}
+
+int TribunSound::ClipFor(int which, int shNum, engine::RandomGenerator& draws) {
+    const auto [first, last] = ClipRange(which, shNum);
+    return draws.RangeInt(first, last + 1);
 }
 
 float TribunSound::Intensity(int num) {
@@ -92,20 +96,32 @@ engine::AudioClipPtr TribunSound::Render(int num) {
     return engine::CrowdSynth::Ambience(design.intensity, kTensionSeconds, seed);
 }
 
-void TribunSound::PrepareClips() {
-    // A free kick's two outcomes, then a shoot-out's clips pair by pair.
-    static constexpr std::array<int, kClips> kFirstNeeded = {
-        kFreekickGoal, kFreekickMiss, 3, 4, 5, 9, 10, 14, 15, 1, 2, 7, 8, 12, 13, 0, 11};
-    for (const int num : kFirstNeeded) {
-        engine::ClipBaker::Shared().Prepare(ClipKey(num), [num] { return Render(num); });
+void TribunSound::Prepare(int num) {
+    engine::ClipBaker::Shared().Prepare(ClipKey(num), [num] { return Render(num); });
+}
+
+void TribunSound::PrepareFreekick() {
+    Prepare(kFreekickGoal);
+    Prepare(kFreekickMiss);
+}
+
+void TribunSound::PreparePenalties(int shNum) {
+    // This kick's stage and the next, so the clips are made before the shoot-out gets there.
+    for (const int kick : {shNum, shNum <= 3 ? 4 : 9}) {
+        for (int which = 0; which < 3; ++which) {
+            const auto [first, last] = ClipRange(which, kick);
+            for (int num = first; num <= last; ++num) Prepare(num);
+        }
     }
 }
 
 void TribunSound::PlayThisSound(int num) {
     if (num < 0 || num >= kClips) return;
     excitement = std::max(excitement, Intensity(num));
-    if (!clips[static_cast<size_t>(num)])
+    if (!clips[static_cast<size_t>(num)]) {
+        Prepare(num);  // nothing if asked for already
         clips[static_cast<size_t>(num)] = engine::ClipBaker::Shared().Take(ClipKey(num));
+    }
     if (!audioSource || !clips[static_cast<size_t>(num)]) return;
     audioSource->PlayOneShot(clips[static_cast<size_t>(num)], 0.4f + 0.6f * Intensity(num));
 }
@@ -118,6 +134,7 @@ void TribunSound::Update() {
 }
 
 void TribunSound::TribunSoundsPenalty(int which, int shNum) {
+    PreparePenalties(shNum);
     tempRndAudioNum = ClipFor(which, shNum, draws);
     PlayThisSound(tempRndAudioNum);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -26,8 +27,8 @@ public:
 
     static TribunSound* tribunSound;
 
-    // Synthesised on a worker thread from the first Awake on (each takes up to 0.4 s) and shared by
-    // every later scene; a clip is fetched here the first time this scene plays it.
+    // Synthesised on a worker thread once a mode asks for them (each takes up to 0.4 s) and shared
+    // by every later scene; a clip is fetched here the first time this scene plays it.
     std::array<engine::AudioClipPtr, kClips> clips;
     std::vector<std::string> anons;
     engine::Ref<engine::AudioSource> audioSource;
@@ -46,6 +47,12 @@ public:
 
     // The clip a penalty reaction plays: which 0 goal, 1 miss, 2 tension or time-out; shNum the pair.
     static int ClipFor(int which, int shNum, engine::RandomGenerator& draws);
+    // The first and last clip ClipFor draws from.
+    static std::pair<int, int> ClipRange(int which, int shNum);
+    // Has the reactions a mode will play made ahead, off the game's thread: a free kick's two, or
+    // those of this penalty's stage of a shoot-out and of the next.
+    static void PrepareFreekick();
+    static void PreparePenalties(int shNum);
     // How loud and frantic the crowd in clip num is, 0 to 1.
     static float Intensity(int num);
 
@@ -55,8 +62,7 @@ public:
 
 private:
     static engine::AudioClipPtr Render(int num);
-    // Asks the worker for every clip, those a match is likely to play first at the front.
-    static void PrepareClips();
+    static void Prepare(int num);
 
     // Its own draws, seeded once from the game's: which cheer plays must not shift the kicks.
     engine::RandomGenerator draws;
