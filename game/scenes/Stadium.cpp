@@ -134,7 +134,7 @@ StandMeshes StandMesh(const StandSpec& s, std::vector<Vector3>& seatFronts) {
     out.terraces->Append(Panel(local(0, kFrontHeight, 0), local(s.length, kFrontHeight, 0),
                                local(0, top, depth), local(s.length, top, depth),
                                Vector2(1.0f, static_cast<float>(s.tiers) * 0.5f)));
-    // The wall at the front, and one at each end down to the ground, seen from either side.
+    // A wall at the front under the first tread, and one at each end, which is seen from either side.
     const engine::Mesh front = Panel(local(0, 0, 0), local(s.length, 0, 0), local(0, kFrontHeight, 0),
                                      local(s.length, kFrontHeight, 0));
     out.structure->Append(front, Matrix4(1.0f), &concrete);
