@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -442,7 +443,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
                 : glm::distance(glm::clamp(view.position, box.min, box.max), view.position);
         DrawItem item{r, mesh, d.model, distance, DrawItem::Shadow::None, {}, {}};
         if (shadowed) PlanShadow(item, box, view, settings);
-        (r->material->transparent() ? blended : opaque).push_back(item);
+        (r->material->transparent() ? blended : opaque).push_back(std::move(item));
     }
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         const int orderA = a.renderer->drawOrder, orderB = b.renderer->drawOrder;

@@ -141,16 +141,16 @@ PixelRect ShadowFootprint::Texels(int mapSize, int pad) const {
 
 std::vector<Bounds> ShadowFootprint::On(const Bounds& receiver) const {
     std::vector<Bounds> parts;
-    if (!receiver.valid) return parts;
+    if (!receiver.valid || groups.empty()) return parts;
+    const Bounds light = receiver.Transformed(toLight);
     for (const Group& g : groups) {
-        const Bounds part = On(g, receiver);
+        const Bounds part = On(g, receiver, light);
         if (part.valid) parts.push_back(part);
     }
     return parts;
 }
 
-Bounds ShadowFootprint::On(const Group& g, const Bounds& receiver) const {
-    const Bounds light = receiver.Transformed(toLight);
+Bounds ShadowFootprint::On(const Group& g, const Bounds& receiver, const Bounds& light) const {
     const Vector3 &lo = light.min, &hi = light.max;
     if (hi.x < g.lightMin.x || lo.x > g.lightMax.x || hi.y < g.lightMin.y || lo.y > g.lightMax.y ||
         hi.z < g.lightMin.z) {

@@ -50,7 +50,8 @@ private:
         Vector3 lightMin, lightMax;  // the casters in light clip space
         Vector3 cap[4];              // world corners of the footprint's light-facing end
     };
-    Bounds On(const Group& group, const Bounds& receiver) const;
+    // `light` is the receiver's box in light clip space.
+    Bounds On(const Group& group, const Bounds& receiver, const Bounds& light) const;
 
     std::vector<Group> groups;
     Vector3 direction{0.0f, -1.0f, 0.0f};
