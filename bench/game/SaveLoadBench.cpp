@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "game/career/GsWorld.h"
 #include "game/core/GameManager.h"
+#include "game/core/GsWorld.h"
 #include "game/core/PlayerDataFile.h"
 #include "game/scenes/GameScenes.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "game/career/GsWorld.h"
+#include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
 #include "game/core/SquadData.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/nrbf/NrbfDateTime.h"
-#include "game/career/IntGrid.h"
+#include "game/core/IntGrid.h"
 
 namespace game {
 

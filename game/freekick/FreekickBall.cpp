@@ -17,10 +17,10 @@
 #include "game/freekick/FreekickKeeper.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/WallMan.h"
-#include "game/penalty/GoalPostCont.h"
-#include "game/penalty/Speeker.h"
-#include "game/penalty/TribunSound.h"
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/GoalPostCont.h"
+#include "game/pitch/Speeker.h"
+#include "game/pitch/TribunSound.h"
+#include "game/pitch/Triggerer.h"
 
 // Tuning. The ball gets one waypoint nearer each physics step once the steering gain is above about
 // 0.55 / step (the waypoints lie 0.35 to 0.55 m apart), so its speed is the waypoint spacing per step:

@@ -16,7 +16,7 @@
 #include "game/freekick/FreekickDefenceAnimators.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/GoalKeeperController.h"
-#include "game/penalty/IKControl.h"
+#include "game/pitch/IKControl.h"
 
 namespace game {
 

@@ -30,7 +30,7 @@
 #include "game/freekick/WallMan.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/PlayManager.h"
-#include "game/penalty/Speeker.h"
+#include "game/pitch/Speeker.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "game/freekick/WallMan.h"
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/Triggerer.h"
 
 namespace game {
 

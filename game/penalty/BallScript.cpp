@@ -14,10 +14,10 @@
 #include "engine/platform/Vibration.h"
 #include "game/core/GameManager.h"
 #include "game/penalty/GoalKeeperController.h"
-#include "game/penalty/GoalPostCont.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/GoalPostCont.h"
+#include "game/pitch/Triggerer.h"
 
 namespace game {
 

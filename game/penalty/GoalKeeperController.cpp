@@ -14,8 +14,8 @@
 #include "game/freekick/FreekickDefenceAnimators.h"
 #include "game/freekick/FreekickKeeper.h"
 #include "game/penalty/BallScript.h"
-#include "game/penalty/IKControl.h"
 #include "game/penalty/MatchScript.h"
+#include "game/pitch/IKControl.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/penalty/MatchScript.h"
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/Triggerer.h"
 
 namespace game {
 

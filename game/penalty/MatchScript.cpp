@@ -16,10 +16,10 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/ScoreManager.h"
-#include "game/penalty/Speeker.h"
 #include "game/penalty/SwipeTrail.h"
-#include "game/penalty/TribunManager.h"
-#include "game/penalty/TribunSound.h"
+#include "game/pitch/Speeker.h"
+#include "game/pitch/TribunManager.h"
+#include "game/pitch/TribunSound.h"
 
 namespace game {
 

@@ -27,13 +27,13 @@
 #include "game/penalty/BallScript.h"
 #include "game/penalty/CameraController.h"
 #include "game/penalty/GoalKeeperController.h"
-#include "game/penalty/GoalNetMesh.h"
-#include "game/penalty/GoalPostCont.h"
-#include "game/penalty/IKControl.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
-#include "game/penalty/Triggerer.h"
-#include "game/scenes/Stadium.h"
+#include "game/pitch/GoalNetMesh.h"
+#include "game/pitch/GoalPostCont.h"
+#include "game/pitch/IKControl.h"
+#include "game/pitch/Stadium.h"
+#include "game/pitch/Triggerer.h"
 
 namespace game {
 

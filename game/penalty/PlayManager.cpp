@@ -13,8 +13,8 @@
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchScript.h"
-#include "game/penalty/TribunManager.h"
-#include "game/penalty/TribunSound.h"
+#include "game/pitch/TribunManager.h"
+#include "game/pitch/TribunSound.h"
 
 namespace game {
 

@@ -17,14 +17,14 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
-#include "game/penalty/GoalNetMesh.h"
-#include "game/scenes/Stadium.h"
+#include "game/pitch/GoalNetMesh.h"
+#include "game/pitch/Stadium.h"
 
 namespace game {
 

@@ -26,8 +26,8 @@
 #include "game/freekick/FreekickTemplates.h"
 #include "game/freekick/HUDFreekick.h"
 #include "game/penalty/PenaltyTemplates.h"
+#include "game/pitch/Stadium.h"
 #include "game/scenes/CoreTemplates.h"
-#include "game/scenes/Stadium.h"
 #include "game/scenes/UiKit.h"
 #include "game/training/TrainingLobut.h"
 

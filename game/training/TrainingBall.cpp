@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Vibration.h"
 #include "game/penalty/BallScript.h"
-#include "game/penalty/GoalPostCont.h"
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/GoalPostCont.h"
+#include "game/pitch/Triggerer.h"
 #include "game/training/TrainingManager.h"
 
 namespace game {

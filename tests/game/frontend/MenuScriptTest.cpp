@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
-#include "game/career/GsWorld.h"
+#include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/FlagGraphic.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/UiTest.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
-#include "game/penalty/Speeker.h"
-#include "game/penalty/TribunManager.h"
-#include "game/penalty/TribunSound.h"
+#include "game/pitch/Speeker.h"
+#include "game/pitch/TribunManager.h"
+#include "game/pitch/TribunSound.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {

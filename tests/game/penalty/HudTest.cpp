@@ -20,7 +20,7 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
-#include "game/scenes/Stadium.h"
+#include "game/pitch/Stadium.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {

@@ -14,7 +14,7 @@
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyTemplates.h"
-#include "tests/game/career/SquadSamples.h"
+#include "tests/game/core/SquadSamples.h"
 
 namespace game::test {
 namespace {

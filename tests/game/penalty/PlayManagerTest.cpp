@@ -25,8 +25,8 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/pitch/Stadium.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/Stadium.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {

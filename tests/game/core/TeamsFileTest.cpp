@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/Log.h"
 #include "game/core/TeamsFile.h"
 #include "tests/game/core/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "game/career/GsAmerica.h"
+#include "game/core/GsAmerica.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/career/IntGrid.h"
-#include "game/career/KnockoutProgress.h"
+#include "game/core/IntGrid.h"
+#include "game/core/KnockoutProgress.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/penalty/IKControl.h"
+#include "game/pitch/IKControl.h"
 
 namespace game::test {
 namespace {

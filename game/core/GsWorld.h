@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/career/IntGrid.h"
-#include "game/career/KnockoutProgress.h"
+#include "game/core/IntGrid.h"
+#include "game/core/KnockoutProgress.h"
 
 namespace game {
 

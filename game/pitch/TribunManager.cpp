@@ -1,4 +1,4 @@
-#include "game/penalty/TribunManager.h"
+#include "game/pitch/TribunManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

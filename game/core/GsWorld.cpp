@@ -1,4 +1,4 @@
-#include "game/career/GsWorld.h"
+#include "game/core/GsWorld.h"
 
 #include "engine/core/AtomicFile.h"
 

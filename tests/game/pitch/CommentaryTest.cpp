@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/penalty/Speeker.h"
+#include "game/pitch/Speeker.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game::test {

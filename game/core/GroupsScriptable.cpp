@@ -1,4 +1,4 @@
-#include "game/career/GroupsScriptable.h"
+#include "game/core/GroupsScriptable.h"
 
 namespace game {
 

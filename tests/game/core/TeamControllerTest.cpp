@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
-#include "tests/game/career/SquadSamples.h"
+#include "tests/game/core/SquadSamples.h"
 
 namespace game {
 namespace {

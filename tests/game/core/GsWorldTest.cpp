@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/career/GroupsScriptable.h"
-#include "game/career/GsAmerica.h"
-#include "game/career/GsWorld.h"
+#include "game/core/GroupsScriptable.h"
+#include "game/core/GsAmerica.h"
+#include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TeamsScriptable.h"
 #include "tests/game/core/TempFolder.h"

@@ -13,8 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "game/penalty/TribunManager.h"
-#include "game/penalty/TribunSound.h"
+#include "game/pitch/TribunManager.h"
+#include "game/pitch/TribunSound.h"
 
 namespace game::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/FootballerAppearance.h"
 #include "game/core/ShooterController.h"
-#include "tests/game/career/SquadSamples.h"
+#include "tests/game/core/SquadSamples.h"
 
 namespace game {
 namespace {

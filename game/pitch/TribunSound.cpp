@@ -1,4 +1,4 @@
-#include "game/penalty/TribunSound.h"
+#include "game/pitch/TribunSound.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/penalty/IKControl.h"
+#include "game/pitch/IKControl.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/penalty/GoalNetMesh.h"
+#include "game/pitch/GoalNetMesh.h"
 
 #include "engine/physics/ClothNet.h"
 #include "engine/render/Bitmap.h"

@@ -1,4 +1,4 @@
-#include "game/penalty/GoalPostCont.h"
+#include "game/pitch/GoalPostCont.h"
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ClothNet.h"

@@ -1,4 +1,4 @@
-#include "game/penalty/Triggerer.h"
+#include "game/pitch/Triggerer.h"
 
 #include "engine/core/GameObject.h"
 

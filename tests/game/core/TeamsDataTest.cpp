@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "game/career/GsWorld.h"
 #include "engine/core/AssetPath.h"
+#include "game/core/GsWorld.h"
 #include "game/core/TeamsFile.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/penalty/Speeker.h"
+#include "game/pitch/Speeker.h"
 
 #include <fstream>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/scenes/Stadium.h"
+#include "game/pitch/Stadium.h"
 
 #include <array>
 #include <string>
