@@ -10,12 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/KickedBall.h"
+#include "game/core/PenaltyKickFlow.h"
 #include "game/core/TeamController.h"
-#include "game/freekick/FreekickDefenceAnimators.h"
-#include "game/freekick/Freekicker.h"
-#include "game/freekick/WallMan.h"
-#include "game/penalty/BallScript.h"
-#include "game/penalty/MatchScript.h"
 
 namespace game {
 
@@ -38,27 +35,6 @@ void ShooterController::ApplyAppearance() {
     }
 }
 
-void ShooterController::AddTiredness(float teamTiredV) {
-    if (isRedCard || isInjury) return;
-    tiredValue += teamTiredV * -0.01f * 0.2f;
-}
-
-void ShooterController::AnotherMinute() {
-    if (isRedCard || isInjury || !isPlaying) return;
-    playedTimeCounter += 1.0f;
-    if (playedTimeCounter > kMinutesBeforeRating) {
-        ratingStr = std::to_string(static_cast<int>(ratingValue));
-        isPlayed = true;
-    } else {
-        ratingStr.assign(1, '-');  // assign: GCC 12 warns falsely about operator= with a literal here
-    }
-    tiredValue -= engine::Random::Range(0.0f, isKeeper ? kKeeperMinuteTiring : kOutfieldMinuteTiring);
-}
-
-void ShooterController::AddRatings(float val) {
-    ratingValue = std::min(ratingValue + val, kMaxRating);
-}
-
 void ShooterController::DeactivateAllOthers() {
     if (!isKeeper && wallMan) engine::Destroy(wallMan.Get());
     for (const auto& part : pitchParts) {
@@ -70,7 +46,7 @@ void ShooterController::DeactivateAllOthers() {
 
 // ---- Penalty taker ----
 
-void ShooterController::FindMatchScript(MatchScript* ms) {
+void ShooterController::FindMatchScript(PenaltyKickFlow* ms) {
     matchScript = ms;
     if (!anim) anim = GetComponent<engine::Animator>();
     if (!takerEventsRegistered) {
@@ -87,7 +63,7 @@ void ShooterController::BornPos() {
     transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, -40.0f));
 }
 
-void ShooterController::FindBall(BallScript* ball) {
+void ShooterController::FindBall(KickedBall* ball) {
     ballScript = ball;
     if (!matchScript) return;
     if (isLeftFoot) {
@@ -168,38 +144,6 @@ void ShooterController::Dress(const TeamController& team) {
     rig->SetAppearance(ToRigAppearance<engine::FootballerAppearance>(
         isKeeper ? team.teamKeeperShirtColor : team.teamMainShirtColor,
         isKeeper ? team.teamKeeperNumColor : team.teamShirtNumColor, ""));
-}
-
-Freekicker* ShooterController::ActivateFreekickerMode() {
-    isAiShooter = false;
-    auto* taker = dynamic_cast<Freekicker*>(freekicker.Get());
-    if (!taker) {
-        taker = gameObject().AddComponent<Freekicker>();
-        freekicker = taker;
-    }
-    taker->animator = anim;
-    taker->shootPower = shootPower;
-    taker->canShootTopOfWall = canShootTopOfWall;
-    taker->canTrivela = canTrivela;
-    taker->SetEnabled(true);
-    taker->InitFreekicker(isLeftFoot, freekickPower);
-    if (mesh) mesh->SetActive(true);
-    return taker;
-}
-
-WallMan* ShooterController::ActivateWallManMode() {
-    if (mesh) mesh->SetActive(true);
-    if (!wallManAC) wallManAC = FreekickDefenceAnimators::WallMan();
-    if (anim) anim->SetRuntimeAnimatorController(wallManAC);
-    SetEnabled(false);
-    auto* man = dynamic_cast<WallMan*>(wallMan.Get());
-    if (!man) {
-        man = gameObject().AddComponent<WallMan>();
-        wallMan = man;
-    }
-    man->animator = anim;
-    man->SetEnabled(true);
-    return man;
 }
 
 }  // namespace game

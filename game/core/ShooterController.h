@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/FlagDesign.h"
-#include "game/core/FootballerData.h"
+#include "game/core/Footballer.h"
 
 namespace engine {
 class Animator;
@@ -17,26 +17,17 @@ class RuntimeAnimatorController;
 
 namespace game {
 
-class BallScript;
-class Freekicker;
-class MatchScript;
+class KickedBall;
+class PenaltyKickFlow;
 class TeamController;
-class WallMan;
 
-// A footballer: the template's data, his condition in the current match and, on the pitch, the
-// roles he plays. Squads keep spawned footballers as data holders (see DeactivateAllOthers).
-class ShooterController : public engine::Component, public FootballerData {
+// A spawned footballer: his data and match condition (Footballer), his looks and, on the pitch, the
+// roles he plays; he takes penalties himself, and the free-kick mode switches him to its taker and
+// wall roles (FreekickRoles). Squads keep spawned footballers as data holders (see
+// DeactivateAllOthers).
+class ShooterController : public engine::Component, public Footballer {
 public:
-    // Match condition; lives for one match, never saved.
-    bool isRedCard = false;
-    bool isYellowCard = false;
-    bool isInjury = false;
-    bool isPlaying = false;  // on the pitch in the current manager-mode match
-    bool isPlayed = false;   // more than 14 minutes played
-    std::string ratingStr = "-";
-    float playedTimeCounter = 0.0f;  // minutes on the pitch
-
-    // Pitch roles of the same footballer, set by the body that builds them.
+    // Pitch roles of the same footballer, set by the mode that switches him to them.
     engine::Ref<engine::Component> freekicker;
     engine::Ref<engine::Component> wallMan;
     std::shared_ptr<engine::RuntimeAnimatorController> wallManAC;  // the wall man's animations
@@ -56,11 +47,6 @@ public:
 
     void Awake() override;
 
-    // Lowers stamina by the team's tiredness (0 to 100 takes up to 0.2); not when sent off or injured.
-    void AddTiredness(float teamTiredV);
-    // One simulated minute on the pitch: time, rating text and a little stamina.
-    void AnotherMinute();
-    void AddRatings(float val);
     // Strips a spawned footballer down to a data holder: no model, animator, body or pitch roles.
     void DeactivateAllOthers();
     void SetAmblemOnShirt(const FlagDesign& amblem) { amblemOnShirt = amblem; }
@@ -71,11 +57,6 @@ public:
     RigLook ToRigAppearance(const engine::Vector4& shirtColour, const engine::Vector4& numberColour,
                             std::string emblem) const;
 
-    static constexpr float kKeeperMinuteTiring = 0.005f;
-    static constexpr float kOutfieldMinuteTiring = 0.03f;
-    static constexpr float kMaxRating = 10.0f;
-    static constexpr float kMinutesBeforeRating = 14.0f;
-
     // ---- Penalty taker ----
     // The taker's swipe, shot and AI timing join here with the penalty mode.
     bool isShooted = false;  // kicked, or celebrating
@@ -85,16 +66,16 @@ public:
     engine::Vector3 shooterR{0.0f};
     engine::Vector3 shooterL{0.0f};
     engine::Ref<engine::Animator> anim;
-    engine::Ref<BallScript> ballScript;
-    engine::Ref<MatchScript> matchScript;
+    engine::Ref<KickedBall> ballScript;
+    engine::Ref<PenaltyKickFlow> matchScript;
     bool takerEventsRegistered = false;
     static constexpr float kCareerAiShootTime = 3.5f;
     static constexpr float kComputerPower = 6.0f;
 
     void Update() override;
-    void FindMatchScript(MatchScript* ms);
+    void FindMatchScript(PenaltyKickFlow* ms);
     void BornPos();
-    void FindBall(BallScript* ball);
+    void FindBall(KickedBall* ball);
     void PreAnim();
     void GoForUse();
     void WalkAnim();
@@ -107,13 +88,8 @@ public:
     // The run-up spot of his foot, in world space.
     engine::Vector3 RunUpSpot() const { return isLeftFoot ? shooterL : shooterR; }
 
-    // ---- Free-kick taker ----
-    // Leaves the penalty taker's role and takes the free kick: his Freekicker, set from his skills.
-    Freekicker* ActivateFreekickerMode();
     // His team's kit (the keeper's for a keeper) with the team's emblem on the shirt.
     void Dress(const TeamController& team);
-    // Stands in the free-kick wall: his WallMan, with the wall's animations.
-    WallMan* ActivateWallManMode();
 
 private:
     void ApplyAppearance();

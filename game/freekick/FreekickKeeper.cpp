@@ -12,10 +12,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/core/PenaltyKeeperRole.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickDefenceAnimators.h"
 #include "game/freekick/FreekickPlayManager.h"
-#include "game/penalty/GoalKeeperController.h"
 #include "game/pitch/IKControl.h"
 
 namespace game {
@@ -83,7 +83,7 @@ float FreekickKeeper::StartX(float ballX, float ballZ, bool wall) {
 void FreekickKeeper::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!ikControl) ikControl = GetComponent<IKControl>();
-    if (!goalKeeperController) goalKeeperController = GetComponent<GoalKeeperController>();
+    if (!goalKeeperController) goalKeeperController = GetComponent<PenaltyKeeperRole>();
     DeriveSkills();
 }
 

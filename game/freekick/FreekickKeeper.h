@@ -15,7 +15,7 @@ class RuntimeAnimatorController;
 namespace game {
 
 class FreekickBall;
-class GoalKeeperController;
+class PenaltyKeeperRole;
 class IKControl;
 
 // The keeper in a free kick. He never sees the ball's path, only the aimed point on the goal
@@ -70,7 +70,7 @@ public:
     bool isOnSideStep = false;
     bool ballGoingNumberFinded = false;
     std::shared_ptr<engine::RuntimeAnimatorController> freekickerController;
-    engine::Ref<GoalKeeperController> goalKeeperController;
+    engine::Ref<PenaltyKeeperRole> goalKeeperController;
     bool ballFinded = false;
 
     void Awake() override;

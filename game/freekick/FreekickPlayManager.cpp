@@ -18,18 +18,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/core/SetPieceDirector.h"
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickCamera.h"
 #include "game/freekick/FreekickKeeper.h"
+#include "game/freekick/FreekickRoles.h"
 #include "game/freekick/FreekickShootPoint.h"
 #include "game/freekick/FreekickShotRecord.h"
 #include "game/freekick/Freekicker.h"
 #include "game/freekick/HUDFreekick.h"
 #include "game/freekick/WallMan.h"
-#include "game/penalty/GoalKeeperController.h"
-#include "game/penalty/PlayManager.h"
 #include "game/pitch/Speeker.h"
 
 namespace game {
@@ -146,8 +146,8 @@ void FreekickPlayManager::InitFreekick(TeamController* playerTeam, TeamControlle
         return;
     }
     if (randomShootPoint) {
-        const PlayManager* director = PlayManager::playManager;
-        const int drawn = director ? director->lastPositionFreekickPosNum : -1;
+        const SetPieceDirector* director = SetPieceDirector::director;
+        const int drawn = director ? director->DrawnFreekickSpot() : -1;
         currentShootPoint = drawn >= 0 && drawn < SpotCount() ? drawn : engine::Random::Range(0, SpotCount());
     }
     if (currentShootPoint < 0 || currentShootPoint >= SpotCount()) currentShootPoint = 0;
@@ -171,7 +171,7 @@ void FreekickPlayManager::InitFreekick(TeamController* playerTeam, TeamControlle
     // A scene's camera is enabled only once the scene is built, after this mode's builder ran.
     if (!cam) cam = engine::Camera::main();
     if (freekickCamera) freekickCamera->UseCamera(cam);
-    freekicker = taker->ActivateFreekickerMode();
+    freekicker = FreekickRoles::ActivateFreekickerMode(*taker);
     if (freekicker) freekicker->freekickStarterP = freekickStarterP;
     if (freekickCamera) freekickCamera->InitCamera(tempShooter, tempKeeper);
     isPlayerUser = isPlayerUsing;
@@ -191,8 +191,7 @@ void FreekickPlayManager::InitFreekick(TeamController* playerTeam, TeamControlle
         }
     }
 
-    if (auto* role = keeper->GetComponent<GoalKeeperController>())
-        freekickKeeper = role->ActivateFreekickerMode();
+    freekickKeeper = FreekickRoles::ActivateKeeperMode(*keeper);
 
     engine::GameObject* spotObject = CurrentSpot();
     auto* spot = spotObject->GetComponent<FreekickShootPoint>();
@@ -249,7 +248,7 @@ void FreekickPlayManager::InitFreekick(TeamController* playerTeam, TeamControlle
         if (hUDFreekick) hUDFreekick->tutoMode = true;
         return;
     }
-    if (PlayManager::playManager) PlayManager::playManager->OpenAnimatedTribuns(true);
+    if (SetPieceDirector::director) SetPieceDirector::director->OpenAnimatedTribuns(true);
     Invoke(&FreekickPlayManager::LateSpeekerTalk, kLateSpeakSeconds);
     if (hUDFreekick) hUDFreekick->ShooterTimerStart();
     if (!isPlayerUser) InitAIFreekick();
@@ -276,7 +275,7 @@ void FreekickPlayManager::BuildWall(TeamController& defending) {
         engine::GameObject* man = engine::Instantiate(wallMansP[static_cast<size_t>(i)], ballWorld,
                                                       transform().rotation(), &transform());
         auto* footballer = man->GetComponent<ShooterController>();
-        WallMan* role = footballer ? footballer->ActivateWallManMode() : nullptr;
+        WallMan* role = footballer ? FreekickRoles::ActivateWallManMode(*footballer) : nullptr;
         if (footballer) footballer->Dress(defending);
         tempWallMan = man;
         const bool lying = i == standing;
@@ -498,10 +497,10 @@ void FreekickPlayManager::FinalizeFreekick(bool isGoll) {
     if (!isGoll) return;
     Invoke(&FreekickPlayManager::ChangeCameraAfterFreekick, kResultCameraSeconds);
     const GameManager* gm = GameManager::manager;
-    if (!gm || !PlayManager::playManager) return;
+    if (!gm || !SetPieceDirector::director) return;
     const int playerCountry = gm->isItQuickMatch ? gm->tempSelectedCountyForQuickMatch : gm->selectedCountry;
     const bool isT1 = playerCountry == (isPlayerUser ? gm->playingTeam1 : gm->playingTeam2);
-    PlayManager::playManager->ChangeScoreboardItsGoal(isT1);
+    SetPieceDirector::director->ChangeScoreboardItsGoal(isT1);
 }
 
 FreekickPlayManager::Outcome FreekickPlayManager::Result() const {
@@ -532,7 +531,7 @@ void FreekickPlayManager::ChangeCameraAfterFreekick() {
     if (!isGoal && ball) {
         if (auto* ballScript = ball->GetComponent<FreekickBall>()) ballScript->DisableBallMesh();
     }
-    if (!tutoFreekick && PlayManager::playManager) PlayManager::playManager->OpenAnimatedTribuns(false);
+    if (!tutoFreekick && SetPieceDirector::director) SetPieceDirector::director->OpenAnimatedTribuns(false);
 }
 
 void FreekickPlayManager::DestroyFreekickSMB() {
@@ -544,7 +543,7 @@ void FreekickPlayManager::DestroyFreekickSMB() {
     if (gm) gm->isPlayResultGoal = false;
     if (tempShooter) engine::Destroy(tempShooter.Get());
     if (tempKeeper) engine::Destroy(tempKeeper.Get());
-    if (PlayManager::playManager) PlayManager::playManager->BackFromFreekickMode(goal);
+    if (SetPieceDirector::director) SetPieceDirector::director->BackFromFreekickMode(goal);
 }
 
 void FreekickPlayManager::LateSpeekerTalk() {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/core/FreekickSetPiece.h"
 #include "game/penalty/SwipeTrail.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class WallMan;
 // Everything of the kick lives in the director's frame: goal line at local z goalLine.z (5), centre
 // line x 0, ground y 0, spots at negative z. The frame is only translated, so world directions are
 // frame directions; use InFrame for positions (the ball's waypoints are world positions).
-class FreekickPlayManager : public engine::Component {
+class FreekickPlayManager : public FreekickSetPiece {
 public:
     // The first director that finds this empty takes it; cleared when that one is destroyed.
     static FreekickPlayManager* freekickPlayManager;
@@ -136,7 +137,9 @@ public:
     void Start() override;
     void Update() override;
 
-    void InitFreekick(TeamController* playerTeam, TeamController* oppoTeam, bool isPlayerUsing);
+    void InitFreekick(TeamController* playerTeam, TeamController* oppoTeam, bool isPlayerUsing) override;
+    int ShootPoint() const override { return currentShootPoint; }
+    int WallSize() const override { return static_cast<int>(wallMenList.size()); }
     void InitAIFreekick();
     void ShootFreekick();
     void FinalizeFreekick(bool isGoll);

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/SetPieceDirector.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/Hud.h"
-#include "game/penalty/PlayManager.h"
 #include "game/scenes/UiKit.h"
 
 namespace game {
@@ -126,7 +126,7 @@ void HUDFreekick::OnApplicationPause(bool pause) {
     // Handed back here, once: the closing animation's hook must not hand it back again.
     director->singleFreekickDone = true;
     UiKit::Show(shooterTimerObj, false);
-    if (PlayManager::playManager) PlayManager::playManager->BackFromFreekickMode(false);
+    if (SetPieceDirector::director) SetPieceDirector::director->BackFromFreekickMode(false);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/core/KickedBall.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +21,7 @@ class MatchScript;
 // tells the keeper which zone it is heading for, then watches itself and reports the outcome once.
 // Positions are read in the penalty mode's frame (the ball's parent): the goal's centre line is x 0,
 // the ground y 0, the goal line z kGoalLineZ and the spot kSpotDistance in front of it.
-class BallScript : public engine::Component {
+class BallScript : public KickedBall {
 public:
     static constexpr float kGoalLineZ = 5.0f;
     static constexpr float kSpotDistance = 10.0f;
@@ -69,8 +70,8 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void FindGk(GoalKeeperController* gks, float shooterPower);
-    void Shoot(float power, float xDir, float yDir);
-    void AddForce();
+    void Shoot(float power, float xDir, float yDir) override;
+    void AddForce() override;
     // The one impulse and the spin of a kick at foot contact (also the training ball's).
     static void Kick(engine::Rigidbody& rigid, float dir, float height, float power);
     void WillBallGo();

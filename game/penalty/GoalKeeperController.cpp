@@ -11,8 +11,6 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/ShooterController.h"
-#include "game/freekick/FreekickDefenceAnimators.h"
-#include "game/freekick/FreekickKeeper.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/MatchScript.h"
 #include "game/pitch/IKControl.h"
@@ -263,29 +261,11 @@ void GoalKeeperController::ActivateShooterMode() {
     SetEnabled(false);
 }
 
-FreekickKeeper* GoalKeeperController::ActivateFreekickerMode() {
+void GoalKeeperController::HandOver(float handRadius) {
     SetEnabled(false);
     for (const engine::Ref<engine::SphereCollider>& hand : {leftHand, rightHand}) {
-        if (hand) hand->radius = kFreekickHandRadius;
+        if (hand) hand->radius = handRadius;
     }
-    auto* keeper = freekickKeeper.Get();
-    if (!keeper) {
-        keeper = gameObject().AddComponent<FreekickKeeper>();
-        if (keeperShooterController) {
-            keeper->jumpingReach = keeperShooterController->jumpingReach;
-            keeper->reflexes = keeperShooterController->reflexes;
-        }
-        keeper->DeriveSkills();
-        keeper->freekickerController = FreekickDefenceAnimators::Keeper();
-        freekickKeeper = keeper;
-    }
-    keeper->goalKeeperController = this;
-    keeper->animator = anim;
-    keeper->ikControl = ikControl;
-    keeper->SetEnabled(true);
-    keeper->InitFreekicker();
-    if (mesh) mesh->SetActive(true);
-    return keeper;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
+#include "game/core/PenaltyKeeperRole.h"
 
 namespace engine {
 class Animator;
@@ -17,14 +18,13 @@ class Transform;
 
 namespace game {
 
-class FreekickKeeper;
 class IKControl;
 class MatchScript;
 class ShooterController;
 
 // The goalkeeper in penalty play: his place in goal, the dive side chosen before the kick, the
 // zone the ball is heading for and his closing animation. Positions are in the penalty mode's frame.
-class GoalKeeperController : public engine::Component {
+class GoalKeeperController : public PenaltyKeeperRole {
 public:
     int currentSide = 1;  // 0 toward negative x, 1 the middle, 2 toward positive x
     bool shootFinalized = false;
@@ -47,7 +47,6 @@ public:
     engine::Ref<engine::CapsuleCollider> lFoot;
     std::shared_ptr<engine::RuntimeAnimatorController> shooterAnimatorController;
     engine::Ref<ShooterController> keeperShooterController;
-    engine::Ref<FreekickKeeper> freekickKeeper;  // his free-kick role, made when first needed
 
     void Awake() override;
     void FixedUpdate() override;
@@ -73,9 +72,8 @@ public:
     void SetFinalizationWeight(int weight);
     // The keeper takes a penalty: his own footballer data and the taker's animations.
     void ActivateShooterMode();
-    // The keeper faces a free kick: his FreekickKeeper takes over, with wider hands.
-    FreekickKeeper* ActivateFreekickerMode();
-    static constexpr float kFreekickHandRadius = 0.2f;
+    // The keeper faces a free kick: this role stops and his hands reach wider.
+    void HandOver(float handRadius) override;
 
     static constexpr float kWaitX = 30.0f;
     static constexpr float kWaitZ = -60.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/core/PenaltyKickFlow.h"
 
 namespace engine {
 class AudioSource;
@@ -26,7 +27,7 @@ class TeamController;
 
 // The penalty mode's flow: a shoot-out between two squads or one single penalty handed over by a
 // match. team1 is always the player's squad; the player's side kicks exactly when whichTeamUse is set.
-class MatchScript : public engine::Component {
+class MatchScript : public PenaltyKickFlow {
 public:
     static constexpr int kKeeperEntry = 10;
 
@@ -76,12 +77,12 @@ public:
     void MatchFinished(bool whoWin);
     void DestroyThisAndNewShoot();
     void GkSideSelect(int num);
-    void GkFlyAnim();
+    void GkFlyAnim() override;
     void IsSwipeTrailActive(bool isActive);
     void CameraShootFollow();
     void ChangeCameras(int value);
     void MatchEnd();
-    engine::Vector3 ShooterPoses(bool isHeLeft) const;
+    engine::Vector3 ShooterPoses(bool isHeLeft) const override;
 
 private:
     engine::GameObject* SpawnKeeper(TeamController& team);

@@ -6,11 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
+#include "game/core/FreekickSetPiece.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
-#include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchScript.h"
 #include "game/pitch/TribunManager.h"
@@ -194,23 +194,23 @@ void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int 
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
     TribunSound::PrepareFreekick();
-    FreekickPlayManager* freekick = SpawnFreekick();
+    FreekickSetPiece* freekick = SpawnFreekick();
     if (freekick) freekick->InitFreekick(PlayerSquad(), OtherSquad(), isPlayer);
     engine::Events::Emit({{"event", "setpiece"},
                           {"kind", "freekick"},
                           {"minute", timeMin},
                           {"score", {t1Scor, t2Scor}},
-                          {"spot", freekick ? freekick->currentShootPoint : lastPositionFreekickPosNum},
-                          {"wall", freekick ? static_cast<int>(freekick->wallMenList.size()) : 0}});
+                          {"spot", freekick ? freekick->ShootPoint() : lastPositionFreekickPosNum},
+                          {"wall", freekick ? freekick->WallSize() : 0}});
     if (hudPlayManager)
         hudPlayManager->SetScoreAndTimeInfos(timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
 }
 
-FreekickPlayManager* PlayManager::SpawnFreekick() {
+FreekickSetPiece* PlayManager::SpawnFreekick() {
     if (!freekicksP) return nullptr;
     objectsFreekick = engine::Instantiate(freekicksP);
     objectsFreekick->SetActive(true);
-    return objectsFreekick->GetComponentInChildren<FreekickPlayManager>(true);
+    return objectsFreekick->GetComponentInChildren<FreekickSetPiece>(true);
 }
 
 void PlayManager::OpenAnimatedTribuns(bool isActive) {

@@ -9,10 +9,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AdvertListener.h"
+#include "game/core/SetPieceDirector.h"
 
 namespace game {
 
-class FreekickPlayManager;
+class FreekickSetPiece;
 class HudPlayManager;
 class MatchScript;
 class TeamController;
@@ -22,7 +23,7 @@ class TeamsScriptable;
 // The play scene's director: spawns both squads, starts the elimination scenario's decisive set
 // piece (or a shoot-out after a miss), owns the switching between pitch modes, the in-play
 // scoreboard, the match end and the quick match's connection check.
-class PlayManager : public engine::Component, public engine::AdvertListener {
+class PlayManager : public SetPieceDirector, public engine::AdvertListener {
 public:
     static PlayManager* playManager;
 
@@ -81,14 +82,16 @@ public:
     void StartPenaltyShootoutMode();
     void StartSinglePenaltyMode(bool isPlayerUsing, int timeMin, int t1Scor, int t2Scor,
                                 const std::string& t1Name, const std::string& t2Name,
-                                const engine::Vector4& t1c, const engine::Vector4& t2c);
+                                const engine::Vector4& t1c, const engine::Vector4& t2c) override;
     void StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int t2Scor, const std::string& t1Name,
-                           const std::string& t2Name, const engine::Vector4& t1c, const engine::Vector4& t2c);
-    void BackFromSinglePenaltyMode(bool isGoal);
-    void BackFromFreekickMode(bool isGoal);
-    void OpenAnimatedTribuns(bool isActive);
+                           const std::string& t2Name, const engine::Vector4& t1c,
+                           const engine::Vector4& t2c) override;
+    void BackFromSinglePenaltyMode(bool isGoal) override;
+    void BackFromFreekickMode(bool isGoal) override;
+    void OpenAnimatedTribuns(bool isActive) override;
+    int DrawnFreekickSpot() const override { return lastPositionFreekickPosNum; }
     void StopManagerMode(bool isCamOff);
-    void ChangeScoreboardItsGoal(bool isT1);
+    void ChangeScoreboardItsGoal(bool isT1) override;
     void ShowMatchEnd();
     void TryAgainYesButtonClicked();
     void TryAgainNoButtonClicked();
@@ -113,7 +116,7 @@ private:
     TeamController* PlayerSquad() const;
     TeamController* OtherSquad() const;
     MatchScript* SpawnPenalties();
-    FreekickPlayManager* SpawnFreekick();
+    FreekickSetPiece* SpawnFreekick();
     // After a single penalty or a free kick: the match is won, or the try-again panel.
     void BackFromPitchMode(bool isGoal);
     TeamController* SpawnSquad(const TeamsScriptable* record);

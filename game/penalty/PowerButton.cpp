@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "game/core/ShooterController.h"
+#include "game/core/SwipeShooter.h"
 #include "game/penalty/SwipeTrail.h"
-#include "game/training/TrainingPlayer.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void PowerButton::FindShooter(ShooterController* shc) {
     isShooted = false;
 }
 
-void PowerButton::FindShooterTra(TrainingPlayer* tra) {
+void PowerButton::FindShooterTra(SwipeShooter* tra) {
     trainingPlayer = tra;
 }
 

@@ -11,7 +11,7 @@ namespace game {
 
 class ShooterController;
 class SwipeTrail;
-class TrainingPlayer;
+class SwipeShooter;
 
 // The shot's power: charged every physics step while a finger is down, shown on the slider, and
 // handed with the aim point to the taker when the swipe is released.
@@ -33,11 +33,11 @@ public:
     engine::Ref<ShooterController> shooterController;
     // The training ground's control: shots go to its footballer instead of a penalty taker.
     bool isTra = false;
-    engine::Ref<TrainingPlayer> trainingPlayer;
+    engine::Ref<SwipeShooter> trainingPlayer;  // the training ground's taker
 
     void FixedUpdate() override;
     void FindShooter(ShooterController* shc);
-    void FindShooterTra(TrainingPlayer* tra);
+    void FindShooterTra(SwipeShooter* tra);
     void Pressed();
     void ChangeDirAndShoot(float xDirT, float yDirT);
     void CloseSlider();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SwipeShooter.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class TrainingManager;
 
 // The training ground's footballer: kicks the current ball when the power button lets go, then
 // turns, walks back to his spot and turns to the goal again, which asks for the next ball.
-class TrainingPlayer : public engine::Component {
+class TrainingPlayer : public SwipeShooter {
 public:
     static constexpr float kWalkBackRate = 1.5f;  // share of the way back covered per second
     static constexpr float kTurnBackDistance = 0.75f;
@@ -32,7 +33,7 @@ public:
     void Start() override;
     void Update() override;
 
-    void Shoot(float power, float xDir, float yDir);
+    void Shoot(float power, float xDir, float yDir) override;
     void AnimatorTimingForce();
     void TurnDone();
     void Turn2Done();

@@ -14,6 +14,7 @@
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickKeeper.h"
 #include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/FreekickRoles.h"
 #include "game/freekick/FreekickTemplates.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/PenaltyTemplates.h"
@@ -42,7 +43,7 @@ protected:
     // The keeper as a free kick gets him: the penalty keeper's body switched to free-kick mode.
     FreekickKeeper* Keeper() {
         engine::GameObject* object = engine::Instantiate(PenaltyTemplates::KeeperBody(), &frame->transform());
-        return object->GetComponent<GoalKeeperController>()->ActivateFreekickerMode();
+        return FreekickRoles::ActivateKeeperMode(*object->GetComponent<ShooterController>());
     }
 
     ShooterController* Footballer(const engine::Vector3& at) {

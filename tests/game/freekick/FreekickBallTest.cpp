@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/FreekickRoles.h"
 
 namespace game::test {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(BallFlight, ACentralSaveSendsTheBallBackTowardTheKicker) {
 TEST_F(BallFlight, TheWallStopsTheBall) {
     AddGround();
     ShooterController* man = Footballer({0.0f, 0.0f, -10.85f});
-    man->ActivateWallManMode();
+    FreekickRoles::ActivateWallManMode(*man);
     eng.Step(5);
     FreekickBall* ball = Ball({0.0f, 0.15f, -20.0f});
     ball->ShootForce(Curve({0.0f, 0.15f, -20.0f}, {0.0f, 1.2f, -7.5f}, {0.0f, 1.0f, 5.0f}, 63));

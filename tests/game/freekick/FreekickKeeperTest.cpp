@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickKeeper.h"
+#include "game/freekick/FreekickRoles.h"
 #include "game/penalty/GoalKeeperController.h"
 
 namespace game::test {
@@ -67,7 +68,8 @@ protected:
 TEST_F(KeeperTest, SwitchingInGivesTheFreekickKeeperHisSkillsAnimationsAndWideHands) {
     engine::GameObject* object = engine::Instantiate(PenaltyTemplates::KeeperBody(), &frame->transform());
     auto* penalty = object->GetComponent<GoalKeeperController>();
-    FreekickKeeper* fk = penalty->ActivateFreekickerMode();
+    ShooterController& footballer = *object->GetComponent<ShooterController>();
+    FreekickKeeper* fk = FreekickRoles::ActivateKeeperMode(footballer);
     ASSERT_NE(fk, nullptr);
     EXPECT_FALSE(penalty->enabled());
     EXPECT_TRUE(fk->enabled());
@@ -76,7 +78,7 @@ TEST_F(KeeperTest, SwitchingInGivesTheFreekickKeeperHisSkillsAnimationsAndWideHa
     EXPECT_FLOAT_EQ(penalty->rightHand->radius, 0.2f);
     EXPECT_FALSE(fk->animator->applyRootMotion);
     EXPECT_EQ(fk->animator->runtimeAnimatorController().get(), fk->freekickerController.get());
-    EXPECT_EQ(penalty->ActivateFreekickerMode(), fk) << "a second switch reuses the role";
+    EXPECT_EQ(FreekickRoles::ActivateKeeperMode(footballer), fk) << "a second switch reuses the role";
 }
 
 // The director is asked only whether there is a wall; a dormant one answers.
@@ -238,10 +240,10 @@ TEST_F(KeeperTest, HeDoesNotTouchABallPassingWideOfHisReach) {
             Curve(spot, middle, target, FreekickPlayManager::NumberOfPoints(5.0f, spot.z, 12.0f)));
         keeper->FreekickShooted(target);
         float handReach = 0.0f;
+        const auto* penalty = keeper->GetComponent<GoalKeeperController>();
         StepUntil(
             [&] {
-                for (const auto* hand : {keeper->goalKeeperController->leftHand.Get(),
-                                         keeper->goalKeeperController->rightHand.Get()}) {
+                for (const auto* hand : {penalty->leftHand.Get(), penalty->rightHand.Get()}) {
                     handReach =
                         std::max(handReach, std::abs(keeper->InFrame(hand->transform().position()).x));
                 }

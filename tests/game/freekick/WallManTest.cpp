@@ -4,6 +4,7 @@
 
 #include "DefenceFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/freekick/FreekickRoles.h"
 #include "game/freekick/WallMan.h"
 
 namespace game::test {
@@ -14,8 +15,8 @@ using WallManTest = DefenceFixture;
 
 TEST_F(WallManTest, StandingMenJumpAndLandTheLyingManStaysFrozen) {
     AddGround();
-    WallMan* standing = Footballer({0.0f, 0.0f, -10.0f})->ActivateWallManMode();
-    WallMan* lying = Footballer({2.0f, 0.0f, -9.0f})->ActivateWallManMode();
+    WallMan* standing = FreekickRoles::ActivateWallManMode(*Footballer({0.0f, 0.0f, -10.0f}));
+    WallMan* lying = FreekickRoles::ActivateWallManMode(*Footballer({2.0f, 0.0f, -9.0f}));
     ASSERT_TRUE(standing && lying);
     lying->LayMan();
     eng.Step(30);
