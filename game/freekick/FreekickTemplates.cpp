@@ -20,7 +20,7 @@
 #include "game/freekick/FreekickShootPoint.h"
 #include "game/freekick/FreekickShotRecord.h"
 #include "game/freekick/FreekickStarterCanvas.h"
-#include "game/penalty/PenaltyTemplates.h"
+#include "game/pitch/BallBody.h"
 #include "game/scenes/UiKit.h"
 
 namespace game {
@@ -94,11 +94,11 @@ void FreekickTemplates::BuildSpots(engine::Transform& shootPoints) {
 
 engine::Template FreekickTemplates::Ball() {
     return engine::Template{"FreekickBall", [](GameObject& object) {
-                                PenaltyTemplates::AddBallBody(
-                                    object,
-                                    {FreekickBall::kRadius, FreekickBall::kMass, FreekickBall::kDrag});
+                                const BallBody body{FreekickBall::kRadius, FreekickBall::kMass,
+                                                    FreekickBall::kDrag};
+                                body.AddTo(object);
                                 auto* ball = object.AddComponent<FreekickBall>();
-                                ball->ballCapsuleForWebsP = PenaltyTemplates::BallCapsuleForWebs();
+                                ball->ballCapsuleForWebsP = body.CapsuleForWebs();
                                 object.AddComponent<FreekickShotRecord>();
                             }};
 }

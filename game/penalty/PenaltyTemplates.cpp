@@ -29,6 +29,7 @@
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
+#include "game/pitch/BallBody.h"
 #include "game/pitch/GoalNetMesh.h"
 #include "game/pitch/GoalPostCont.h"
 #include "game/pitch/IKControl.h"
@@ -170,38 +171,13 @@ void BuildKeeperColliders(ShooterController& footballer, GoalKeeperController& k
 
 }  // namespace
 
-engine::Template PenaltyTemplates::BallCapsuleForWebs() {
-    return engine::Template{"BallCapsuleForWebs", [](GameObject& object) {
-                                auto* capsule = object.AddComponent<engine::CapsuleCollider>();
-                                capsule->radius = BallScript::kRadius;
-                                capsule->height = 2.0f * BallScript::kRadius;
-                                // Only the net reads it; the ball's sphere does the physics.
-                                capsule->isTrigger = true;
-                            }};
-}
-
-void PenaltyTemplates::AddBallBody(GameObject& object, const BallBody& body) {
-    object.AddComponent<engine::MeshRenderer>(engine::Primitives::Sphere(body.radius, 20, 14),
-                                              engine::Material::Lit({0.97f, 0.97f, 0.95f, 1.0f}));
-    object.AddComponent<engine::SphereCollider>()->radius = body.radius;
-    auto* rigid = object.AddComponent<engine::Rigidbody>();
-    rigid->mass = body.mass;
-    rigid->drag = body.drag;
-    rigid->angularDrag = 0.4f;
-    rigid->maxAngularVelocity = 50.0f;
-    rigid->isKinematic = true;
-    auto* kickSound = object.AddComponent<engine::AudioSource>();
-    kickSound->playOnAwake = false;
-    static const engine::AudioClipPtr kick = engine::SoundLibrary::Render("kick");
-    kickSound->clip = kick;
-}
-
 engine::Template PenaltyTemplates::Ball() {
     return engine::Template{
         "Ball", [](GameObject& object) {
-            AddBallBody(object, {BallScript::kRadius, BallScript::kMass, BallScript::kDrag});
+            const BallBody body{BallScript::kRadius, BallScript::kMass, BallScript::kDrag};
+            body.AddTo(object);
             auto* ball = object.AddComponent<BallScript>();
-            ball->ballCapsuleForWebsP = BallCapsuleForWebs();
+            ball->ballCapsuleForWebsP = body.CapsuleForWebs();
         }};
 }
 

@@ -24,16 +24,6 @@ public:
     static constexpr int kDiveZoneLayer = 9;      // the three zones the player taps to pick a dive
 
     static engine::Template Ball();
-    // What every ball of the game is made of: a white sphere that collides, a rigid body resting on
-    // its spot until the kick (kinematic), and a source with the kick sound.
-    struct BallBody {
-        float radius;
-        float mass;
-        float drag;
-    };
-    static void AddBallBody(engine::GameObject& object, const BallBody& body);
-    // The capsule the net reacts to once the ball is in.
-    static engine::Template BallCapsuleForWebs();
     // Posts and bar (trigger number 1), the goal volume (37), the net cloth and its drawing, and
     // the aiming surface across the goal mouth (wider and higher than the goal, for shots off it).
     static void BuildGoal(engine::Transform& frame);

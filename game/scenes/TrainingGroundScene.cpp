@@ -30,6 +30,7 @@
 #include "game/penalty/PenaltyTemplates.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/pitch/BallBody.h"
 #include "game/pitch/Stadium.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/ShootingControls.h"
@@ -69,10 +70,9 @@ GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& a
 
 engine::Template TrainingBallTemplate() {
     return engine::Template{"TrainingBall", [](GameObject& object) {
-                                PenaltyTemplates::AddBallBody(
-                                    object, {BallScript::kRadius, BallScript::kMass, BallScript::kDrag});
-                                object.AddComponent<TrainingBall>()->ballCapsuleForWebsP =
-                                    PenaltyTemplates::BallCapsuleForWebs();
+                                const BallBody body{BallScript::kRadius, BallScript::kMass, BallScript::kDrag};
+                                body.AddTo(object);
+                                object.AddComponent<TrainingBall>()->ballCapsuleForWebsP = body.CapsuleForWebs();
                             }};
 }
 
@@ -158,7 +158,7 @@ void BuildLessonPanel(engine::Transform& canvas, TrainingManager& manager) {
                  {0.4f, 0.92f});
     manager.tutText = UiKit::Label(root, "LessonText", "Welcome to the training ground!", 30, UiKit::kWhite,
                                    TextAnchor::MiddleLeft, {0.04f, 0.08f}, {0.8f, 0.7f});
-    UiKit::Button(root, TrainingGroundScene::kNextButton, "Next", {0.9f, 0.5f}, {160, 64}, UiKit::kGold,
+    UiKit::Button(root, TrainingManager::kNextButton, "Next", {0.9f, 0.5f}, {160, 64}, UiKit::kGold,
                   [&manager] { manager.NextBut(); });
     manager.tutoGroup.emplace_back(&panel->gameObject());
 }
