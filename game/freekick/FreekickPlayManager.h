@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "game/core/FreekickSetPiece.h"
-#include "game/penalty/SwipeTrail.h"
+#include "game/pitch/DrawPlane.h"
 
 namespace engine {
 class Camera;
@@ -98,7 +98,7 @@ public:
     float rayDistance = 0.0f;
     float mouseBegan = 0.0f;
     float mouseMid = 0.0f;
-    SwipeTrail::DrawPlane objPlane;
+    DrawPlane objPlane;
     engine::Ref<engine::GameObject> currentTrail;
     engine::Ref<engine::GameObject> tempWaypoint;
     bool drawBegan = false;

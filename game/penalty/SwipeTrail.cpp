@@ -1,6 +1,5 @@
 #include "game/penalty/SwipeTrail.h"
 
-#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -11,24 +10,10 @@
 
 namespace game {
 
-namespace {
-constexpr float kTinyNormal = 0.00001f;
-}
-
-bool SwipeTrail::DrawPlane::Raycast(const engine::Ray& ray, float& distance) const {
-    const float facing = glm::dot(ray.direction, normal);
-    if (std::fabs(facing) < kTinyNormal) {
-        distance = 0.0f;
-        return false;
-    }
-    distance = glm::dot(point - ray.origin, normal) / facing;
-    return distance > 0.0f;
-}
-
 void SwipeTrail::Start() {
     const engine::Vector3 forward = shootCam ? shootCam->transform().forward() : engine::Vector3(0, 0, 1);
     const float length = glm::length(forward);
-    objPlane.normal = length > kTinyNormal ? forward / length : engine::Vector3(0.0f);
+    objPlane.normal = length > DrawPlane::kTinyNormal ? forward / length : engine::Vector3(0.0f);
     objPlane.point = startPos ? startPos->transform().position() : transform().position();
 }
 

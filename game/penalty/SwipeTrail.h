@@ -4,6 +4,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/pitch/DrawPlane.h"
 
 namespace engine {
 class Camera;
@@ -20,21 +21,13 @@ public:
     static constexpr float kAimRayLength = 100.0f;
     static constexpr float kTrailLinger = 1.0f;
 
-    // The plane trails are drawn on: through startPos, facing the camera.
-    struct DrawPlane {
-        engine::Vector3 normal{0.0f};
-        engine::Vector3 point{0.0f};
-        // Distance along the ray to the plane; false when the ray runs parallel to it.
-        bool Raycast(const engine::Ray& ray, float& distance) const;
-    };
-
     engine::Template redTrailPrefab;
     engine::Template emptyTrailPrefab;
     engine::Template selectedTrail;
     engine::Ref<engine::GameObject> currentTrail;
     engine::Ref<engine::GameObject> startPos;
     engine::Ref<engine::Camera> shootCam;
-    DrawPlane objPlane;
+    DrawPlane objPlane;  // through startPos, facing the camera
     bool canShoot = false;
     bool lineDrawed = false;
     engine::Ref<PowerButton> powerButton;
