@@ -6,11 +6,11 @@
 #include "engine/ui/Text.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
+#include "game/pitch/ShootoutRule.h"
 
 namespace game {
 
 namespace {
-constexpr int kRegularKicks = 5;
 const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void ShowRow(const ScoreManager::IconRow& row, bool visible) {
@@ -64,25 +64,8 @@ void ScoreManager::ResetRows() {
     PaintRow(t1FirstUser ? t2GoalIcon : t2GoalIconAway, kWhite);
 }
 
-ScoreManager::Outcome ScoreManager::Decide(int total, int t1, int t2, bool playerKicksFirst) {
-    const int firstTaken = (total + 1) / 2;
-    const int secondTaken = total / 2;
-    const int playerLeft = kRegularKicks - (playerKicksFirst ? firstTaken : secondTaken);
-    const int opponentLeft = kRegularKicks - (playerKicksFirst ? secondTaken : firstTaken);
-    if (total >= 6 && total <= 9) {
-        if (t1 > t2 + opponentLeft) return Outcome::Won;
-        if (t2 > t1 + playerLeft) return Outcome::Lost;
-        return Outcome::PlayOn;
-    }
-    if (total >= 10 && total % 2 == 0) {
-        if (t1 > t2) return Outcome::Won;
-        if (t2 > t1) return Outcome::Lost;
-    }
-    return Outcome::PlayOn;
-}
-
 void ScoreManager::CalculateResult(int total, int t1, int t2) {
-    const Outcome outcome = Decide(total, t1, t2, t1FirstUser);
+    const Outcome outcome = ShootoutRule::Decide(total, t1, t2, t1FirstUser);
     if (outcome == Outcome::PlayOn) return;
     const bool won = outcome == Outcome::Won;
     // The decided table reports through the penalty screen when the mode has one.

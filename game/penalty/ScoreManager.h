@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
+#include "game/pitch/ShootoutRule.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,7 @@ class ScoreManager : public engine::Component {
 public:
     static constexpr int kIcons = 5;
     using IconRow = std::array<engine::Ref<engine::Image>, kIcons>;
-    enum class Outcome { PlayOn, Won, Lost };
+    using Outcome = ShootoutRule::Outcome;
 
     int team1Score = 0;
     int team2Score = 0;
@@ -45,8 +46,6 @@ public:
     void GiveColourstoBalls(bool isGoal, bool whichTeam);
     // Decides after `total` kicks with t1 the player's goals and t2 the opponent's.
     void CalculateResult(int total, int t1, int t2);
-    // Five kicks each, then sudden death after each pair.
-    static Outcome Decide(int total, int t1, int t2, bool playerKicksFirst);
 
 private:
     void ResetRows();

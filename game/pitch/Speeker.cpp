@@ -12,7 +12,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/penalty/ScoreManager.h"
+#include "game/pitch/ShootoutRule.h"
 
 namespace game {
 
@@ -125,14 +125,14 @@ bool Speeker::TalkPrepare(int shotNo, int t1S, int t2S, bool isPT1) {
     }
     const bool playerKicks = (shotNo % 2 == 0) == isPT1;
     const int total = shotNo + 1;
-    using Outcome = ScoreManager::Outcome;
+    using Outcome = ShootoutRule::Outcome;
     const Outcome takerWins = playerKicks ? Outcome::Won : Outcome::Lost;
     const Outcome takerLoses = playerKicks ? Outcome::Lost : Outcome::Won;
     const Outcome afterGoal =
-        ScoreManager::Decide(total, t1S + (playerKicks ? 1 : 0), t2S + (playerKicks ? 0 : 1), isPT1);
+        ShootoutRule::Decide(total, t1S + (playerKicks ? 1 : 0), t2S + (playerKicks ? 0 : 1), isPT1);
     if (afterGoal == takerWins) {
         WinPenalty();
-    } else if (ScoreManager::Decide(total, t1S, t2S, isPT1) == takerLoses) {
+    } else if (ShootoutRule::Decide(total, t1S, t2S, isPT1) == takerLoses) {
         LossPenalty();
     } else {
         RegularPrePen();

@@ -25,7 +25,7 @@ Decided Play(const std::string& kicks, bool playerFirst) {
     for (size_t i = 0; i < kicks.size(); ++i) {
         const bool playerKicks = (i % 2 == 0) == playerFirst;
         if (kicks[i] == 'G') (playerKicks ? t1 : t2) += 1;
-        const Outcome o = ScoreManager::Decide(static_cast<int>(i) + 1, t1, t2, playerFirst);
+        const Outcome o = ShootoutRule::Decide(static_cast<int>(i) + 1, t1, t2, playerFirst);
         if (o != Outcome::PlayOn) return {static_cast<int>(i) + 1, o};
     }
     return {};
