@@ -14,7 +14,6 @@ namespace game {
 class TrainingGroundScene {
 public:
     static constexpr const char* kName = "tutoPenalty";
-    static constexpr const char* kNextButton = "TrainingNextButton";
     static constexpr float kLobutRadius = 0.46f;
     static constexpr float kLobutZ = 5.15f;  // just behind the goal line of a set-piece frame
 

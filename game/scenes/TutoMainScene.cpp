@@ -102,7 +102,7 @@ void BuildCard(engine::Transform& canvas, MainTuto& intro, int tutoNum) {
     intro.lessonText = lesson;
     UiKit::Label(root, "Description", LessonDescription(tutoNum), 24, UiKit::kMist, TextAnchor::UpperLeft,
                  {0.06f, 0.24f}, {0.94f, 0.5f});
-    UiKit::Button(root, TutoMainScene::kNextButton, "Let's go!", {0.5f, 0.13f}, {280, 70}, UiKit::kGold,
+    UiKit::Button(root, MainTuto::kNextButton, "Let's go!", {0.5f, 0.13f}, {280, 70}, UiKit::kGold,
                   [&intro] { intro.NextButton(); });
 }
 

@@ -7,7 +7,6 @@ namespace game {
 class TutoMainScene {
 public:
     static constexpr const char* kName = "tutoMain";
-    static constexpr const char* kNextButton = "TutoNextButton";
 
     static void Build();
 };

@@ -14,6 +14,7 @@ namespace game {
 // The tutorial's introduction: announces the next lesson with its coach and opens it.
 class MainTuto : public engine::Component {
 public:
+    static constexpr const char* kNextButton = "TutoNextButton";  // the introduction card's button
     static constexpr int kFreekickLessons = 1;
     static constexpr int kPenaltyLesson = 4;
 

@@ -14,8 +14,6 @@
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyBot.h"
 #include "game/penalty/SwipeTrail.h"
-#include "game/scenes/TrainingGroundScene.h"
-#include "game/scenes/TutoMainScene.h"
 #include "game/training/MainTuto.h"
 #include "game/training/TrainingBall.h"
 #include "game/training/TrainingLobut.h"
@@ -94,16 +92,16 @@ bool TrainingBot::Act() {
     if (MainTuto* intro = engine::FindObjectOfType<MainTuto>()) {
         // Nobody taps a screen still dark from the fade.
         const bool dark = intro->fadeScreen && intro->fadeScreen->gameObject().activeInHierarchy();
-        if (dark || ready < kReadTime || !ButtonShown(TutoMainScene::kNextButton)) return false;
+        if (dark || ready < kReadTime || !ButtonShown(MainTuto::kNextButton)) return false;
         ready = 0.0f;
-        return engine::UiTest::Click(TutoMainScene::kNextButton);
+        return engine::UiTest::Click(MainTuto::kNextButton);
     }
     TrainingManager* manager = engine::FindObjectOfType<TrainingManager>();
     if (!manager) return false;
-    if (ButtonShown(TrainingGroundScene::kNextButton)) {
+    if (ButtonShown(TrainingManager::kNextButton)) {
         if (ready < kReadTime) return false;
         ready = 0.0f;
-        return engine::UiTest::Click(TrainingGroundScene::kNextButton);
+        return engine::UiTest::Click(TrainingManager::kNextButton);
     }
     return Shoot(*manager);
 }

@@ -25,6 +25,7 @@ class TrainingPlayer;
 // frame (goal line at z 5, like the penalty mode's) next to the swipe it shoots with.
 class TrainingManager : public engine::Component {
 public:
+    static constexpr const char* kNextButton = "TrainingNextButton";  // the lesson panel's button
     static constexpr int kFirstStep = -5;
     static constexpr int kShootingStep = 0;
     static constexpr int kWellDoneStep = 1;

@@ -19,6 +19,7 @@
 #include "game/training/TrainingBall.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/TrainingLobut.h"
+#include "game/training/TrainingManager.h"
 #include "game/training/TrainingPlayer.h"
 #include "tests/game/training/TrainingFixture.h"
 
@@ -39,7 +40,7 @@ protected:
     TrainingManager& OpenAtShooting() {
         Open("tutoPenalty", false);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_TRUE(engine::UiTest::Click(TrainingGroundScene::kNextButton));
+            EXPECT_TRUE(engine::UiTest::Click(TrainingManager::kNextButton));
             run->Step(2);
         }
         EXPECT_EQ(Manager().tutoNum, 0);
@@ -91,7 +92,7 @@ TEST_F(TrainingGround, TheNextButtonWalksThroughTheStepsAndSkipsMinusTwo) {
         EXPECT_EQ(manager.powerButton->canShoot, step.canShoot);
         EXPECT_TRUE(manager.trainingBall);
         if (step.panel) {
-            EXPECT_TRUE(engine::UiTest::Click(TrainingGroundScene::kNextButton));
+            EXPECT_TRUE(engine::UiTest::Click(TrainingManager::kNextButton));
         }
         run->Step(2);
     }
@@ -171,7 +172,7 @@ TEST_F(TrainingGround, TheThirdTargetEndsTheLessonAndNoBallFollows) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "tutoPenalty");
     // Next ends the tutorial for good.
     Gm().tutoDone = false;
-    EXPECT_TRUE(engine::UiTest::Click(TrainingGroundScene::kNextButton));
+    EXPECT_TRUE(engine::UiTest::Click(TrainingManager::kNextButton));
     EXPECT_TRUE(StepUntilScene("MainMenu", 2.0f));
     EXPECT_TRUE(Gm().tutoDone);
     EXPECT_TRUE(SavedNow().tutoDone);

@@ -54,7 +54,7 @@ TEST_F(TutorialFlow, TheIntroductionAnnouncesItsLessonAndOpensIt) {
         // The fade's last event takes the cover away.
         run->Step(100);
         EXPECT_FALSE(intro.fadeScreen->gameObject().activeSelf());
-        EXPECT_TRUE(engine::UiTest::Click(TutoMainScene::kNextButton));
+        EXPECT_TRUE(engine::UiTest::Click(MainTuto::kNextButton));
         run->Step(2);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.opens);
     }
@@ -74,7 +74,7 @@ TEST_F(TutorialFlow, QuittingDuringTheTutorialStartsTheIntroductionAgainAtTheNex
         EXPECT_TRUE(Gm().trainingMusicO);
         run->Step(100);
         // Into the first lesson, then the app is closed.
-        EXPECT_TRUE(engine::UiTest::Click(TutoMainScene::kNextButton));
+        EXPECT_TRUE(engine::UiTest::Click(MainTuto::kNextButton));
         EXPECT_TRUE(StepUntilScene("tutoFreekick", 2.0f));
         Gm().tutoNum = 3;
     }
@@ -97,7 +97,7 @@ TEST_F(TutorialFlow, TheMenuReplaysTheLessonsThroughTheIntroductionAndKeepsTutoD
         EXPECT_TRUE(StepUntilScene("tutoMain", 2.0f));
         EXPECT_EQ(Gm().tutoNum, c.tutoNum);
         run->Step(100);
-        EXPECT_TRUE(engine::UiTest::Click(TutoMainScene::kNextButton));
+        EXPECT_TRUE(engine::UiTest::Click(MainTuto::kNextButton));
         EXPECT_TRUE(StepUntilScene(c.lesson, 2.0f));
         EXPECT_TRUE(Gm().tutoDone);
         EXPECT_TRUE(SavedNow().tutoDone);
