@@ -10,7 +10,7 @@
 #include "game/core/SetPieceDirector.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/Hud.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "game/scenes/PlaceholderScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/CoreTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 
