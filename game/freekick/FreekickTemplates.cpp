@@ -21,7 +21,7 @@
 #include "game/freekick/FreekickShotRecord.h"
 #include "game/freekick/FreekickStarterCanvas.h"
 #include "game/penalty/PenaltyTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/PlayManager.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

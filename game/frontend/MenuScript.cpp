@@ -14,9 +14,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
-#include "game/frontend/FlagGraphic.h"
 #include "game/frontend/OutboundLinks.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/FlagGraphic.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

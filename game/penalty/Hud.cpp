@@ -11,12 +11,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
-#include "game/frontend/FlagGraphic.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
+#include "game/ui/FlagGraphic.h"
 
 namespace game {
 

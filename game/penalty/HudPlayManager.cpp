@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/penalty/PlayManager.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
 #include "game/scenes/FrontendTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game::CoreTemplates {
 

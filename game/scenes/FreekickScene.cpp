@@ -28,8 +28,8 @@
 #include "game/penalty/PenaltyTemplates.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/Stadium.h"
-#include "game/scenes/UiKit.h"
 #include "game/training/TrainingLobut.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "game/frontend/RateUs.h"
 #include "game/frontend/RewardedAdsButton.h"
 #include "game/scenes/MainMenuLayout.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game::FrontendTemplates {
 

@@ -14,11 +14,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/TeamsList.h"
 #include "game/frontend/BrennaAd.h"
-#include "game/frontend/FlagGraphic.h"
 #include "game/frontend/FlagSelectButtons.h"
 #include "game/frontend/MenuScript.h"
 #include "game/scenes/FrontendTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/FlagGraphic.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/frontend/MenuBot.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FrontendTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

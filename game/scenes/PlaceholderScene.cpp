@@ -9,7 +9,7 @@
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/CoreTemplates.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

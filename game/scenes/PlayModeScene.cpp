@@ -21,7 +21,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/TeamsList.h"
 #include "game/freekick/FreekickBot.h"
-#include "game/frontend/FlagGraphic.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -42,7 +41,8 @@
 #include "game/scenes/FreekickScene.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/scenes/Stadium.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/FlagGraphic.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -33,13 +33,13 @@
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/scenes/Stadium.h"
-#include "game/scenes/UiKit.h"
 #include "game/training/TrainingAnimators.h"
 #include "game/training/TrainingBall.h"
 #include "game/training/TrainingBot.h"
 #include "game/training/TrainingLobut.h"
 #include "game/training/TrainingManager.h"
 #include "game/training/TrainingPlayer.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

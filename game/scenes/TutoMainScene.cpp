@@ -18,10 +18,10 @@
 #include "game/penalty/BallScript.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/Stadium.h"
-#include "game/scenes/UiKit.h"
 #include "game/training/MainTuto.h"
 #include "game/training/TrainingAnimators.h"
 #include "game/training/TrainingBot.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

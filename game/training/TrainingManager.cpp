@@ -10,9 +10,9 @@
 #include "game/penalty/Hud.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/SwipeTrail.h"
-#include "game/scenes/UiKit.h"
 #include "game/training/TrainingBall.h"
 #include "game/training/TrainingPlayer.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/career/GsWorld.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
-#include "game/frontend/FlagGraphic.h"
+#include "game/ui/FlagGraphic.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/frontend/FlagGraphic.h"
+#include "game/ui/FlagGraphic.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 
