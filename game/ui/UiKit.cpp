@@ -75,8 +75,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+void Write(const engine::Ref<engine::Text>& label, std::string_view text) {
+    if (label && label->text != text) label->text = text;
 }
 
 }  // namespace game::UiKit

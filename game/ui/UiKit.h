@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/MathTypes.h"
 #include "engine/ui/TextLayout.h"
@@ -44,9 +45,10 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
                        std::function<void()> onClick);
 
-// Null-safe setters for the screens' references: a missing control is simply skipped.
+// Null-safe setters for the screens' references: a missing control is simply skipped. Write leaves
+// a label that already reads the text untouched, so rewriting an unchanged value costs nothing.
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
-void Write(const engine::Ref<engine::Text>& label, const std::string& text);
+void Write(const engine::Ref<engine::Text>& label, std::string_view text);
 
 }  // namespace UiKit
 }  // namespace game
