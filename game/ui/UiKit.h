@@ -30,6 +30,8 @@ inline const engine::Vector4 kGold{0.98f, 0.74f, 0.13f, 1.0f};
 inline const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Vector4 kMist{0.78f, 0.84f, 0.93f, 1.0f};
 inline const engine::Vector4 kRed{0.86f, 0.2f, 0.22f, 1.0f};
+// Rows, tabs and bars that sit on the navy panels.
+inline const engine::Vector4 kSlate{0.12f, 0.19f, 0.33f, 1.0f};
 
 // A screen-filling canvas that scales from the 1280x720 reference, halfway between width and height.
 engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
