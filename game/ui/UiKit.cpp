@@ -1,5 +1,7 @@
 #include "game/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +71,12 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
                                dark ? kWhite : kNavy, engine::TextAnchor::MiddleCenter);
     text->bold = true;
     return button;
+}
+
+void ShrinkToFit(engine::Text& label, int minSize) {
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = static_cast<int>(label.fontSize);
+    label.resizeTextMinSize = std::min(minSize, label.resizeTextMaxSize);
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {

@@ -29,9 +29,7 @@ void MakeCells(engine::Transform& row, const std::vector<UiTableColumn>& columns
         rt->SetOffsetMax({span.offsetMax - UiTable::kCellPadding, 0.0f});
         cell->bold = bold;
         // A long name shrinks to its cell rather than wrapping out of the row.
-        cell->resizeTextForBestFit = true;
-        cell->resizeTextMaxSize = static_cast<int>(fontSize);
-        cell->resizeTextMinSize = static_cast<int>(fontSize * 0.6f);
+        UiKit::ShrinkToFit(*cell, static_cast<int>(fontSize * 0.6f));
     }
 }
 }  // namespace
