@@ -1,5 +1,7 @@
 #include "game/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -71,12 +73,18 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
     return button;
 }
 
+void ShrinkToFit(engine::Text& label, int minSize) {
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = static_cast<int>(label.fontSize);
+    label.resizeTextMinSize = std::min(minSize, label.resizeTextMaxSize);
+}
+
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+void Write(const engine::Ref<engine::Text>& label, std::string_view text) {
+    if (label && label->text != text) label->text = text;
 }
 
 }  // namespace game::UiKit

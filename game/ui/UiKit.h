@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/MathTypes.h"
 #include "engine/ui/TextLayout.h"
@@ -29,6 +30,10 @@ inline const engine::Vector4 kGold{0.98f, 0.74f, 0.13f, 1.0f};
 inline const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Vector4 kMist{0.78f, 0.84f, 0.93f, 1.0f};
 inline const engine::Vector4 kRed{0.86f, 0.2f, 0.22f, 1.0f};
+// Rows, tabs and bars that sit on the navy panels.
+inline const engine::Vector4 kSlate{0.12f, 0.19f, 0.33f, 1.0f};
+// Dims the screen behind a modal panel.
+inline const engine::Vector4 kShade{0.0f, 0.02f, 0.06f, 0.6f};
 
 // A screen-filling canvas that scales from the 1280x720 reference, halfway between width and height.
 engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
@@ -44,9 +49,13 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
                        std::function<void()> onClick);
 
-// Null-safe setters for the screens' references: a missing control is simply skipped.
+// Lets a label shrink from its font size down to minSize so its text fits its rectangle.
+void ShrinkToFit(engine::Text& label, int minSize);
+
+// Null-safe setters for the screens' references: a missing control is simply skipped. Write leaves
+// a label that already reads the text untouched, so rewriting an unchanged value costs nothing.
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
-void Write(const engine::Ref<engine::Text>& label, const std::string& text);
+void Write(const engine::Ref<engine::Text>& label, std::string_view text);
 
 }  // namespace UiKit
 }  // namespace game
