@@ -8,11 +8,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/nrbf/NrbfDateTime.h"
+#include "game/core/CareerState.h"
 #include "game/core/IntGrid.h"
 
 namespace game {
 
-class GsWorld;
 class PlayerData;
 struct SquadData;
 
@@ -57,7 +57,9 @@ public:
     bool showErrorMes = false;
     std::string errorMes;
     int tutoNum = 0;
-    GsWorld* gs = nullptr;
+    // Created and destroyed with the manager: each run's career starts from the designer's data.
+    CareerState career;
+    GsWorld* const gs = &career.world;  // the world tournament, by the name every screen uses
 
     // Saved career state.
     int currentRound = 0;

@@ -64,7 +64,9 @@ std::shared_ptr<TeamsScriptable> PlayManager::PlayerTeamRecord() {
 }
 
 std::shared_ptr<TeamsScriptable> PlayManager::Record(int teamNumber) const {
-    const auto& teams = teamsList ? teamsList->teams : TeamsList::RunRecords();
+    const GameManager* gm = GameManager::manager;
+    if (!teamsList && !gm) return nullptr;
+    const auto& teams = teamsList ? teamsList->teams : gm->career.teams;
     if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size())) return nullptr;
     return teams[static_cast<size_t>(teamNumber)];
 }

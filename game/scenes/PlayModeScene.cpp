@@ -334,7 +334,7 @@ engine::FlagPattern ToTexturePattern(FlagDesign::Pattern pattern) {
 
 // Only the two teams on the pitch get a painted flag; the others are never shown.
 void BuildFlagMats(TribunManager& stands, int team1, int team2) {
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     stands.flagMats.assign(teams.size(), nullptr);
     for (const int team : {team1, team2}) {
         if (team < 0 || team >= static_cast<int>(teams.size())) continue;
@@ -456,7 +456,7 @@ void PlayModeScene::Build() {
     FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
 
     Stadium::Options options;
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     if (const GameManager* gm = GameManager::manager) {
         auto colour = [&teams](int team) {
             const bool known = team >= 0 && team < static_cast<int>(teams.size()) &&
