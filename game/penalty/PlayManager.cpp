@@ -115,8 +115,10 @@ void PlayManager::Start() {
 
     isPlayerT1 = gm->selectedCountry == gm->playingTeam1;
     engine::Log::Warning("play mode: the managed 90 minutes are not in this build; back to the hub");
+    // Its stand-in is the manager-mode screen until the real one exists.
+    objectsManager = managerModeUnavailableO;
     ActivateEnvsForPlayMode(false);
-    Show(managerModeUnavailableO, true);
+    Show(objectsManager, true);
 }
 
 void PlayManager::BackToHub() {
