@@ -173,7 +173,7 @@ void GameManager::SaveTacticValues(const SquadData& tc, float tempoValu) {
 
 void GameManager::NewGame(const SquadData& selTc) {
     SaveTacticValues(selTc, 0.25f);
-    if (gs) gs->ResetRounds();
+    gs->ResetRounds();
     currentRound = 0;
     playedMatchNum = 0;
     cash = 1000;
@@ -220,7 +220,7 @@ void GameManager::Save() {
         ShowSystemMessege("The game could not be saved");
         return;
     }
-    if (gs && !gs->SaveKnockoutLists(engine::Application::persistentDataPath(), error)) {
+    if (!gs->SaveKnockoutLists(engine::Application::persistentDataPath(), error)) {
         engine::Log::Warning("knock-out lists not saved: ", error);
     }
 }
@@ -245,7 +245,7 @@ void GameManager::Load() {
         return;
     }
     LoadGame(record);
-    if (gs) gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+    gs->LoadKnockoutLists(engine::Application::persistentDataPath());
 }
 
 void GameManager::SaveGame(PlayerData& data) const {
@@ -282,20 +282,18 @@ void GameManager::SaveGame(PlayerData& data) const {
     data.keeper1ShirtNum = keeper1ShirtNum;
     data.keeper2ShirtNum = keeper2ShirtNum;
     data.playedMatchNum = playedMatchNum;
-    if (gs) {
-        data.roundOneWhichMatch = gs->roundOneWhichMatch;
-        data.roundTwoWhichMatch = gs->roundTwoWhichMatch;
-        data.finalMatchNum = gs->finalMatchNum;
-        data.roundOnePassed = gs->roundOnePassed;
-        data.roundTwoPassed = gs->roundTwoPassed;
-        data.roundOneWinner = gs->roundOneWinner;
-        data.roundTwoWinner = gs->roundTwoWinner;
-        data.playoffWinners = gs->playoffWinners;
-        data.groupWinners = gs->groupWinners;
-        data.finalTeams = gs->finalTeams;
-        data.groupScores = gs->groupScores;
-        data.grp = gs->grp;
-    }
+    data.roundOneWhichMatch = gs->roundOneWhichMatch;
+    data.roundTwoWhichMatch = gs->roundTwoWhichMatch;
+    data.finalMatchNum = gs->finalMatchNum;
+    data.roundOnePassed = gs->roundOnePassed;
+    data.roundTwoPassed = gs->roundTwoPassed;
+    data.roundOneWinner = gs->roundOneWinner;
+    data.roundTwoWinner = gs->roundTwoWinner;
+    data.playoffWinners = gs->playoffWinners;
+    data.groupWinners = gs->groupWinners;
+    data.finalTeams = gs->finalTeams;
+    data.groupScores = gs->groupScores;
+    data.grp = gs->grp;
 }
 
 void GameManager::LoadGame(const PlayerData& data) {
@@ -333,20 +331,18 @@ void GameManager::LoadGame(const PlayerData& data) {
     keeper1ShirtNum = data.keeper1ShirtNum;
     keeper2ShirtNum = data.keeper2ShirtNum;
     playedMatchNum = data.playedMatchNum;
-    if (gs) {
-        gs->roundOnePassed = data.roundOnePassed;
-        gs->roundTwoPassed = data.roundTwoPassed;
-        gs->roundOneWinner = data.roundOneWinner;
-        gs->roundTwoWinner = data.roundTwoWinner;
-        gs->finalTeams = FitList(data.finalTeams, gs->finalTeams.size());
-        gs->roundOneWhichMatch = data.roundOneWhichMatch;
-        gs->roundTwoWhichMatch = data.roundTwoWhichMatch;
-        gs->finalMatchNum = data.finalMatchNum;
-        gs->playoffWinners = FitList(data.playoffWinners, gs->playoffWinners.size());
-        gs->groupScores = FitGrid(data.groupScores, GsWorld::kScoreRows, GsWorld::kScoreColumns);
-        gs->groupWinners = FitList(data.groupWinners, gs->groupWinners.size());
-        gs->grp = FitGrid(data.grp, GsWorld::kGroups, GsWorld::kSlots);
-    }
+    gs->roundOnePassed = data.roundOnePassed;
+    gs->roundTwoPassed = data.roundTwoPassed;
+    gs->roundOneWinner = data.roundOneWinner;
+    gs->roundTwoWinner = data.roundTwoWinner;
+    gs->finalTeams = FitList(data.finalTeams, gs->finalTeams.size());
+    gs->roundOneWhichMatch = data.roundOneWhichMatch;
+    gs->roundTwoWhichMatch = data.roundTwoWhichMatch;
+    gs->finalMatchNum = data.finalMatchNum;
+    gs->playoffWinners = FitList(data.playoffWinners, gs->playoffWinners.size());
+    gs->groupScores = FitGrid(data.groupScores, GsWorld::kScoreRows, GsWorld::kScoreColumns);
+    gs->groupWinners = FitList(data.groupWinners, gs->groupWinners.size());
+    gs->grp = FitGrid(data.grp, GsWorld::kGroups, GsWorld::kSlots);
 }
 
 }  // namespace game

@@ -8,11 +8,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/nrbf/NrbfDateTime.h"
+#include "game/core/CareerState.h"
 #include "game/core/IntGrid.h"
 
 namespace game {
 
-class GsWorld;
 class PlayerData;
 struct SquadData;
 
@@ -44,7 +44,7 @@ public:
     int matchResult = 0;  // 0 draw, 1 won, 2 lost
     int team1GoalsForGroup = 0;
     int team2GoalsForGroup = 0;
-    int tempSelectedCountyForQuickMatch = 0;
+    int tempSelectedCountyForQuickMatch = 0;  // sic (country): the player's team number in a quick match
     engine::Ref<engine::GameObject> tempSystemMessage;
     engine::Ref<engine::GameObject> tempLoading;
     engine::Ref<engine::GameObject> trainingMusicO;
@@ -52,16 +52,19 @@ public:
     bool escapeButtonActive = false;
     engine::Template rateUsP;
     int tempMatchNum = 0;
-    bool intConnectted = false;
+    bool intConnectted = false;  // sic: the last internet check found the network reachable
     bool connectionInfoReady = false;
     bool showErrorMes = false;
     std::string errorMes;
     int tutoNum = 0;
-    GsWorld* gs = nullptr;
+    // Created and destroyed with the manager: each run's career starts from the designer's data.
+    CareerState career;
+    GsWorld* const gs = &career.world;  // the world tournament, by the name every screen uses
 
     // Saved career state.
     int currentRound = 0;
     bool continueTour = false;
+    // The two match rights ("hak"): set when a right has been used, until it recharges.
     bool hak1 = false;
     bool hak2 = false;
     bool championed = false;
@@ -84,6 +87,7 @@ public:
     float tired = 0.0f;
     engine::NrbfDateTime saveDate1;
     engine::NrbfDateTime saveDate2;
+    // Teams unlocked in the menu ("bought flags"), by team number 0 to 35.
     std::vector<bool> buyedFlags = std::vector<bool>(kFlagCount, false);
     IntGrid champions = MakeGrid(kFlagCount, 1);
     float tempoValue = 0.0f;
@@ -105,7 +109,7 @@ public:
     void ShowLoading(bool fastLoading = false);
     void ShowLoadingWithErrorMessage(const std::string& mes);
     void LoadTutoScene();
-    void ShowSystemMessege(const std::string& mes);
+    void ShowSystemMessege(const std::string& mes);  // sic (message): the name every caller uses
     void GetInternetConnection();
     void CheckInternetConnection();
     void CheckInternetAndBackToMenu();
@@ -115,7 +119,7 @@ public:
     void SaveTacticValues(const SquadData& tc, float tempoValu);
     void NewGame(const SquadData& selTc);
     float DeviceDiagonalSizeInInches() const;
-    bool GetDeviceType() const;
+    bool GetDeviceType() const;  // despite the name, a bool: true for a phone, false for a tablet
     void DestroyTrainingMusic();
 
     void Save();

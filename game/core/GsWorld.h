@@ -16,8 +16,9 @@ namespace game {
 class TeamsScriptable;
 
 // The world tournament: play-offs, eight groups of four, Last 16, quarter-finals, semi-finals and
-// the final. One record for the whole run; the save file keeps most of it (not quarterFinals,
-// semifinalTeams or startingGroups; the knock-out lists have their own side file).
+// the final. The game manager's career holds the one record of a run; the save file keeps most of
+// it (not quarterFinals, semifinalTeams or startingGroups; the knock-out lists have their own side
+// file).
 class GsWorld : public KnockoutProgress {
 public:
     static constexpr int kGroups = 8;

@@ -24,7 +24,7 @@ struct SquadData {
     engine::Vector4 teamShirtNumColor{0.0f, 0.0f, 0.0f, 1.0f};
     engine::Vector4 teamKeeperShirtColor{0.2f, 0.2f, 0.2f, 1.0f};
     engine::Vector4 teamKeeperNumColor{1.0f, 1.0f, 1.0f, 1.0f};
-    FlagDesign teamShirtAmblem;
+    FlagDesign teamShirtAmblem;  // sic (emblem): the badge put on every shirt
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     std::vector<engine::Ref<ShooterController>> shootersList;  // same order as shooters
     std::vector<engine::Ref<ShooterController>> keepersList;   // 0 in goal, 1 the reserve
     engine::Ref<ShooterController> tempSc;
-    bool newShooterFinded = false;
+    bool newShooterFinded = false;  // sic (found): scratch flag of the replacement search
     int newShooterFindCounter = 0;
     std::vector<FootballerTemplate> tempShooters;
 

@@ -2,25 +2,31 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
 #include "game/core/TeamsFile.h"
 
 namespace game {
 
 namespace {
-const TeamsFile::Result& RunResult() {
-    static const TeamsFile::Result result = [] {
+struct Designed {
+    std::vector<std::shared_ptr<const TeamsScriptable>> teams;
+    std::string error;
+};
+
+const Designed& DesignedTeams() {
+    static const Designed designed = [] {
         TeamsFile::Result loaded = TeamsFile::Load(engine::AssetPath::Resolve(TeamsFile::kRelativePath));
         if (!loaded.Ok()) engine::Log::Error(loaded.error);
-        return loaded;
+        return Designed{{loaded.teams.begin(), loaded.teams.end()}, loaded.error};
     }();
-    return result;
+    return designed;
 }
 }  // namespace
 
 void TeamsList::Awake() {
-    if (teams.empty()) teams = RunRecords();
+    if (teams.empty() && GameManager::manager) teams = GameManager::manager->career.teams;
 }
 
 void TeamsList::ResetScores() {
@@ -29,12 +35,12 @@ void TeamsList::ResetScores() {
     }
 }
 
-const std::vector<std::shared_ptr<TeamsScriptable>>& TeamsList::RunRecords() {
-    return RunResult().teams;
+const std::vector<std::shared_ptr<const TeamsScriptable>>& TeamsList::DesignerRecords() {
+    return DesignedTeams().teams;
 }
 
 const std::string& TeamsList::LoadError() {
-    return RunResult().error;
+    return DesignedTeams().error;
 }
 
 }  // namespace game

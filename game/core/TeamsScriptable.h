@@ -11,8 +11,8 @@
 namespace game {
 
 // One national team's record: name, flag, strength, price, its squad template and the
-// tournament's bookkeeping. Records live for the whole run; the tournament writes groupOppos and
-// groupScores.
+// tournament's bookkeeping. The designer's records are never written; the career works on its own
+// copies, whose isOpened, groupOppos and groupScores the menu and the tournament write.
 class TeamsScriptable {
 public:
     static constexpr int kGroupMatchDays = 3;

@@ -78,7 +78,7 @@ public:
     engine::Template shootLayerP;
     engine::Template freekickStarterP;  // the start panel the taker shows
     engine::Vector3 goalLine{0.0f, 0.0f, 5.0f};
-    float debugFloatForCurve = 40.0f;
+    float debugFloatForCurve = 40.0f;  // not a debug value: the curl gesture's dead zone, in pixels
     engine::Ref<HUDFreekick> hUDFreekick;
     engine::Ref<TeamController> tc1;
     engine::Ref<TeamController> tc2;
@@ -125,7 +125,7 @@ public:
     bool isGoal = false;
     bool isPlayerUser = false;
     bool singleFreekickDone = false;
-    float topOfWallMultiplerValue = 0.0f;
+    float topOfWallMultiplerValue = 0.0f;  // sic (multiplier): 0.75 lifts the path over the wall, 0 not
     engine::Ref<TeamController> userTeam;
     engine::Ref<TeamController> defenceTeam;
     bool speekerTalked = false;

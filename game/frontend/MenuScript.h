@@ -97,6 +97,8 @@ public:
     void LoadLevelName(const std::string& nm);
     void Save();
     void ExitApp();
+    // The link buttons, named after where they lead: the maker's web site, its video channel and
+    // two sibling games' store pages; OtherGamesClick is the first sibling's.
     void Orlenta();
     void Youtube();
     void TolvaroGP();

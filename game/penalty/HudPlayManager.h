@@ -39,6 +39,7 @@ public:
     int t1Score = 0;
     int t2Score = 0;
     engine::Ref<engine::GameObject> matchEndP;
+    // "meq": the end panel's quick-match rewards; E experience, G gems, But the doubling buttons.
     engine::Ref<engine::GameObject> meqEBut;
     engine::Ref<engine::GameObject> meqGBut;
     engine::Ref<engine::Text> matchEndT;

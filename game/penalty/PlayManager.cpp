@@ -64,7 +64,9 @@ std::shared_ptr<TeamsScriptable> PlayManager::PlayerTeamRecord() {
 }
 
 std::shared_ptr<TeamsScriptable> PlayManager::Record(int teamNumber) const {
-    const auto& teams = teamsList ? teamsList->teams : TeamsList::RunRecords();
+    const GameManager* gm = GameManager::manager;
+    if (!teamsList && !gm) return nullptr;
+    const auto& teams = teamsList ? teamsList->teams : gm->career.teams;
     if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size())) return nullptr;
     return teams[static_cast<size_t>(teamNumber)];
 }
@@ -113,8 +115,10 @@ void PlayManager::Start() {
 
     isPlayerT1 = gm->selectedCountry == gm->playingTeam1;
     engine::Log::Warning("play mode: the managed 90 minutes are not in this build; back to the hub");
+    // Its stand-in is the manager-mode screen until the real one exists.
+    objectsManager = managerModeUnavailableO;
     ActivateEnvsForPlayMode(false);
-    Show(managerModeUnavailableO, true);
+    Show(objectsManager, true);
 }
 
 void PlayManager::BackToHub() {

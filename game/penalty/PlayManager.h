@@ -61,6 +61,7 @@ public:
     int lastPositionScores = 0;
     int lastPositionFreekickPosNum = -1;
     bool islastPositionPenalty = false;
+    // Any pitch mode is running, a penalty too; no other may start meanwhile.
     bool isThereAFreekick = false;
     int pendingRewardNum = -1;  // the rewarded advert on screen
 

@@ -37,8 +37,9 @@ constexpr float kHalfLength = Stadium::kGoalLineZ;
 
 MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                     std::shared_ptr<Material> material, const Vector3& position,
-                    const Vector3& euler = Vector3(0.0f), bool shadows = false) {
-    GameObject* go = GameObject::Create(name);
+                    const Vector3& euler = Vector3(0.0f), bool shadows = false,
+                    engine::Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
     go->transform().SetPosition(position);
     go->transform().SetEulerAngles(euler);
     auto* renderer = go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
@@ -174,7 +175,7 @@ std::shared_ptr<Material> VertexColoured() {
     return m;
 }
 
-void AddBoards(float z, float fromX, float toX, float yaw, int& sponsor) {
+void AddBoards(engine::Transform& boards, float z, float fromX, float toX, float yaw, int& sponsor) {
     static const std::array<const char*, 6> names = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
                                                      "NIGHT MATCH",   "GOAL RUSH", "FAIR PLAY"};
     static const std::array<Vector4, 6> colours = {{{0.05f, 0.25f, 0.85f, 1},
@@ -193,7 +194,7 @@ void AddBoards(float z, float fromX, float toX, float yaw, int& sponsor) {
                 Vector4(1.0f), ProceduralTextures::AdBoard(names[s], colours[s], Vector4(1.0f), 384, 64));
         }
         const Vector3 at = yaw == 0.0f ? Vector3(x + 3.0f, 0.45f, z) : Vector3(z, 0.45f, x + 3.0f);
-        Place("Board", face, faces[s], at, {0, yaw, 0});
+        Place("Board", face, faces[s], at, {0, yaw, 0}, false, &boards);
     }
 }
 
@@ -261,6 +262,8 @@ Stadium::Parts Stadium::Build(const Options& options) {
         Place("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow, {x, 0.75f, kHalfLength});
 
     // Stands: behind the goal, down both sides, and a low one at the far end.
+    parts.stands = GameObject::Create("StadiumTribuns");
+    engine::Transform& tribuns = parts.stands->transform();
     std::vector<Vector3> homeSeats, awaySeats;
     const auto colours = VertexColoured();
     const auto terraces = Material::Lit(Vector4(1.0f), TerraceTexture());
@@ -274,14 +277,16 @@ Stadium::Parts Stadium::Build(const Options& options) {
         std::vector<Vector3>& seats = (i == 0 || i == 1) ? homeSeats : awaySeats;
         // Drawn after the fans, boards and players in front of it, which hide much of it.
         const StandMeshes meshes = StandMesh(stands[i], seats);
-        Place("Stand", meshes.structure, colours, Vector3(0.0f))->drawOrder = 1;
-        Place("Terraces", meshes.terraces, terraces, Vector3(0.0f))->drawOrder = 1;
+        Place("Stand", meshes.structure, colours, Vector3(0.0f), {}, false, &tribuns)->drawOrder = 1;
+        Place("Terraces", meshes.terraces, terraces, Vector3(0.0f), {}, false, &tribuns)->drawOrder = 1;
     }
 
     int sponsor = 0;
-    AddBoards(kHalfLength + 4.0f, -33.0f, 33.0f, 0.0f, sponsor);
-    AddBoards(-kHalfWidth - 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, 90.0f, sponsor);
-    AddBoards(kHalfWidth + 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, -90.0f, sponsor);
+    parts.adBoards = GameObject::Create("AdBoards");
+    engine::Transform& boards = parts.adBoards->transform();
+    AddBoards(boards, kHalfLength + 4.0f, -33.0f, 33.0f, 0.0f, sponsor);
+    AddBoards(boards, -kHalfWidth - 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, 90.0f, sponsor);
+    AddBoards(boards, kHalfWidth + 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, -90.0f, sponsor);
 
     // Floodlight towers with glowing heads.
     const auto steel = Material::Lit(Vector4(0.5f, 0.52f, 0.55f, 1.0f));
@@ -303,7 +308,7 @@ Stadium::Parts Stadium::Build(const Options& options) {
     const auto atlas = ProceduralTextures::CrowdAtlas(4, 32, 64);
     auto crowd = [&](const char* name, const std::vector<Vector3>& seats, const Vector4& team,
                      const Vector4& other) {
-        auto* renderer = GameObject::Create(name)->AddComponent<engine::CrowdRenderer>();
+        auto* renderer = GameObject::Create(name, &tribuns)->AddComponent<engine::CrowdRenderer>();
         renderer->atlas = atlas;
         renderer->atlasColumns = 4;
         renderer->excitement = 0.35f;

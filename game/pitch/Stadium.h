@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 class CrowdRenderer;
+class GameObject;
 class Light;
 }  // namespace engine
 
@@ -32,6 +33,9 @@ public:
         engine::Light* floodlights = nullptr;
         engine::CrowdRenderer* homeEnd = nullptr;  // the fans behind the goal and down the home side
         engine::CrowdRenderer* awayEnd = nullptr;
+        // Roots a scene can hide whole: the stands with their fans, and the advertising boards.
+        engine::GameObject* stands = nullptr;
+        engine::GameObject* adBoards = nullptr;
     };
 
     static Parts Build(const Options& options);

@@ -21,13 +21,13 @@ public:
     // One flag material per team, by team number.
     std::vector<std::shared_ptr<engine::Material>> flagMats;
     engine::Ref<engine::GameObject> animated;
-    engine::Ref<engine::GameObject> likeShit;
+    engine::Ref<engine::GameObject> likeShit;  // the static crowd: the designers' name for the cheap stand-in
     // Each holds child groups whose children are the flag meshes.
     engine::Ref<engine::GameObject> leftFlags;
     engine::Ref<engine::GameObject> rightFlags;
     engine::Ref<engine::GameObject> midFlags;
     std::vector<engine::Ref<engine::MeshRenderer>> leftStatic;
-    std::vector<engine::Ref<engine::MeshRenderer>> rigthStatic;
+    std::vector<engine::Ref<engine::MeshRenderer>> rigthStatic;  // sic: the right end's static flags
     std::vector<engine::Ref<engine::MeshRenderer>> midStatic;
     int tempInt = 0;
 

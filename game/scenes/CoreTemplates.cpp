@@ -11,7 +11,6 @@
 #include "game/core/AdvertBot.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
-#include "game/core/GsWorld.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
 #include "game/scenes/FrontendTemplates.h"
@@ -22,11 +21,6 @@ namespace game::CoreTemplates {
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vector2;
-
-GsWorld& WorldRecord() {
-    static GsWorld world;
-    return world;
-}
 
 engine::Template MessageBox() {
     return {"SystemMessage", [](GameObject& root) {
@@ -109,7 +103,6 @@ void EnsureGameManager() {
     gm->tutoLoadingP = TutorialLoadingOverlay();
     gm->systemMessageP = MessageBox();
     gm->trainingMusicP = TrainingMusic();
-    gm->gs = &WorldRecord();
     gm->admobP = FrontendTemplates::Adverts();
     gm->rateUsP = FrontendTemplates::RateUsPrompt();
     // The bot's advert answers live with the manager, so they hold in every scene.

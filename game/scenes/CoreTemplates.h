@@ -4,13 +4,8 @@
 
 namespace game {
 
-class GsWorld;
-
-// The game core's template objects and its one tournament record.
+// The game core's template objects.
 namespace CoreTemplates {
-
-// The world tournament record: one for the whole run, shared by every scene.
-GsWorld& WorldRecord();
 
 engine::Template MessageBox();
 engine::Template LoadingOverlay();

@@ -142,7 +142,7 @@ void BuildFreekicks(GameObject& root) {
 }
 
 TeamController* SpawnTeam(int teamNumber, engine::Transform& parent) {
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     if (teams.empty()) return nullptr;
     if (teamNumber < 0 || teamNumber >= static_cast<int>(teams.size())) teamNumber = 0;
     const auto& record = teams[static_cast<size_t>(teamNumber)];

@@ -416,7 +416,8 @@ void MainMenuLayout::Build(GameObject& root, bool tablet) {
     GameObject* scriptObject = GameObject::Create("MenuScript", &root.transform());
     scriptObject->SetActive(false);
     auto* teams = scriptObject->AddComponent<TeamsList>();
-    teams->teams = TeamsList::RunRecords();
+    // Filled now rather than when the list wakes: the team cells below hold on to the rows.
+    if (GameManager::manager) teams->teams = GameManager::manager->career.teams;
     auto* menu = scriptObject->AddComponent<MenuScript>();
     menu->canvas = canvasObject->GetComponent<engine::Canvas>();
     menu->teamsList = teams;

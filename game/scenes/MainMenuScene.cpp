@@ -87,7 +87,7 @@ void BuildBackdrop() {
     }
 
     // A row of waving flags of some of the nations behind the footballer.
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     const std::array<int, 5> shown{2, 8, 0, 4, 10};
     const std::array<Vector3, 5> at{
         {{-0.4f, 0, 6.5f}, {1.4f, 0, 5.0f}, {3.2f, 0, 6.0f}, {5.0f, 0, 7.0f}, {7.0f, 0, 8.0f}}};

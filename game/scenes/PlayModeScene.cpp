@@ -334,7 +334,7 @@ engine::FlagPattern ToTexturePattern(FlagDesign::Pattern pattern) {
 
 // Only the two teams on the pitch get a painted flag; the others are never shown.
 void BuildFlagMats(TribunManager& stands, int team1, int team2) {
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     stands.flagMats.assign(teams.size(), nullptr);
     for (const int team : {team1, team2}) {
         if (team < 0 || team >= static_cast<int>(teams.size())) continue;
@@ -353,7 +353,7 @@ void BuildFlagMats(TribunManager& stands, int team1, int team2) {
 
 // Rows of flags held up in front of the stands: waving groups at both ends and along the side for
 // the moving crowd, single flat ones for the static crowd.
-void BuildStands() {
+void BuildStands(engine::Transform& tribuns) {
     constexpr int kGroups = 3;
     constexpr int kFlagsPerGroup = 4;
     constexpr float kEndZ = Stadium::kGoalLineZ + 6.0f;
@@ -372,7 +372,7 @@ void BuildStands() {
         return renderer;
     };
 
-    GameObject* root = GameObject::Create("Stands");
+    GameObject* root = GameObject::Create("Stands", &tribuns);
     auto* stands = root->AddComponent<TribunManager>();
     GameObject* animated = GameObject::Create("AnimatedCrowd", &root->transform());
     GameObject* still = GameObject::Create("StaticCrowd", &root->transform());
@@ -423,18 +423,21 @@ void BuildStands() {
     stands->OpenObjects(false);
 }
 
-// The commentator and the crowd's voice, each on its own source so a line never cuts a cheer.
-void BuildCommentary(const Stadium::Parts& stadium) {
-    GameObject* commentator = GameObject::Create("Commentary");
+// The commentator and the crowd's voice, each on its own source so a line never cuts a cheer;
+// returns the root that holds both.
+GameObject* BuildCommentary(const Stadium::Parts& stadium) {
+    GameObject* sounds = GameObject::Create("StadiumSounds");
+    GameObject* commentator = GameObject::Create("Commentary", &sounds->transform());
     auto* voice = commentator->AddComponent<engine::AudioSource>();
     voice->playOnAwake = false;
     commentator->AddComponent<Speeker>()->source = voice;
-    GameObject* crowd = GameObject::Create("CrowdSound");
+    GameObject* crowd = GameObject::Create("CrowdSound", &sounds->transform());
     auto* roar = crowd->AddComponent<engine::AudioSource>();
     roar->playOnAwake = false;
     auto* noise = crowd->AddComponent<TribunSound>();
     noise->audioSource = roar;
     for (engine::CrowdRenderer* stand : {stadium.homeEnd, stadium.awayEnd}) noise->crowds.emplace_back(stand);
+    return sounds;
 }
 
 void PlaceBroadcastCamera(engine::Camera& camera) {
@@ -443,6 +446,18 @@ void PlaceBroadcastCamera(engine::Camera& camera) {
     camera.transform().SetPosition({0.0f, 2.1f, spotZ - 6.5f});
     camera.transform().LookAt({0.0f, 1.1f, Stadium::kGoalLineZ});
     camera.fieldOfView = 42.0f;
+}
+
+// The director's own view while no pitch mode runs: the opening broadcast view, drawn over the
+// stadium's camera, which the pitch modes move and leave where their last shot was.
+GameObject* BuildDirectorCamera(const engine::Camera& stadiumCamera) {
+    GameObject* object = GameObject::Create("PlayManagerCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->farClipPlane = stadiumCamera.farClipPlane;
+    camera->backgroundColor = stadiumCamera.backgroundColor;
+    camera->depth = stadiumCamera.depth + 1;
+    PlaceBroadcastCamera(*camera);
+    return object;
 }
 
 }  // namespace
@@ -456,7 +471,7 @@ void PlayModeScene::Build() {
     FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
 
     Stadium::Options options;
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     if (const GameManager* gm = GameManager::manager) {
         auto colour = [&teams](int team) {
             const bool known = team >= 0 && team < static_cast<int>(teams.size()) &&
@@ -470,8 +485,8 @@ void PlayModeScene::Build() {
     if (stadium.camera) PlaceBroadcastCamera(*stadium.camera);
     GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    BuildStands();
-    BuildCommentary(stadium);
+    BuildStands(stadium.stands->transform());
+    GameObject* sounds = BuildCommentary(stadium);
 
     GameObject* directorObject = GameObject::Create("PlayManager");
     directorObject->AddComponent<TeamsList>();
@@ -479,6 +494,10 @@ void PlayModeScene::Build() {
     director->teamsList = directorObject->GetComponent<TeamsList>();
     director->penaltiesP = Penalties();
     director->freekicksP = FreekickScene::Freekicks();
+    director->stadiumSoundsO = sounds;
+    director->stadiumTribunsO = stadium.stands;
+    director->adBoardsO = stadium.adBoards;
+    if (stadium.camera) director->playManagerCamera = BuildDirectorCamera(*stadium.camera);
 
     GameObject* canvas = UiKit::Canvas("PlayHud", 20);
     auto* hud = canvas->AddComponent<HudPlayManager>();

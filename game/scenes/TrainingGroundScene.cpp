@@ -84,7 +84,7 @@ void PlaceCamera(engine::Camera& camera, const engine::Transform& frame) {
 
 engine::FootballerAppearance PlayerLook() {
     engine::FootballerAppearance look;
-    const auto& teams = TeamsList::RunRecords();
+    const auto& teams = TeamsList::DesignerRecords();
     const GameManager* gm = GameManager::manager;
     const int team = gm ? gm->selectedCountry : 0;
     if (team >= 0 && team < static_cast<int>(teams.size()) && teams[static_cast<size_t>(team)] &&

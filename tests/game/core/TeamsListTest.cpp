@@ -1,36 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "game/core/FlagDesign.h"
-#include "game/core/TeamsList.h"
 
 namespace game {
 namespace {
-
-TEST(TeamsList, EveryScenesListSharesTheRunsRecords) {
-    ASSERT_TRUE(TeamsList::LoadError().empty()) << TeamsList::LoadError();
-    std::vector<std::shared_ptr<TeamsScriptable>> firstScene;
-    {
-        engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
-        auto* list = engine::GameObject::Create("Teams")->AddComponent<TeamsList>();
-        eng.Step();
-        ASSERT_EQ(list->teams.size(), 37u);
-        list->teams[12]->groupScores = {3, 2, 1, 0, 5, 1, 4, 7};
-        list->teams[30]->groupOppos[0] = 0;
-        firstScene = list->teams;
-    }
-    // A later scene sees what the tournament wrote, until a new career clears the tables.
-    engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
-    auto* list = engine::GameObject::Create("Teams")->AddComponent<TeamsList>();
-    eng.Step();
-    ASSERT_EQ(list->teams.size(), 37u);
-    EXPECT_EQ(list->teams[12], firstScene[12]);
-    EXPECT_EQ(list->teams[12]->groupScores[7], 7);
-    list->ResetScores();
-    for (const auto& team : list->teams) EXPECT_EQ(team->groupScores, std::vector<int>(8, 0));
-    EXPECT_EQ(list->teams[30]->groupOppos[0], 0);  // only the tables are cleared
-}
 
 TEST(TeamsFlag, PatternsPaintTheirColoursWhereExpected) {
     const engine::Vector4 a{1, 0, 0, 1}, b{0, 1, 0, 1}, c{0, 0, 1, 1};

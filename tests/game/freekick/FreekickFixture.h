@@ -56,7 +56,7 @@ protected:
     }
 
     TeamController* Squad(int team) {
-        const auto& records = TeamsList::RunRecords();
+        const auto& records = TeamsList::DesignerRecords();
         EXPECT_GT(records.size(), static_cast<size_t>(team));
         engine::GameObject* squad = engine::Instantiate(records.at(static_cast<size_t>(team))->teamPrefab);
         squad->SetActive(false);

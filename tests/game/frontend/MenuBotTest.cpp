@@ -31,7 +31,7 @@ TEST_F(MenuBot, CareerWithARandomOpenTeamReachesTheHub) {
     Launch(2);
     ASSERT_TRUE(StepUntilScene("Loadout", 30.0f));
     EXPECT_TRUE(Gm().continueTour);
-    const auto& team = *TeamsList::RunRecords()[static_cast<size_t>(Gm().selectedCountry)];
+    const auto& team = *TeamsList::DesignerRecords()[static_cast<size_t>(Gm().selectedCountry)];
     EXPECT_LE(team.openLevel, 0) << "a level-0 player only has the free teams";
 }
 

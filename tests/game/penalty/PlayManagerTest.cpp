@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
@@ -25,7 +27,10 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/pitch/Speeker.h"
 #include "game/pitch/Stadium.h"
+#include "game/pitch/TribunManager.h"
+#include "game/pitch/TribunSound.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
@@ -208,6 +213,75 @@ TEST_F(PlayModeScene, AManagerModeMatchSaysItIsNotAvailableAndReturnsToTheHub) {
     ASSERT_TRUE(engine::UiTest::Click("BackToHubButton"));
     run->Step(3);
     EXPECT_EQ(run->ActiveSceneName(), "Loadout");
+}
+
+// The stadium's scenery is up only for pitch play; the manager-mode screen comes with the
+// director's own camera.
+TEST_F(PlayModeScene, TheStadiumsSceneryShowsAndHidesTogether) {
+    PlayManager& director = Play(false, false);
+    const engine::Ref<engine::GameObject> scenery[] = {director.stadiumSoundsO, director.stadiumTribunsO,
+                                                       director.adBoardsO};
+    for (const auto& root : scenery) ASSERT_TRUE(root);
+    // The roots hold the real pieces: the commentator and the crowd's voice, the fans and their
+    // flags, the boards.
+    EXPECT_NE(director.stadiumSoundsO->GetComponentInChildren<Speeker>(true), nullptr);
+    EXPECT_NE(director.stadiumSoundsO->GetComponentInChildren<TribunSound>(true), nullptr);
+    EXPECT_EQ(director.stadiumTribunsO->GetComponentsInChildren<engine::CrowdRenderer>(true).size(), 2u);
+    EXPECT_NE(director.stadiumTribunsO->GetComponentInChildren<TribunManager>(true), nullptr);
+    EXPECT_GT(director.adBoardsO->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 20u);
+
+    // A manager-mode match starts with its screen up and the scenery hidden.
+    for (const auto& root : scenery) EXPECT_FALSE(root->activeSelf()) << root->name;
+    for (const bool shown : {true, false, true}) {
+        director.ActivateEnvsForPlayMode(shown);
+        for (const auto& root : scenery) EXPECT_EQ(root->activeInHierarchy(), shown) << root->name;
+    }
+    EXPECT_TRUE(director.stadiumSoundsO->GetComponentInChildren<Speeker>()->isActiveAndEnabled());
+}
+
+TEST_F(PlayModeScene, StopManagerModeHidesTheScreenAndSetsTheDirectorsCamera) {
+    struct Case {
+        bool managerMatch;
+        bool isCamOff;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
+        PlayManager& director = Play(!c.managerMatch, false);
+        ASSERT_TRUE(director.playManagerCamera);
+        engine::GameObject& camera = *director.playManagerCamera;
+        EXPECT_NE(camera.GetComponent<engine::Camera>(), nullptr);
+        EXPECT_NE(engine::Camera::main(), camera.GetComponent<engine::Camera>())
+            << "the pitch modes and the bots keep the stadium's camera";
+        // A pitch mode hides the director's camera; a manager-mode match shows it with its screen.
+        EXPECT_EQ(camera.activeSelf(), c.managerMatch);
+        EXPECT_EQ(director.objectsManager.Get(),
+                  c.managerMatch ? director.managerModeUnavailableO.Get() : nullptr);
+        engine::Time::SetTimeScale(8.0f);  // the manager mode's fast speed
+        director.StopManagerMode(c.isCamOff);
+        if (!c.managerMatch) {
+            // No manager-mode match: nothing to stop.
+            EXPECT_EQ(engine::Time::timeScale(), 8.0f);
+            EXPECT_FALSE(camera.activeSelf());
+            engine::Time::SetTimeScale(1.0f);
+            continue;
+        }
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "off " << c.isCamOff;
+        EXPECT_FALSE(director.objectsManager->activeSelf());
+        EXPECT_EQ(camera.activeSelf(), !c.isCamOff);
+    }
+}
+
+TEST_F(PlayModeScene, TheDirectorsCameraComesBackWhenTheSetPieceIsOver) {
+    PlayManager& director = Play(true, false);
+    ASSERT_TRUE(director.isThereAFreekick);
+    for (const auto& root : {director.stadiumSoundsO, director.stadiumTribunsO, director.adBoardsO})
+        EXPECT_TRUE(root->activeSelf()) << root->name;
+    EXPECT_FALSE(director.playManagerCamera->activeSelf());
+    director.BackFromSinglePenaltyMode(false);
+    EXPECT_TRUE(director.playManagerCamera->activeSelf());
+    run->Step(2);
+    ASSERT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
+    run->Step(2);
+    EXPECT_FALSE(director.playManagerCamera->activeSelf()) << "the shoot-out has its own cameras";
 }
 
 }  // namespace
