@@ -11,6 +11,8 @@ class Animator;
 // Steps every enabled animator once a frame, after routines and delayed calls, by scaled time.
 class AnimationSystem : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Animation;
+
     // The current engine's system, added on first use.
     static AnimationSystem& Get();
 

@@ -42,7 +42,7 @@ const BoneRest& Rest(HumanBone bone) {
 
 class PartList {
 public:
-    PartList(std::vector<RigPart>& out, const FootballerAppearance& look) : out(out), look(look) {}
+    PartList(std::vector<RigPart>& out, const HumanoidLook& look) : out(out), look(look) {}
 
     RigPart& Add(std::string name, HumanBone bone, RigShape shape, Vector3 size, Vector3 offset,
                  RigMaterial material, float taper = 1.0f) {
@@ -76,7 +76,7 @@ private:
             case RigMaterial::Socks:
                 return look.socksColour;
             case RigMaterial::Boots:
-                return FootballerAppearance::Shoe(look.shoeMaterial).colour;
+                return HumanoidLook::Shoe(look.shoeMaterial).colour;
             case RigMaterial::Gloves:
                 return look.glovesColour;
             case RigMaterial::Emblem:
@@ -88,10 +88,10 @@ private:
     }
 
     std::vector<RigPart>& out;
-    const FootballerAppearance& look;
+    const HumanoidLook& look;
 };
 
-void AddArm(PartList& parts, bool left, bool keeper) {
+void AddArm(PartList& parts, bool left, bool longSleevesAndGloves) {
     const float side = left ? -1.0f : 1.0f;
     const std::string prefix = left ? "Left" : "Right";
     const B upper = left ? B::LeftUpperArm : B::RightUpperArm;
@@ -99,7 +99,7 @@ void AddArm(PartList& parts, bool left, bool keeper) {
     const B hand = left ? B::LeftHand : B::RightHand;
     parts.Add(prefix + "Shoulder", upper, RigShape::Sphere, {0.12f, 0.11f, 0.12f}, {0.0f, -0.01f, 0.0f},
               RigMaterial::Shirt);
-    if (keeper) {
+    if (longSleevesAndGloves) {
         parts.Add(prefix + "Sleeve", upper, RigShape::Cylinder, {0.095f, 0.29f, 0.095f},
                   {0.0f, -0.145f, 0.0f}, RigMaterial::Shirt, 1.15f);
         parts.Add(prefix + "Forearm", lower, RigShape::Cylinder, {0.07f, 0.25f, 0.07f}, {0.0f, -0.125f, 0.0f},
@@ -122,7 +122,7 @@ void AddArm(PartList& parts, bool left, bool keeper) {
     palm.rotation = AngleAxis(side * 5.0f, Vector3(0, 0, 1));
 }
 
-void AddLeg(PartList& parts, bool left, const FootballerAppearance& look) {
+void AddLeg(PartList& parts, bool left, const HumanoidLook& look) {
     const std::string prefix = left ? "Left" : "Right";
     const B upper = left ? B::LeftUpperLeg : B::RightUpperLeg;
     const B lower = left ? B::LeftLowerLeg : B::RightLowerLeg;
@@ -140,15 +140,15 @@ void AddLeg(PartList& parts, bool left, const FootballerAppearance& look) {
               RigMaterial::Socks);
     RigPart& boot = parts.Add(prefix + "Boot", foot, RigShape::Box, {0.1f, 0.085f, 0.27f},
                               {0.0f, -0.025f, 0.055f}, RigMaterial::Boots, 0.85f);
-    boot.variant = std::clamp(look.shoeMaterial, 0, FootballerAppearance::kShoeMaterialCount - 1);
+    boot.variant = std::clamp(look.shoeMaterial, 0, HumanoidLook::kShoeMaterialCount - 1);
     RigPart& stripe = parts.Add(prefix + "BootStripe", foot, RigShape::Box, {0.102f, 0.02f, 0.12f},
                                 {0.0f, -0.01f, 0.05f}, RigMaterial::Boots);
     stripe.variant = boot.variant;
-    stripe.colour = FootballerAppearance::Shoe(look.shoeMaterial).accent;
+    stripe.colour = HumanoidLook::Shoe(look.shoeMaterial).accent;
 }
 }  // namespace
 
-std::vector<RigPart> HumanoidRig::BuildParts(const FootballerAppearance& look) {
+std::vector<RigPart> HumanoidRig::BuildParts(const HumanoidLook& look) {
     std::vector<RigPart> out;
     out.reserve(48);
     PartList parts(out, look);
@@ -167,7 +167,7 @@ std::vector<RigPart> HumanoidRig::BuildParts(const FootballerAppearance& look) {
     emblem.label = look.emblem;
     RigPart& number = parts.Add("Number", B::Chest, RigShape::Box, {0.16f, 0.17f, 0.006f},
                                 {0.0f, 0.1f, -0.118f}, RigMaterial::Number);
-    number.variant = look.shirtNumber;
+    number.variant = look.backNumber;
 
     parts.Add("Neck", B::Neck, RigShape::Cylinder, {0.1f, 0.11f, 0.1f}, {0.0f, 0.04f, 0.0f},
               RigMaterial::Skin);
@@ -201,8 +201,8 @@ std::vector<RigPart> HumanoidRig::BuildParts(const FootballerAppearance& look) {
         parts.Add("BeardJaw", B::Head, RigShape::Sphere, {0.155f, 0.085f, 0.145f}, {0.0f, 0.04f, 0.035f},
                   RigMaterial::Beard);
     }
-    AddArm(parts, true, look.keeper);
-    AddArm(parts, false, look.keeper);
+    AddArm(parts, true, look.longSleevesAndGloves);
+    AddArm(parts, false, look.longSleevesAndGloves);
     AddLeg(parts, true, look);
     AddLeg(parts, false, look);
     return out;
@@ -215,7 +215,7 @@ HumanBone HumanoidRig::ParentOf(HumanBone bone) {
     return Rest(bone).parent;
 }
 
-HumanoidRig* HumanoidRig::Create(std::string name, const FootballerAppearance& look, Transform* parent) {
+HumanoidRig* HumanoidRig::Create(std::string name, const HumanoidLook& look, Transform* parent) {
     ConstructionScope scope;
     GameObject* root = GameObject::Create(std::move(name), parent);
     auto* rig = root->AddComponent<HumanoidRig>();
@@ -234,7 +234,7 @@ void HumanoidRig::BuildBones() {
     }
 }
 
-void HumanoidRig::SetAppearance(const FootballerAppearance& newLook) {
+void HumanoidRig::SetAppearance(const HumanoidLook& newLook) {
     look = newLook;
     rigParts = BuildParts(look);
     RigModel::Apply(*this);

@@ -4,30 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/FootballerAppearance.h"
 #include "engine/animation/HumanBone.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/animation/RigPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-// A low-poly footballer: a hierarchy of bones with the standard names (Hips ... RightFoot) under the
+// A low-poly humanoid: a hierarchy of bones with the standard names (Hips ... RightFoot) under the
 // object, about 1.8 units tall with the feet at the object's origin, facing +Z, and a list of rigid
 // parts per bone that the renderer draws. Add an Animator to the same object to move it.
 class HumanoidRig : public Component {
 public:
-    static HumanoidRig* Create(std::string name, const FootballerAppearance& look,
-                               Transform* parent = nullptr);
+    static HumanoidRig* Create(std::string name, const HumanoidLook& look, Transform* parent = nullptr);
 
     // Rebuilds the parts, and the meshes drawn on the bones, for a new look.
-    void SetAppearance(const FootballerAppearance& look);
-    const FootballerAppearance& appearance() const { return look; }
+    void SetAppearance(const HumanoidLook& look);
+    const HumanoidLook& appearance() const { return look; }
     const std::vector<RigPart>& parts() const { return rigParts; }
     Transform* Bone(HumanBone bone) const;
 
-    // The parts of a footballer with this look.
-    static std::vector<RigPart> BuildParts(const FootballerAppearance& look);
+    // The parts of a humanoid with this look.
+    static std::vector<RigPart> BuildParts(const HumanoidLook& look);
     // Where a bone sits in the rest pose, relative to its parent bone (the object for Hips).
     static Vector3 RestPosition(HumanBone bone);
     static HumanBone ParentOf(HumanBone bone);  // Hips is its own parent
@@ -35,7 +34,7 @@ public:
 private:
     void BuildBones();
 
-    FootballerAppearance look;
+    HumanoidLook look;
     std::vector<RigPart> rigParts;
     std::array<Ref<GameObject>, kHumanBoneCount> bones;
 };

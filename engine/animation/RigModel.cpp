@@ -49,7 +49,7 @@ Mesh Shaped(const RigPart& part, bool coarse) {
     return mesh;
 }
 
-// Seven-segment digits in small boxes: a shirt number needs no font texture.
+// Seven-segment digits in small boxes: a number on the back needs no font texture.
 void AppendNumber(Mesh& out, const RigPart& part, const Matrix4& place) {
     static constexpr std::array<unsigned char, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                                 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -85,7 +85,7 @@ void AppendNumber(Mesh& out, const RigPart& part, const Matrix4& place) {
 std::shared_ptr<Material> SharedMaterial() {
     static const std::shared_ptr<Material> material = [] {
         auto m = Material::Lit(Vector4(1.0f));
-        m->name = "Footballer";
+        m->name = "Humanoid";
         m->specular = 0.15f;
         return m;
     }();
@@ -125,9 +125,9 @@ void RigModel::Apply(HumanoidRig& rig) {
         renderer->mesh = std::move(mesh);
         renderer->farMesh = BoneMesh(rig.parts(), bone, true);
         renderer->material = SharedMaterial();
-        // Footballers throw shadows on the pitch but take none: at their size self-shadowing is
+        // Humanoids throw shadows on the ground but take none: at their size self-shadowing is
         // hardly seen, and a receiving caster must be redrawn into the shadow map whenever it
-        // stirs (idling players never stop).
+        // stirs (idling figures never stop).
         renderer->receiveShadows = false;
         renderer->SetEnabled(true);
     }

@@ -16,7 +16,7 @@ enum class RigShape {
 
 enum class RigMaterial { Skin, Eyes, Hair, Beard, Shirt, Shorts, Socks, Boots, Gloves, Emblem, Number };
 
-// One rigid piece of the footballer, carried by a bone. The renderer builds a mesh for it;
+// One rigid piece of the humanoid, carried by a bone. The renderer builds a mesh for it;
 // no skinning is needed because every piece moves with its bone.
 struct RigPart {
     std::string name;
@@ -28,7 +28,7 @@ struct RigPart {
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     RigMaterial material = RigMaterial::Skin;
     Vector4 colour{1.0f};
-    int variant = 0;    // Boots: shoe material index; Number: the shirt number
+    int variant = 0;    // Boots: shoe material index; Number: the number on the back
     std::string label;  // Emblem: the emblem's picture name
 };
 

@@ -17,6 +17,8 @@ class SpeechSynth;
 // voice. Created the first time any audio component or the game asks for it.
 class AudioSystem final : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Audio;
+
     explicit AudioSystem(bool openDevice);
     ~AudioSystem() override;
 
@@ -36,6 +38,7 @@ public:
     float GroupVolume(AudioGroup group) const { return mixer.GroupVolume(group); }
 
     void BeginFrame() override;
+    // Pans the spatial sources from where the listener is once the cameras have moved.
     void AfterLateUpdate() override;
 
 private:

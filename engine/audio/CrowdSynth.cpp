@@ -52,6 +52,23 @@ void AddClapGrain(SynthTrack& track, double time, float centre, float gain, floa
     }
 }
 
+void AddBassDrum(SynthTrack& track, double time, float gain, SynthNoise& noise) {
+    // A big, loosely tuned bass drum: a falling boom, the beater's slap and the skin's buzz.
+    Biquad skin;
+    skin.SetBandPass(kRate, 180.0f, 1.2f);
+    const double tune = noise.Range(0.96f, 1.04f);
+    double phase = 0.0;
+    const int first = track.Frame(time + noise.Range(0.0f, 0.012f)), count = track.Frame(0.9);
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += (62.0 + 55.0 * std::exp(-t / 0.04)) * tune / kRate;
+        const float boom = static_cast<float>(std::sin(kTwoPi * phase)) * synth::AttackDecay(t, 0.002, 0.22);
+        const float slap = skin.Process(noise.Bipolar()) * synth::AttackDecay(t, 0.001, 0.03);
+        const float x = (boom * 0.9f + slap * 0.9f) * gain;
+        track.Add(first + i, x, x);
+    }
+}
+
 }  // namespace
 
 void CrowdSynth::AddBabble(SynthTrack& track, double start, double length, int talkers, float brightness,
@@ -155,20 +172,13 @@ void CrowdSynth::AddChoir(SynthTrack& track, const std::vector<ChantNote>& notes
     }
 }
 
-void CrowdSynth::AddStadiumDrum(SynthTrack& track, double time, float gain, SynthNoise& noise) {
-    // A big, loosely tuned bass drum: a falling boom, the beater's slap and the skin's buzz.
-    Biquad skin;
-    skin.SetBandPass(kRate, 180.0f, 1.2f);
-    const double tune = noise.Range(0.96f, 1.04f);
-    double phase = 0.0;
-    const int first = track.Frame(time + noise.Range(0.0f, 0.012f)), count = track.Frame(0.9);
-    for (int i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        phase += (62.0 + 55.0 * std::exp(-t / 0.04)) * tune / kRate;
-        const float boom = static_cast<float>(std::sin(kTwoPi * phase)) * synth::AttackDecay(t, 0.002, 0.22);
-        const float slap = skin.Process(noise.Bipolar()) * synth::AttackDecay(t, 0.001, 0.03);
-        const float x = (boom * 0.9f + slap * 0.9f) * gain;
-        track.Add(first + i, x, x);
+void CrowdSynth::AddDrumPattern(SynthTrack& track, std::string_view pattern, double start, double step,
+                                int steps, float loudGain, float softGain, SynthNoise& noise) {
+    if (pattern.empty()) return;
+    for (int s = 0; s < steps; ++s) {
+        const char hit = pattern[static_cast<size_t>(s) % pattern.size()];
+        if (hit == 'B' || hit == 'b')
+            AddBassDrum(track, start + s * step, hit == 'B' ? loudGain : softGain, noise);
     }
 }
 
@@ -228,9 +238,8 @@ AudioClipPtr CrowdSynth::Ambience(float intensity, double seconds, std::uint64_t
                 notes.push_back(
                     {leadIn + b * bar + k * 0.5, k == 3 ? 0.8 : 0.42, note, k == 3 ? Vowel::Ah : Vowel::Oh});
             }
-            for (int k = 0; k < 4; ++k)
-                AddStadiumDrum(chant, leadIn + b * bar + k * 0.5, k % 2 == 0 ? 0.8f : 0.5f, noise);
         }
+        AddDrumPattern(chant, "Bb", leadIn, 0.5, bars * 4, 0.8f, 0.5f, noise);  // beats, loud and soft in turn
         AddChoir(chant, notes, 24, 1.0f, noise);
         chant.AddReverb(kStands, 0.5f);
         chant.WrapAdd(loopFrames, chant.Frame(leadIn));

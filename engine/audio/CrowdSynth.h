@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -40,8 +41,10 @@ public:
     // A crowd singing (or shouting) notes together, each singer a little off in time and pitch.
     static void AddChoir(SynthTrack& track, const std::vector<ChantNote>& notes, int singers, float gain,
                          SynthNoise& noise);
-    // The fans' big bass drum.
-    static void AddStadiumDrum(SynthTrack& track, double time, float gain, SynthNoise& noise);
+    // A big, loosely tuned bass drum played to a pattern, one character a step from start: 'B' a
+    // loud hit, 'b' a soft one, anything else a rest. The pattern repeats for as many steps as asked.
+    static void AddDrumPattern(SynthTrack& track, std::string_view pattern, double start, double step,
+                               int steps, float loudGain, float softGain, SynthNoise& noise);
     // Many people clapping on the same beat.
     static void AddClapTogether(SynthTrack& track, double time, int clappers, float gain, SynthNoise& noise);
 

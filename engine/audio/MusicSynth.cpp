@@ -257,11 +257,8 @@ AudioClipPtr MusicSynth::FanSong(int index, std::uint64_t seed) {
     }
     CrowdSynth::AddChoir(song.track, notes, 28, 1.0f, noise);
     const auto eighths = static_cast<int>(song.loopSeconds / song.beat * 2.0 + 0.5);
-    for (int e = 0; e < eighths; ++e) {
-        const char hit = chant.drum[static_cast<size_t>(e) % chant.drum.size()];
-        if (hit != '.')
-            CrowdSynth::AddStadiumDrum(song.track, song.At(e * 0.5), hit == 'B' ? 0.9f : 0.55f, noise);
-    }
+    CrowdSynth::AddDrumPattern(song.track, chant.drum, song.At(0.0), song.beat * 0.5, eighths, 0.9f, 0.55f,
+                               noise);
     for (double c : chant.claps) CrowdSynth::AddClapTogether(song.track, song.At(c), 30, 1.2f, noise);
     song.track.AddReverb(kStands, 0.5f);
     song.Wrap();

@@ -13,6 +13,8 @@ class VirtualCamera;
 // After LateUpdate: moves every enabled virtual camera, then lets each brain show the live one.
 class CameraSystem : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Camera;
+
     // The current engine's system, added on first use.
     static CameraSystem& Get();
 

@@ -115,8 +115,14 @@ void Engine::FlushStarts() {
 
 template <class Fn>
 void Engine::ForEachSystem(Fn&& fn) {
-    // By index: a system may be created lazily while another one runs.
-    for (size_t i = 0; i < systems.size(); ++i) fn(*systems[i]);
+    // By index: a system may be created lazily while another one runs. It goes in at its place, so
+    // one placed after the running system still runs in this pass and one placed before waits for
+    // the next; either way the running one must be found again before moving on.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem* running = systems[i].system.get();
+        fn(*running);
+        while (systems[i].system.get() != running) ++i;
+    }
 }
 
 template <class Fn>
@@ -128,6 +134,7 @@ void Engine::ForEachRunning(Fn&& fn) {
     }
 }
 
+// The frame order. Each pass over the systems runs them in their SystemPlace order (EngineSystem.h).
 void Engine::Frame(Ticks realDelta) {
     realDelta = std::max<Ticks>(0, realDelta);
     clock.frameCount++;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,15 +57,19 @@ public:
     const EngineSettings& Settings() const { return settings; }
     bool IsHeadless() const { return settings.headless; }
 
-    template <class T, class... Args>
+    // Kept in the order of their places in the frame (SystemPlace), after any of the same place.
+    template <PlacedSystem T, class... Args>
     T* AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = system.get();
-        systems.push_back(std::move(system));
+        const auto after =
+            std::upper_bound(systems.begin(), systems.end(), T::kPlace,
+                             [](SystemPlace place, const Placed& s) { return place < s.place; });
+        systems.insert(after, Placed{T::kPlace, std::move(system)});
         return raw;
     }
     // The system of type T, made on first use: components that need one call this.
-    template <class T>
+    template <PlacedSystem T>
     T& GetOrAddSystem() {
         if (T* existing = GetSystem<T>()) return *existing;
         return *AddSystem<T>();
@@ -72,7 +77,7 @@ public:
     template <class T>
     T* GetSystem() const {
         for (const auto& s : systems) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.system.get())) return t;
         }
         return nullptr;
     }
@@ -129,7 +134,11 @@ private:
     EventsLog events;
     RoutineScheduler routines;
     InvokeScheduler invokes;
-    std::vector<std::unique_ptr<EngineSystem>> systems;
+    struct Placed {
+        SystemPlace place;
+        std::unique_ptr<EngineSystem> system;
+    };
+    std::vector<Placed> systems;  // by place
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;

@@ -13,6 +13,8 @@ class PhysicsWorld;
 // FixedUpdate; then bodies' poses go back to their Transforms, the cloths move and contacts are sent.
 class PhysicsSystem : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Physics;
+
     PhysicsSystem();
     ~PhysicsSystem() override;
 

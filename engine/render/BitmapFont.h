@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A 5x7 pixel font for text painted into textures: advertising boards, shirt numbers.
+// A 5x7 pixel font for text painted into textures: advertising boards, printed numbers.
 // Upper-case letters, digits and a little punctuation; anything else draws as a space.
 class BitmapFont {
 public:

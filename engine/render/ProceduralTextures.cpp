@@ -28,37 +28,21 @@ Vector4 Pick(const std::vector<Vector4>& colors, size_t index) {
     return colors[std::min(index, colors.size() - 1)];
 }
 
-// Distance in metres from a point of the pitch to the nearest marking (centre lines of the paint).
-float MarkingDistance(const Vector2& p, const PitchLayout& l) {
-    const float hw = l.width * 0.5f, hl = l.length * 0.5f;
+// Distance in metres from a point of the lawn to the nearest marking (centre lines of the paint).
+float MarkingDistance(const Vector2& p, const std::vector<LawnMarking>& markings) {
     float d = 1e9f;
-    const auto seg = [&](Vector2 a, Vector2 b) { d = std::min(d, SegmentDistance(p, a, b)); };
-    seg({-hw, -hl}, {hw, -hl});
-    seg({-hw, hl}, {hw, hl});
-    seg({-hw, -hl}, {-hw, hl});
-    seg({hw, -hl}, {hw, hl});
-    seg({-hw, 0}, {hw, 0});
-    d = std::min(d, std::abs(glm::length(p) - 9.15f));
-    d = std::min(d, std::max(0.0f, glm::length(p) - 0.2f));  // centre spot
-    for (float end : {-1.0f, 1.0f}) {
-        const float goal = hl * end;
-        const float inward = -end;  // from this goal line towards the centre
-        for (const auto& [halfWidth, depth] : {std::pair{20.16f, 16.5f}, std::pair{9.16f, 5.5f}}) {
-            const float front = goal + inward * depth;
-            seg({-halfWidth, goal}, {-halfWidth, front});
-            seg({halfWidth, goal}, {halfWidth, front});
-            seg({-halfWidth, front}, {halfWidth, front});
-        }
-        const Vector2 spot(0.0f, goal + inward * 11.0f);
-        d = std::min(d, std::max(0.0f, glm::length(p - spot) - 0.2f));
-        // The arc shows only outside the penalty area.
-        if ((p.y - (goal + inward * 16.5f)) * inward > 0.0f)
-            d = std::min(d, std::abs(glm::length(p - spot) - 9.15f));
-        for (float side : {-1.0f, 1.0f}) {
-            const Vector2 corner(hw * side, goal);
-            const Vector2 rel = p - corner;
-            if (rel.x * side <= 0.0f && rel.y * inward >= 0.0f)
-                d = std::min(d, std::abs(glm::length(rel) - 1.0f));
+    for (const LawnMarking& m : markings) {
+        switch (m.shape) {
+            case LawnMarking::Shape::Line:
+                d = std::min(d, SegmentDistance(p, m.a, m.b));
+                break;
+            case LawnMarking::Shape::Circle:
+                if (p.x >= m.clipMin.x && p.x <= m.clipMax.x && p.y >= m.clipMin.y && p.y <= m.clipMax.y)
+                    d = std::min(d, std::abs(glm::length(p - m.a) - m.radius));
+                break;
+            case LawnMarking::Shape::Spot:
+                d = std::min(d, std::max(0.0f, glm::length(p - m.a) - m.radius));
+                break;
         }
     }
     return d;
@@ -66,7 +50,7 @@ float MarkingDistance(const Vector2& p, const PitchLayout& l) {
 
 }  // namespace
 
-std::shared_ptr<Texture> ProceduralTextures::Pitch(const PitchLayout& l) {
+std::shared_ptr<Texture> ProceduralTextures::Lawn(const LawnLayout& l) {
     const float totalW = l.width + 2.0f * l.margin, totalL = l.length + 2.0f * l.margin;
     // Power-of-two sides: software rasterisers sample those much faster, and mipmaps stay exact.
     const auto powerOfTwo = [](float pixels) {
@@ -82,20 +66,21 @@ std::shared_ptr<Texture> ProceduralTextures::Pitch(const PitchLayout& l) {
     const float halfLine = std::max(l.lineWidth, 2.0f * metersPerPixel) * 0.5f;
     const float band = l.length / static_cast<float>(std::max(1, l.stripes));
     for (int y = 0; y < h; ++y) {
-        // Rows run from the top, which is the far (+Z) end of the pitch.
+        // Rows run from the top, which is the far (+Z) end of the lawn.
         const float z = totalL * 0.5f - (static_cast<float>(y) + 0.5f) * totalL / static_cast<float>(h);
         const int stripe = static_cast<int>(std::floor((z + l.length * 0.5f) / band));
         const Vector4 grass = (stripe & 1) ? l.darkGrass : l.lightGrass;
         for (int x = 0; x < w; ++x) {
             const float px = (static_cast<float>(x) + 0.5f) * totalW / static_cast<float>(w) - totalW * 0.5f;
             Vector4 c = grass * (0.94f + 0.12f * Hash(x, y));
-            const float coverage = Clamp01((halfLine - MarkingDistance({px, z}, l)) / metersPerPixel + 0.5f);
+            const float coverage =
+                Clamp01((halfLine - MarkingDistance({px, z}, l.markings)) / metersPerPixel + 0.5f);
             c = glm::mix(c, l.lineColor, coverage);
             c.w = 1.0f;
             image.SetPixel(x, y, c);
         }
     }
-    auto texture = Texture::Create(std::move(image), "pitch");
+    auto texture = Texture::Create(std::move(image), "lawn");
     texture->wrap = TextureWrap::Clamp;
     return texture;
 }
@@ -209,15 +194,15 @@ std::shared_ptr<Texture> ProceduralTextures::Flag(FlagPattern pattern, const std
     return texture;
 }
 
-std::shared_ptr<Texture> ProceduralTextures::ShirtNumber(int number, const Vector4& shirt,
-                                                         const Vector4& numberColor, int size) {
-    Bitmap image(size, size, shirt);
+std::shared_ptr<Texture> ProceduralTextures::PrintedNumber(int number, const Vector4& cloth,
+                                                           const Vector4& ink, int size) {
+    Bitmap image(size, size, cloth);
     const std::string text = std::to_string(std::clamp(number, 0, 99));
     const int scale = std::max(
         1, std::min(size * 7 / 10 / BitmapFont::kGlyphHeight, size * 8 / 10 / BitmapFont::Measure(text, 1)));
     const int x = (size - BitmapFont::Measure(text, scale)) / 2;
     const int y = (size - BitmapFont::kGlyphHeight * scale) / 2;
-    BitmapFont::Draw(image, text, x, y, scale, numberColor);
+    BitmapFont::Draw(image, text, x, y, scale, ink);
     auto texture = Texture::Create(std::move(image), "number " + text);
     texture->wrap = TextureWrap::Clamp;
     return texture;

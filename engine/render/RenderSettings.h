@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Scene-wide lighting and fog. Night stadiums use a dim blue ambient and dark fog
-// so the floodlit pitch stands out.
+// Scene-wide lighting and fog. Night scenes use a dim blue ambient and dark fog
+// so the floodlit ground stands out.
 struct RenderSettings {
     Vector3 ambientLight{0.25f, 0.27f, 0.32f};
     bool fog = false;

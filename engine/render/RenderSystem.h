@@ -30,6 +30,8 @@ struct RenderStats {
 // The frame is left open for the window to present. Nothing touches GL until a context is attached.
 class RenderSystem : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Render;
+
     RenderSystem();
     ~RenderSystem() override;
 

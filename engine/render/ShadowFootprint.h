@@ -26,7 +26,7 @@ struct PixelRect {
 
 // Where the shadow map can darken anything: each group of touching casters' box as the light
 // sees it, swept on away from the light. A software rasteriser pays for every shadow lookup, so
-// receivers outside the footprint skip it, and big ones (the pitch) look it up only where it falls.
+// receivers outside the footprint skip it, and big ones (the ground) look it up only where it falls.
 class ShadowFootprint {
 public:
     // shadowMatrix takes world points to the light's clip space (an orthographic projection);

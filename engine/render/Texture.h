@@ -26,7 +26,7 @@ public:
     std::string name;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Bilinear;
-    // Keeps grazing-angle detail (pitch stripes) on GPUs; very slow on software rasterisers.
+    // Keeps grazing-angle detail (mown stripes) on GPUs; very slow on software rasterisers.
     float anisotropy = 1.0f;
 
     const Bitmap& image() const { return picture; }

@@ -15,6 +15,8 @@ class Canvas;
 // Added to the engine lazily by the first canvas; it also makes sure an EventSystem exists.
 class UiSystem : public EngineSystem {
 public:
+    static constexpr SystemPlace kPlace = SystemPlace::Ui;
+
     // The current engine's UI system, created on first use.
     static UiSystem& Get();
     // The current engine's UI system, or null when no UI was ever built.

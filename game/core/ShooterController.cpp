@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -141,7 +141,7 @@ void ShooterController::Dress(const TeamController& team) {
     SetAmblemOnShirt(team.teamShirtAmblem);
     auto* rig = GetComponentInChildren<engine::HumanoidRig>(true);
     if (!rig) return;
-    rig->SetAppearance(ToRigAppearance<engine::FootballerAppearance>(
+    rig->SetAppearance(ToRigAppearance<engine::HumanoidLook>(
         isKeeper ? team.teamKeeperShirtColor : team.teamMainShirtColor,
         isKeeper ? team.teamKeeperNumColor : team.teamShirtNumColor, ""));
 }

@@ -51,7 +51,7 @@ public:
     void DeactivateAllOthers();
     void SetAmblemOnShirt(const FlagDesign& amblem) { amblemOnShirt = amblem; }
 
-    // The humanoid rig's look (engine::FootballerAppearance) for this footballer in the given kit.
+    // The humanoid rig's look (engine::HumanoidLook) for this footballer in the given kit.
     // A template, so that squads of data holders need no rig.
     template <class RigLook>
     RigLook ToRigAppearance(const engine::Vector4& shirtColour, const engine::Vector4& numberColour,
@@ -110,11 +110,11 @@ RigLook ShooterController::ToRigAppearance(const engine::Vector4& shirtColour,
     look.beardColour = RigLook::HairColour(appearance.beardColorNum);
     look.shirtColour = shirtColour;
     look.socksColour = shirtColour;
-    look.shirtNumber = num;
+    look.backNumber = num;
     look.numberColour = numberColour;
     look.emblem = std::move(emblem);
     look.shoeMaterial = shoesNum;
-    look.keeper = isKeeper;
+    look.longSleevesAndGloves = isKeeper;
     return look;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/animation/FootballerAppearance.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"

@@ -7,7 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
@@ -123,8 +123,8 @@ void BuildNetStops(engine::Transform& goal) {
 ShooterController* AddFootballer(GameObject& object, bool keeper,
                                  std::shared_ptr<engine::AnimatorController> controller) {
     auto* footballer = object.AddComponent<ShooterController>();
-    engine::FootballerAppearance look;
-    look.keeper = keeper;
+    engine::HumanoidLook look;
+    look.longSleevesAndGloves = keeper;
     footballer->mesh = &engine::HumanoidRig::Create("Model", look, &object.transform())->gameObject();
     auto* animator = object.AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));

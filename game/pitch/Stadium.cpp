@@ -17,6 +17,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "game/core/PitchLawn.h"
 
 namespace game {
 
@@ -239,11 +240,11 @@ Stadium::Parts Stadium::Build(const Options& options) {
     }
 
     // Pitch and the grass round it.
-    engine::PitchLayout layout;
+    engine::LawnLayout layout = PitchLawn::Layout();
     layout.pixelsPerMeter = 10.0f;
     const float pitchW = layout.width + 2 * layout.margin, pitchL = layout.length + 2 * layout.margin;
     auto* pitch = Place("Pitch", Primitives::Plane(pitchW, pitchL, 8),
-                        Material::Lit(Vector4(1.0f), ProceduralTextures::Pitch(layout)), Vector3(0.0f));
+                        Material::Lit(Vector4(1.0f), ProceduralTextures::Lawn(layout)), Vector3(0.0f));
     pitch->receiveShadows = true;
     const auto surround = Material::Lit(Vector4(0.09f, 0.2f, 0.09f, 1.0f));
     for (float side : {-1.0f, 1.0f}) {

@@ -222,8 +222,8 @@ void DemoScene::Build() {
     engine::Rigidbody* ball = BuildBall();
     BuildGoal(*ball->GetComponent<engine::SphereCollider>());
 
-    engine::FootballerAppearance look;
-    look.shirtNumber = 9;
+    engine::HumanoidLook look;
+    look.backNumber = 9;
     look.shirtColour = {0.08f, 0.3f, 0.8f, 1.0f};
     look.socksColour = look.shirtColour;
     look.shoeMaterial = 4;

@@ -87,12 +87,12 @@ engine::Template MainTablet() {
 
 engine::Template DancingShooter() {
     return {"DancingShooter", [](GameObject& root) {
-                engine::FootballerAppearance look;
+                engine::HumanoidLook look;
                 look.shirtColour = {0.98f, 0.74f, 0.13f, 1.0f};
                 look.shortsColour = {0.04f, 0.08f, 0.18f, 1.0f};
                 look.socksColour = look.shirtColour;
                 look.numberColour = {0.04f, 0.08f, 0.18f, 1.0f};
-                look.shirtNumber = 10;
+                look.backNumber = 10;
                 look.shoeMaterial = 3;
                 look.hairType = 1;
                 engine::HumanoidRig* rig =

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Autoplay.h"
+#include "game/core/PitchLawn.h"
 #include "game/core/TeamsList.h"
 #include "game/frontend/MainMenuCreate.h"
 #include "game/frontend/MenuBot.h"
@@ -54,13 +55,13 @@ void BuildBackdrop() {
     rimLight->intensity = 0.45f;
     rimLight->color = {0.55f, 0.7f, 1.0f};
 
-    engine::PitchLayout layout;
+    const engine::LawnLayout layout = PitchLawn::Layout();
     const float across = layout.width + 2 * layout.margin, along = layout.length + 2 * layout.margin;
     GameObject* pitch = GameObject::Create("Pitch");
     pitch->transform().SetPosition({0, 0, 20});
     pitch->AddComponent<engine::MeshRenderer>(
         engine::Primitives::Plane(across, along),
-        engine::Material::Lit({1, 1, 1, 1}, engine::ProceduralTextures::Pitch(layout)));
+        engine::Material::Lit({1, 1, 1, 1}, engine::ProceduralTextures::Lawn(layout)));
 
     // Floodlight banks in the far dark: rows of lamps on a frame, on a mast.
     auto frame = engine::Material::Lit({0.12f, 0.13f, 0.16f, 1});

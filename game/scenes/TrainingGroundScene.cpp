@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
@@ -82,8 +82,8 @@ void PlaceCamera(engine::Camera& camera, const engine::Transform& frame) {
     camera.fieldOfView = kCameraFov;
 }
 
-engine::FootballerAppearance PlayerLook() {
-    engine::FootballerAppearance look;
+engine::HumanoidLook PlayerLook() {
+    engine::HumanoidLook look;
     const auto& teams = TeamsList::DesignerRecords();
     const GameManager* gm = GameManager::manager;
     const int team = gm ? gm->selectedCountry : 0;

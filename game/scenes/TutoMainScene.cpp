@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/animation/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -60,15 +60,15 @@ GameObject* BuildCoach(const CoachLook& look, bool withBall) {
     GameObject* coach = GameObject::Create(look.name);
     coach->transform().SetPosition(kCoachAt);
     coach->transform().SetEulerAngles({0.0f, 165.0f, 0.0f});
-    engine::FootballerAppearance body;
+    engine::HumanoidLook body;
     body.shirtColour = look.tracksuit;
     body.shortsColour = look.tracksuit;
     body.socksColour = look.trim;
     body.numberColour = look.trim;
-    body.shirtNumber = 0;
+    body.backNumber = 0;
     body.hairType = look.hair;
     body.beardType = look.beard;
-    body.hairColour = engine::FootballerAppearance::HairColour(2);
+    body.hairColour = engine::HumanoidLook::HairColour(2);
     body.beardColour = body.hairColour;
     engine::HumanoidRig::Create("Model", body, &coach->transform());
     coach->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(CoachIdle());

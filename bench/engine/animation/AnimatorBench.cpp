@@ -45,7 +45,7 @@ void BM_TwentyFiveRigsTwoLayersIk(benchmark::State& state) {
                   "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand"};
     upper.AddState("Idle", idle);
     for (int i = 0; i < 25; ++i) {
-        HumanoidRig* rig = HumanoidRig::Create("Player", FootballerAppearance{});
+        HumanoidRig* rig = HumanoidRig::Create("Player", HumanoidLook{});
         rig->transform().SetPosition(
             {static_cast<float>(i % 5) * 2.0f, 0.0f, static_cast<float>(i / 5) * 2.0f});
         auto* animator = rig->gameObject().AddComponent<Animator>();

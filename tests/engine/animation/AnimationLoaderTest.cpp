@@ -119,7 +119,7 @@ TEST_F(AnimationLoaderFiles, ShippedClipsAndControllerLoadAndPlayOnTheRig) {
 
     auto controller = AnimationLoader::LoadController("taker.controller.json", &error);
     ASSERT_NE(controller, nullptr) << error;
-    HumanoidRig* rig = HumanoidRig::Create("Taker", FootballerAppearance{});
+    HumanoidRig* rig = HumanoidRig::Create("Taker", HumanoidLook{});
     auto* animator = rig->gameObject().AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(controller);
     rig->gameObject().AddComponent<animtest::MessageRecorder>(

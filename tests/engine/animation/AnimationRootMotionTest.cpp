@@ -19,7 +19,7 @@ class AnimationRootMotion : public animtest::AnimationFixture,
                             public ::testing::WithParamInterface<RootCase> {
 protected:
     Animator* Runner(std::shared_ptr<AnimationClip> clip) {
-        HumanoidRig* rig = HumanoidRig::Create("Runner", FootballerAppearance{});
+        HumanoidRig* rig = HumanoidRig::Create("Runner", HumanoidLook{});
         auto* animator = rig->gameObject().AddComponent<Animator>();
         auto controller = std::make_shared<AnimatorController>();
         controller->AddLayer("Base").AddState("Run", std::move(clip));

@@ -11,11 +11,11 @@ using namespace engine;
 
 using RigHumanoid = animtest::AnimationFixture;
 
-FootballerAppearance Look(int hairType, int beardType, bool keeper) {
-    FootballerAppearance look;
+HumanoidLook Look(int hairType, int beardType, bool longSleevesAndGloves) {
+    HumanoidLook look;
     look.hairType = hairType;
     look.beardType = beardType;
-    look.keeper = keeper;
+    look.longSleevesAndGloves = longSleevesAndGloves;
     return look;
 }
 
@@ -27,7 +27,7 @@ const RigPart& Part(const std::vector<RigPart>& parts, const std::string& name) 
 }
 
 TEST_F(RigHumanoid, BonesHaveTheStandardNamesAndAPersonsProportions) {
-    HumanoidRig* rig = HumanoidRig::Create("Player", FootballerAppearance{});
+    HumanoidRig* rig = HumanoidRig::Create("Player", HumanoidLook{});
     for (int i = 0; i < kHumanBoneCount; ++i) {
         const auto bone = static_cast<HumanBone>(i);
         Transform* t = rig->Bone(bone);
@@ -47,7 +47,7 @@ TEST_F(RigHumanoid, BonesHaveTheStandardNamesAndAPersonsProportions) {
 
 struct LookCase {
     const char* label;
-    FootballerAppearance look;
+    HumanoidLook look;
     std::vector<std::string> present;
     std::vector<std::string> absent;
 };
@@ -74,21 +74,21 @@ INSTANTIATE_TEST_SUITE_P(Rig, RigHumanoidLooks,
                                                     Look(2, 3, false),
                                                     {"HairLong", "HairBack", "BeardChin", "BeardJaw"},
                                                     {"HairShort"}},
-                                           LookCase{"outfield player",
+                                           LookCase{"short sleeves",
                                                     Look(1, 0, false),
                                                     {"LeftHand", "RightForearm", "LeftThigh", "LeftShortsLeg",
                                                      "LeftSock", "LeftBoot"},
                                                     {"LeftGlove"}},
-                                           LookCase{"keeper",
+                                           LookCase{"long sleeves and gloves",
                                                     Look(1, 0, true),
                                                     {"LeftGlove", "RightGlove", "LeftSleeve"},
                                                     {"LeftHand", "RightHand"}}));
 
 TEST_F(RigHumanoid, ColoursNumberEmblemAndBootsComeFromTheAppearance) {
-    FootballerAppearance look;
+    HumanoidLook look;
     look.shirtColour = {0.1f, 0.2f, 0.9f, 1.0f};
-    look.skinTone = FootballerAppearance::SkinTone(4);
-    look.shirtNumber = 7;
+    look.skinTone = HumanoidLook::SkinTone(4);
+    look.backNumber = 7;
     look.emblem = "lions";
     look.shoeMaterial = 5;
     HumanoidRig* rig = HumanoidRig::Create("Seven", look);
@@ -97,7 +97,7 @@ TEST_F(RigHumanoid, ColoursNumberEmblemAndBootsComeFromTheAppearance) {
     EXPECT_EQ(Part(rig->parts(), "Number").variant, 7);
     EXPECT_EQ(Part(rig->parts(), "Emblem").label, "lions");
     EXPECT_EQ(Part(rig->parts(), "RightBoot").variant, 5);
-    EXPECT_EQ(Part(rig->parts(), "RightBoot").colour, FootballerAppearance::Shoe(5).colour);
+    EXPECT_EQ(Part(rig->parts(), "RightBoot").colour, HumanoidLook::Shoe(5).colour);
 
     // The shorts reach over the top of the thigh, the sock starts below the knee.
     const RigPart& shorts = Part(rig->parts(), "LeftShortsLeg");
@@ -107,14 +107,14 @@ TEST_F(RigHumanoid, ColoursNumberEmblemAndBootsComeFromTheAppearance) {
 
     look.shoeMaterial = 40;  // out of the table: the last material
     rig->SetAppearance(look);
-    EXPECT_EQ(Part(rig->parts(), "LeftBoot").variant, FootballerAppearance::kShoeMaterialCount - 1);
-    EXPECT_EQ(Part(rig->parts(), "LeftBoot").colour, FootballerAppearance::Shoe(12).colour);
+    EXPECT_EQ(Part(rig->parts(), "LeftBoot").variant, HumanoidLook::kShoeMaterialCount - 1);
+    EXPECT_EQ(Part(rig->parts(), "LeftBoot").colour, HumanoidLook::Shoe(12).colour);
 }
 
 // Every bone that carries parts is drawn by one mesh painted in its parts' colours.
 TEST_F(RigHumanoid, EachBoneDrawsItsPartsInTheirColours) {
-    FootballerAppearance look;
-    look.hairColour = FootballerAppearance::HairColour(3);
+    HumanoidLook look;
+    look.hairColour = HumanoidLook::HairColour(3);
     look.socksColour = {0.1f, 0.9f, 0.1f, 1.0f};
     HumanoidRig* rig = HumanoidRig::Create("Painted", look);
     auto colours = [&](HumanBone bone) {

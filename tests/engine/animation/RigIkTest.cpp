@@ -38,8 +38,8 @@ protected:
         Reach* reach;
     };
     Actor MakeActor(const Vector3& at = Vector3(0.0f)) {
-        FootballerAppearance look;
-        look.keeper = true;
+        HumanoidLook look;
+        look.longSleevesAndGloves = true;
         HumanoidRig* rig = HumanoidRig::Create("Keeper", look);
         rig->transform().SetPosition(at);
         auto* animator = rig->gameObject().AddComponent<Animator>();

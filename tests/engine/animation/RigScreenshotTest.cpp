@@ -39,7 +39,7 @@ TEST_F(RigScreenshot, FootballerIsDrawnInItsKitFromItsParts) {
     sun->AddComponent<Light>();
     sun->transform().SetRotation(EulerDegrees({40.0f, 200.0f, 0.0f}));
 
-    FootballerAppearance look;
+    HumanoidLook look;
     look.shirtColour = {0.1f, 0.2f, 0.9f, 1.0f};
     look.socksColour = {0.1f, 0.8f, 0.15f, 1.0f};
     look.shoeMaterial = 6;  // red

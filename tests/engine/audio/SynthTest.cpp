@@ -9,6 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthTrack.h"
 #include "engine/core/Random.h"
 
@@ -98,6 +99,24 @@ TEST(AudioSynth, CrowdGetsLouderWithIntensity) {
         EXPECT_GT(rms, last + 2.0) << "intensity " << intensity;
         last = rms;
     }
+}
+
+// A hit on each 'B' and, softer, on each 'b', silence on a rest; the pattern repeats until the
+// steps run out.
+TEST(AudioSynth, DrumPatternHitsLoudAndSoftOnItsStepsOnly) {
+    engine::SynthTrack track(48000, 7.0);
+    engine::SynthNoise noise(5);
+    engine::CrowdSynth::AddDrumPattern(track, "B.b", 0.0, 1.0, 5, 1.0f, 0.4f, noise);
+    const auto peakOfStep = [&](int step) {
+        const auto from = track.left.begin() + track.Frame(step);
+        return std::abs(*std::max_element(from, from + track.Frame(0.1),
+                                          [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    };
+    const float loud = peakOfStep(0);
+    ASSERT_GT(loud, 0.3f);
+    EXPECT_NEAR(peakOfStep(2) / loud, 0.4f, 0.1f);
+    EXPECT_NEAR(peakOfStep(3) / loud, 1.0f, 0.1f);
+    for (int rest : {1, 4, 5}) EXPECT_LT(peakOfStep(rest), 0.05f * loud) << "step " << rest;
 }
 
 TEST(AudioSynth, UnknownSoundNameIsNull) {

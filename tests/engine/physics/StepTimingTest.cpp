@@ -7,6 +7,8 @@ namespace {
 // Counts the fixed steps the engine hands to its systems.
 class StepCounter : public engine::EngineSystem {
 public:
+    static constexpr engine::SystemPlace kPlace = engine::SystemPlace::Physics;
+
     void FixedStep(float dt) override {
         ++steps;
         lastDt = dt;

@@ -187,7 +187,7 @@ TEST_F(RenderTest, ShadowMapIsKeptWhileNothingMovesAndFollowsWhatDoes) {
 TEST_F(RenderTest, ShadowLookupsOnlyWhereShadowsFallLeaveThePictureAsItWas) {
     auto* camera = AddCamera(Vector3(0, 7, -14), Vector3(0, 0, 2), Vector4(0, 0, 0, 1));
     renderer->settings.ambientLight = Vector3(0.1f);
-    auto ground = Material::Lit(Vector4(1), ProceduralTextures::Pitch());
+    auto ground = Material::Lit(Vector4(1), ProceduralTextures::Lawn());
     AddMesh(Primitives::Plane(40, 40, 4), ground, Vector3(0.0f))->castShadows = false;
     // Two casters far apart: their shadows fall in two patches, and the ground between is plain.
     AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(-6, 1, 0));

@@ -111,10 +111,18 @@ StadiumScene StadiumScene::Build(const Options& options) {
         light->range = 60.0f;
     }
 
-    // Pitch.
-    engine::PitchLayout layout;
-    layout.pixelsPerMeter = 10.0f;
-    const auto pitchMaterial = Material::Lit(Vector4(1.0f), ProceduralTextures::Pitch(layout));
+    // Pitch: mown bands with the outline, the halfway line and the centre circle painted on.
+    engine::LawnLayout layout;
+    layout.width = 68.0f;
+    layout.length = 105.0f;
+    layout.margin = 4.0f;
+    layout.stripes = 14;
+    const float hw = layout.width * 0.5f, hl = layout.length * 0.5f;
+    using engine::LawnMarking;
+    layout.markings = {LawnMarking::Line({-hw, -hl}, {hw, -hl}),   LawnMarking::Line({-hw, hl}, {hw, hl}),
+                       LawnMarking::Line({-hw, -hl}, {-hw, hl}),   LawnMarking::Line({hw, -hl}, {hw, hl}),
+                       LawnMarking::Line({-hw, 0.0f}, {hw, 0.0f}), LawnMarking::Circle({0.0f, 0.0f}, 9.15f)};
+    const auto pitchMaterial = Material::Lit(Vector4(1.0f), ProceduralTextures::Lawn(layout));
     auto* pitch = b.Add(
         "Pitch", Primitives::Plane(layout.width + 2 * layout.margin, layout.length + 2 * layout.margin, 8),
         pitchMaterial, Vector3(0.0f));

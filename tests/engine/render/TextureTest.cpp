@@ -58,33 +58,53 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"Disc", FlagPattern::Disc, {kWhite, kRed}, {{{96, 64}, kRed}, {{5, 5}, kWhite}}}),
     [](const auto& param) { return param.param.name; });
 
-TEST(RenderPitchTexture, MarkingsSitWhereTheLawsPutThem) {
-    engine::PitchLayout layout;
-    layout.pixelsPerMeter = 10.0f;
-    const auto pitch = ProceduralTextures::Pitch(layout);
+TEST(RenderLawnTexture, PaintsEachMarkingWhereItIsGivenAndNowhereElse) {
+    using engine::LawnMarking;
+    engine::LawnLayout layout;
+    layout.width = 20.0f;
+    layout.length = 30.0f;
+    layout.margin = 1.0f;
+    layout.stripes = 3;
+    LawnMarking lowerHalf = LawnMarking::Circle({0.0f, 10.0f}, 3.0f);
+    lowerHalf.clipMax.y = 10.0f;
+    layout.markings = {LawnMarking::Line({-5.0f, -10.0f}, {5.0f, -10.0f}),
+                       LawnMarking::Circle({0.0f, 0.0f}, 4.0f), lowerHalf,
+                       LawnMarking::Spot({7.0f, 0.0f}, 0.5f)};
+    const auto lawn = ProceduralTextures::Lawn(layout);
     const float totalW = layout.width + 2 * layout.margin, totalL = layout.length + 2 * layout.margin;
     // Metres across (x) and along (z, +z at the top row) to pixels, whatever size the texture chose.
     const auto at = [&](float x, float z) {
-        return pitch->image().GetPixel(
-            static_cast<int>((x / totalW + 0.5f) * static_cast<float>(pitch->width())),
-            static_cast<int>((0.5f - z / totalL) * static_cast<float>(pitch->height())));
+        return lawn->image().GetPixel(
+            static_cast<int>((x / totalW + 0.5f) * static_cast<float>(lawn->width())),
+            static_cast<int>((0.5f - z / totalL) * static_cast<float>(lawn->height())));
     };
-    const auto isLine = [&](const Vector4& c) { return c.x > 0.8f && c.y > 0.8f && c.z > 0.8f; };
-    EXPECT_TRUE(isLine(at(0.0f, 0.0f)));                   // centre spot
-    EXPECT_TRUE(isLine(at(9.15f, 0.0f)));                  // centre circle
-    EXPECT_TRUE(isLine(at(0.0f, 52.5f - 11.0f)));          // penalty spot
-    EXPECT_TRUE(isLine(at(20.16f, 52.5f - 8.0f)));         // side of the penalty area
-    EXPECT_TRUE(isLine(at(-34.0f, 10.0f)));                // touchline
-    EXPECT_FALSE(isLine(at(5.0f, 20.0f)));                 // open grass
-    EXPECT_TRUE(isLine(at(0.0f, 52.5f - 11.0f - 9.15f)));  // the arc outside the area
-    EXPECT_FALSE(isLine(at(7.66f, 36.5f)));                // but not inside it
-    const Vector4 grass = at(5.0f, 20.0f);
-    EXPECT_GT(grass.y, grass.x);
+    const struct {
+        const char* what;
+        float x, z;
+        bool painted;
+    } cases[] = {
+        {"on the line", 2.0f, -10.0f, true},
+        {"past the line's end", 6.0f, -10.0f, false},
+        {"on the circle", 0.0f, -4.0f, true},
+        {"inside the circle", 1.0f, 1.0f, false},
+        {"on the arc's kept half", 0.0f, 7.0f, true},
+        {"where the clip cuts the arc off", 0.0f, 13.0f, false},
+        {"in the spot", 7.3f, 0.2f, true},
+        {"beside the spot", 8.0f, 0.0f, false},
+        {"open grass", -7.0f, 5.0f, false},
+    };
+    for (const auto& c : cases) {
+        const Vector4 p = at(c.x, c.z);
+        EXPECT_EQ(p.x > 0.8f && p.y > 0.8f && p.z > 0.8f, c.painted) << c.what;
+    }
+    // Three mown bands along the length: light, dark, light.
+    EXPECT_GT(at(-8.0f, -12.0f).y, at(-8.0f, 2.0f).y);
+    EXPECT_GT(at(-8.0f, 12.0f).y, at(-8.0f, 2.0f).y);
 }
 
-TEST(RenderTextTextures, ShirtNumbersAndBoardsCarryTheirText) {
-    const auto seven = ProceduralTextures::ShirtNumber(7, kRed, kWhite, 64);
-    const auto ten = ProceduralTextures::ShirtNumber(10, kRed, kWhite, 64);
+TEST(RenderTextTextures, PrintedNumbersAndBoardsCarryTheirText) {
+    const auto seven = ProceduralTextures::PrintedNumber(7, kRed, kWhite, 64);
+    const auto ten = ProceduralTextures::PrintedNumber(10, kRed, kWhite, 64);
     const auto count = [](const Bitmap& b) {
         int n = 0;
         for (int y = 0; y < b.height(); ++y)

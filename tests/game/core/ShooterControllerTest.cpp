@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -184,9 +184,9 @@ TEST_F(TeamsFootballer, AKeeperShedsItsPitchPartsButHasNoWallManToDrop) {
 }
 
 TEST_F(TeamsFootballer, TheRigGetsTheFootballersLookInTheTeamsKit) {
-    static_assert(FootballerAppearance::kSkinTones == engine::FootballerAppearance::kSkinToneCount);
-    static_assert(FootballerAppearance::kHairColors == engine::FootballerAppearance::kHairColourCount);
-    static_assert(FootballerAppearance::kShoeMaterials == engine::FootballerAppearance::kShoeMaterialCount);
+    static_assert(FootballerAppearance::kSkinTones == engine::HumanoidLook::kSkinToneCount);
+    static_assert(FootballerAppearance::kHairColors == engine::HumanoidLook::kHairColourCount);
+    static_assert(FootballerAppearance::kShoeMaterials == engine::HumanoidLook::kShoeMaterialCount);
     auto data = std::make_shared<FootballerData>();
     data->num = 14;
     data->overall = 91;
@@ -198,22 +198,22 @@ TEST_F(TeamsFootballer, TheRigGetsTheFootballersLookInTheTeamsKit) {
                         .beardTypeNum = 3};
     ShooterController* s = FootballerTemplate(data).Spawn(nullptr);
     const engine::Vector4 shirt{0.1f, 0.2f, 0.9f, 1.0f}, numbers{1, 1, 1, 1};
-    const auto look = s->ToRigAppearance<engine::FootballerAppearance>(shirt, numbers, "MTR");
-    EXPECT_EQ(look.skinTone, engine::FootballerAppearance::SkinTone(4));
+    const auto look = s->ToRigAppearance<engine::HumanoidLook>(shirt, numbers, "MTR");
+    EXPECT_EQ(look.skinTone, engine::HumanoidLook::SkinTone(4));
     EXPECT_EQ(look.eyeColour, FootballerAppearance::EyeColor(1));
     EXPECT_EQ(look.hairType, 2);
-    EXPECT_EQ(look.hairColour, engine::FootballerAppearance::HairColour(3));
+    EXPECT_EQ(look.hairColour, engine::HumanoidLook::HairColour(3));
     EXPECT_EQ(look.beardType, 3);
-    EXPECT_EQ(look.beardColour, engine::FootballerAppearance::HairColour(1));
+    EXPECT_EQ(look.beardColour, engine::HumanoidLook::HairColour(1));
     EXPECT_EQ(look.shirtColour, shirt);
-    EXPECT_EQ(look.shirtNumber, 14);
+    EXPECT_EQ(look.backNumber, 14);
     EXPECT_EQ(look.emblem, "MTR");
     EXPECT_EQ(look.shoeMaterial, 2);
-    EXPECT_FALSE(look.keeper);
+    EXPECT_FALSE(look.longSleevesAndGloves);
     // Out-of-range choices in a mod still give a look the rig can draw.
     data->appearance = {.hairTypeNum = 7, .beardTypeNum = 9};
-    const auto odd = FootballerTemplate(data).Spawn(nullptr)->ToRigAppearance<engine::FootballerAppearance>(
-        shirt, numbers, "");
+    const auto odd =
+        FootballerTemplate(data).Spawn(nullptr)->ToRigAppearance<engine::HumanoidLook>(shirt, numbers, "");
     EXPECT_EQ(odd.hairType, 2);
     EXPECT_EQ(odd.beardType, 0);
 }

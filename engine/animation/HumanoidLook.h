@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// How one footballer looks. Colour tables are the rig's own; indexes outside a table are clamped.
-struct FootballerAppearance {
+// How one humanoid looks: body, hair and clothes. Colour tables are the rig's own; indexes
+// outside a table are clamped.
+struct HumanoidLook {
     Vector4 skinTone = SkinTone(2);
     Vector4 eyeColour{0.25f, 0.16f, 0.1f, 1.0f};
     int hairType = 1;   // 0 none, 1 short, 2 long
@@ -18,11 +19,11 @@ struct FootballerAppearance {
     Vector4 shirtColour{0.85f, 0.1f, 0.12f, 1.0f};
     Vector4 shortsColour{1.0f, 1.0f, 1.0f, 1.0f};
     Vector4 socksColour{0.85f, 0.1f, 0.12f, 1.0f};
-    int shirtNumber = 10;
+    int backNumber = 10;  // printed on the back of the shirt
     Vector4 numberColour{1.0f, 1.0f, 1.0f, 1.0f};
     std::string emblem;
     int shoeMaterial = 0;  // 0 to 12
-    bool keeper = false;   // long sleeves and gloves
+    bool longSleevesAndGloves = false;
     Vector4 glovesColour{0.15f, 0.75f, 0.3f, 1.0f};
 
     struct ShoeMaterial {

@@ -1,4 +1,4 @@
-#include "engine/animation/FootballerAppearance.h"
+#include "engine/animation/HumanoidLook.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ const T& Pick(const std::array<T, N>& table, int index) {
 }
 }  // namespace
 
-Vector4 FootballerAppearance::SkinTone(int index) {
+Vector4 HumanoidLook::SkinTone(int index) {
     static const std::array<Vector4, kSkinToneCount> tones = {{
         {0.96f, 0.80f, 0.69f, 1.0f},
         {0.91f, 0.72f, 0.58f, 1.0f},
@@ -24,7 +24,7 @@ Vector4 FootballerAppearance::SkinTone(int index) {
     return Pick(tones, index);
 }
 
-Vector4 FootballerAppearance::HairColour(int index) {
+Vector4 HumanoidLook::HairColour(int index) {
     static const std::array<Vector4, kHairColourCount> colours = {{
         {0.08f, 0.06f, 0.05f, 1.0f},  // black
         {0.30f, 0.19f, 0.10f, 1.0f},  // brown
@@ -36,8 +36,8 @@ Vector4 FootballerAppearance::HairColour(int index) {
     return Pick(colours, index);
 }
 
-const FootballerAppearance::ShoeMaterial& FootballerAppearance::Shoe(int index) {
-    // Best boots first: the game hands them out by strength.
+const HumanoidLook::ShoeMaterial& HumanoidLook::Shoe(int index) {
+    // The showiest first.
     static const std::array<ShoeMaterial, kShoeMaterialCount> shoes = {{
         {"gold", {0.95f, 0.76f, 0.2f, 1.0f}, {0.1f, 0.1f, 0.1f, 1.0f}},
         {"silver", {0.8f, 0.82f, 0.85f, 1.0f}, {0.1f, 0.1f, 0.1f, 1.0f}},
