@@ -17,6 +17,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "game/core/PitchGeometry.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ using engine::Vector4;
 namespace {
 
 constexpr Vector4 kSky{0.015f, 0.025f, 0.06f, 1.0f};
-constexpr float kHalfLength = Stadium::kGoalLineZ;
+constexpr float kHalfLength = PitchGeometry::kGoalLineZ;
+constexpr float kHalfWidth = PitchGeometry::kHalfWidth;
 
 MeshRenderer* Place(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                     std::shared_ptr<Material> material, const Vector3& position,
@@ -57,16 +59,17 @@ Matrix4 At(const Vector3& position, const Vector3& euler = Vector3(0.0f),
 std::shared_ptr<engine::Mesh> GoalFrame() {
     auto frame = std::make_shared<engine::Mesh>();
     frame->name = "goal frame";
-    constexpr float r = 0.06f;
-    const auto post = Primitives::Cylinder(r, Stadium::kBarHeight + r, 16);
-    const auto bar = Primitives::Cylinder(r, 2 * (Stadium::kPostX + r), 16);
-    for (float x : {-Stadium::kPostX - r, Stadium::kPostX + r}) {
-        frame->Append(*post, At({x, (Stadium::kBarHeight + r) * 0.5f, 0.0f}));
+    constexpr float r = PitchGeometry::kPostRadius;
+    constexpr float postX = PitchGeometry::kPostX, barY = PitchGeometry::kBarHeight;
+    const auto post = Primitives::Cylinder(r, barY + r, 16);
+    const auto bar = Primitives::Cylinder(r, 2 * (postX + r), 16);
+    for (float x : {-postX - r, postX + r}) {
+        frame->Append(*post, At({x, (barY + r) * 0.5f, 0.0f}));
     }
-    frame->Append(*bar, At({0.0f, Stadium::kBarHeight + r, 0.0f}, {0, 0, 90}));
+    frame->Append(*bar, At({0.0f, barY + r, 0.0f}, {0, 0, 90}));
     // The stanchions that hold the net out behind the goal.
     const auto stay = Primitives::Cylinder(0.025f, 2.3f, 8);
-    for (float x : {-Stadium::kPostX - r, Stadium::kPostX + r}) {
+    for (float x : {-postX - r, postX + r}) {
         frame->Append(*stay, At({x, 1.7f, 1.0f}, {-60.0f, 0, 0}));
     }
     return frame;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyBot.h"
 #include "game/penalty/SwipeTrail.h"
@@ -131,8 +132,8 @@ bool TrainingBot::Shoot(TrainingManager& manager) {
     watchedTarget = target;
     lastPosition = spot;
     aimedAt = lobut->lobutNum;
-    StartCoroutine(PenaltyBot::Swipe(kSwipeStart, OnScreen(frame, {aim.x, aim.y, BallScript::kGoalLineZ}),
-                                     kHold, swiping));
+    StartCoroutine(PenaltyBot::Swipe(
+        kSwipeStart, OnScreen(frame, {aim.x, aim.y, PitchGeometry::kFrameGoalLineZ}), kHold, swiping));
     return true;
 }
 

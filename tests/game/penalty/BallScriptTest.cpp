@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
 
@@ -97,7 +98,7 @@ protected:
 
     BallScript& Spawn() {
         const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   BallScript::kGoalLineZ - BallScript::kSpotDistance};
+                                   PitchGeometry::kFrameGoalLineZ - PitchGeometry::kPenaltySpotDistance};
         engine::GameObject* ball = engine::Instantiate(PenaltyTemplates::Ball(), spot,
                                                        engine::Quaternion(1, 0, 0, 0), &frame->transform());
         eng.Step(1);

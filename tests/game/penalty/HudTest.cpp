@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/ShooterController.h"
-#include "game/penalty/BallScript.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -20,7 +20,6 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
-#include "game/pitch/Stadium.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -106,7 +105,7 @@ TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutA
 TEST_F(PenaltyHud, AShotJustBeforeTheClockEndsIsANormalShotAndStopsTheClock) {
     Hud& hud = SinglePenalty(false);
     StepUntilClock(hud, 9.85f);
-    Swipe(ScreenOf({-2.0f, 1.2f, Stadium::kGoalLineZ}));
+    Swipe(ScreenOf({-2.0f, 1.2f, PitchGeometry::kGoalLineZ}));
     EXPECT_FALSE(hud.startTimer);
     EXPECT_LT(hud.timer, Hud::kShotClock);
     run->Step(60 * 3);
@@ -150,7 +149,7 @@ TEST_F(PenaltyHud, SendingTheAppAwayAfterAGoalHandsBackTheGoal) {
         SCOPED_TRACE(reported ? "goal reported" : "ball just in");
         Hud& hud = SinglePenalty(false);
         MatchScript& match = *hud.matchScript;
-        Swipe(ScreenOf({-3.0f, 2.0f, Stadium::kGoalLineZ}));
+        Swipe(ScreenOf({-3.0f, 2.0f, PitchGeometry::kGoalLineZ}));
         GameManager& gm = *GameManager::manager;
         StepUntil([&] { return reported ? match.shootOver : gm.isPlayResultGoal; }, 60 * 4);
         ASSERT_TRUE(gm.isPlayResultGoal);
@@ -249,9 +248,10 @@ TEST_F(PenaltyHud, TheDiveZonesPickTheKeepersSideForTheComputersKick) {
     for (const auto& t : taps) {
         SCOPED_TRACE("tap " + std::to_string(t.tapped));
         keeper.currentSide = kUntouched;
-        const float x = 2.44f * static_cast<float>(t.tapped - 1);
+        const float x = PitchGeometry::kDiveZoneWidth * static_cast<float>(t.tapped - 1);
         const float y = t.tapped == kSky ? 9.0f : 1.2f;
-        Tap(ScreenOf({t.tapped == kSky ? 0.0f : x, y, Stadium::kGoalLineZ - 0.5f}));
+        Tap(ScreenOf(
+            {t.tapped == kSky ? 0.0f : x, y, PitchGeometry::kGoalLineZ - PitchGeometry::kDiveZoneInFront}));
         EXPECT_EQ(keeper.currentSide, t.keeperSide);
         EXPECT_EQ(buttons->lastSide, t.chosen);
         painted(t.chosen);

@@ -19,13 +19,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/SwipeTrail.h"
-#include "game/pitch/Stadium.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
@@ -86,7 +86,7 @@ TEST_F(PlayModeScene, ThePlayersSwipeIntoTheTopCornerWinsTheMatch) {
     ASSERT_TRUE(swipe->canShoot);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const engine::Vector3 corner = camera->WorldToScreenPoint({-3.0f, 2.0f, Stadium::kGoalLineZ});
+    const engine::Vector3 corner = camera->WorldToScreenPoint({-3.0f, 2.0f, PitchGeometry::kGoalLineZ});
     const engine::Vector2 start{640.0f, 80.0f};
     const engine::Vector2 release{corner.x, corner.y};
     engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
