@@ -84,7 +84,7 @@ bool PenaltyBot::Act() {
     MatchScript& match = *hud->matchScript;
     if (Shown(hud->matchAwake) && !hud->meqt1Ready && !hud->matchAwaked)
         return engine::UiTest::Click("ReadyButton");
-    if (!hud->startTimer || match.shootOver || hud->timer < kThinkTime) return false;
+    if (!hud->shotClock.Running() || match.shootOver || hud->shotClock.Elapsed() < kThinkTime) return false;
     if (kickMatch.Get() == &match && kickNumber == match.totalShoot) return false;
 
     if (match.whichTeamUse) {
