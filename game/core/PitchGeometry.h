@@ -16,6 +16,9 @@ struct PitchGeometry {
     static constexpr float kFrameGoalLineZ = 5.0f;
     static constexpr float kFrameOriginZ = kGoalLineZ - kFrameGoalLineZ;  // the frame's origin in the world
     static constexpr float kPenaltySpotDistance = 10.0f;  // where a penalty's ball waits, from the line
+    static constexpr float kPenaltySpotZ = kFrameGoalLineZ - kPenaltySpotDistance;
+
+    static constexpr float kBallRadius = 0.11f;  // every mode's ball
 
     // The goal.
     static constexpr float kPostX = 3.66f;              // inside of the posts from the centre

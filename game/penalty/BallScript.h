@@ -4,6 +4,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/core/PitchGeometry.h"
 
 namespace engine {
 class AudioSource;
@@ -21,7 +22,7 @@ class MatchScript;
 // Positions are read in the penalty mode's frame (the ball's parent; see PitchGeometry).
 class BallScript : public engine::Component {
 public:
-    static constexpr float kRadius = 0.11f;
+    static constexpr float kRadius = PitchGeometry::kBallRadius;
     static constexpr float kMass = 0.51f;
     static constexpr float kDrag = 0.1f;
     static constexpr float kPastKeeperAreaZ = -2.5f;

@@ -47,8 +47,8 @@ constexpr float kPostX = PitchGeometry::kPostX;
 constexpr float kBarY = PitchGeometry::kBarHeight;
 constexpr float kPostRadius = PitchGeometry::kPostRadius;
 constexpr float kNetDepth = PitchGeometry::kNetDepth;
-const Vector3 kRightFootRunUp{-1.1f, 0.0f, kGoalLine - PitchGeometry::kPenaltySpotDistance - 1.6f};
-const Vector3 kLeftFootRunUp{1.1f, 0.0f, kGoalLine - PitchGeometry::kPenaltySpotDistance - 1.6f};
+const Vector3 kRightFootRunUp{-1.1f, 0.0f, PitchGeometry::kPenaltySpotZ - 1.6f};
+const Vector3 kLeftFootRunUp{1.1f, 0.0f, PitchGeometry::kPenaltySpotZ - 1.6f};
 constexpr int kCelebrationSpots = 5;
 
 GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& at) {
@@ -236,7 +236,7 @@ void PenaltyTemplates::BuildGoal(engine::Transform& frame) {
 }
 
 void PenaltyTemplates::BuildMarkers(engine::Transform& frame, MatchScript& match) {
-    const float spotZ = kGoalLine - PitchGeometry::kPenaltySpotDistance;
+    const float spotZ = PitchGeometry::kPenaltySpotZ;
     match.penaltySpot = Marker(frame, "PenaltySpot", {0.0f, BallScript::kRadius, spotZ});
     match.shooterRPos = Marker(frame, "ShooterR", kRightFootRunUp);
     match.shooterLPos = Marker(frame, "ShooterL", kLeftFootRunUp);
@@ -310,7 +310,7 @@ CameraController* PenaltyTemplates::BuildCameraRig(engine::Transform& frame, Mat
     cams->preShootCam = &walkIn->gameObject();
 
     // The winners line up in front of the spot; the wide view looks over the pitch from a corner.
-    const float spotZ = goalLine - PitchGeometry::kPenaltySpotDistance;
+    const float spotZ = PitchGeometry::kPenaltySpotZ;
     engine::VirtualCamera* end = Shot(root, "EndMatchCam", 45.0f, false);
     end->transform().SetLocalPosition({0.0f, 1.9f, spotZ + 8.5f});
     end->SetLookAt(&Marker(root, "Winners", {0.0f, 1.0f, spotZ + 3.0f})->transform());

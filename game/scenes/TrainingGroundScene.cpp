@@ -51,7 +51,7 @@ using engine::Vector4;
 
 namespace {
 
-constexpr float kSpotZ = PitchGeometry::kFrameGoalLineZ - PitchGeometry::kPenaltySpotDistance;
+constexpr float kSpotZ = PitchGeometry::kPenaltySpotZ;
 // He stands so that his right foot meets the ball at the kick's contact frame.
 const Vector3 kShooterCenter{-0.15f, 0.0f, kSpotZ - 1.2f};
 // Behind and to the right of the footballer, so the ball and the goal show past him; a tablet

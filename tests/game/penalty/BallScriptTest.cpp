@@ -97,8 +97,7 @@ protected:
     ~BallFlight() override { engine::Log::SetQuiet(false); }
 
     BallScript& Spawn() {
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   PitchGeometry::kFrameGoalLineZ - PitchGeometry::kPenaltySpotDistance};
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         engine::GameObject* ball = engine::Instantiate(PenaltyTemplates::Ball(), spot,
                                                        engine::Quaternion(1, 0, 0, 0), &frame->transform());
         eng.Step(1);

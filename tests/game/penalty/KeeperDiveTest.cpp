@@ -49,8 +49,7 @@ protected:
     Flight Kick(int side, float d, float h, float power = 6.5f) {
         keeper->GoCenterPosition(false, false);
         keeper->SideSelect(side);
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   PitchGeometry::kFrameGoalLineZ - PitchGeometry::kPenaltySpotDistance};
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         engine::GameObject* object = engine::Instantiate(PenaltyTemplates::Ball(), spot,
                                                          engine::Quaternion(1, 0, 0, 0), &frame->transform());
         eng.Step(40);

@@ -32,8 +32,7 @@ protected:
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->transform().SetPosition({0.0f, 2.0f, -12.0f});
         camera->transform().LookAt({0.0f, 1.0f, PitchGeometry::kFrameGoalLineZ});
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   PitchGeometry::kFrameGoalLineZ - PitchGeometry::kPenaltySpotDistance};
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         ball = engine::Instantiate(PenaltyTemplates::Ball(), spot, engine::Quaternion(1, 0, 0, 0),
                                    &frame->transform())
                    ->GetComponent<BallScript>();
