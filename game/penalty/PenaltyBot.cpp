@@ -53,9 +53,8 @@ engine::Vector2 PenaltyBot::GoalPointOnScreen(const MatchScript& match, float x,
 }
 
 void PenaltyBot::Update() {
-    sinceAct += engine::Time::unscaledDeltaTime();
-    if (swiping || sinceAct < kTapInterval) return;
-    if (Act()) sinceAct = 0.0f;
+    if (!pace.Due(engine::Time::unscaledDeltaTime()) || swiping) return;
+    if (Act()) pace.Acted();
 }
 
 bool PenaltyBot::Act() {

@@ -81,14 +81,14 @@ engine::Vector2 TrainingBot::OnScreen(const engine::Transform& frame, const engi
 
 void TrainingBot::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
-    sinceAct += dt;
+    const bool due = pace.Due(dt);
     ready += dt;
     // Only a ball in flight is watched; no scene search otherwise.
     if (watched) {
         if (auto* manager = engine::FindObjectOfType<TrainingManager>()) Watch(*manager);
     }
-    if (swiping || sinceAct < kTapInterval) return;
-    if (Act()) sinceAct = 0.0f;
+    if (swiping || !due) return;
+    if (Act()) pace.Acted();
 }
 
 bool TrainingBot::Act() {
