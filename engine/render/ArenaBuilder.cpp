@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -10,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -47,6 +49,36 @@ MeshRenderer* ArenaBuilder::Place(const std::string& name, std::shared_ptr<Mesh>
 Matrix4 ArenaBuilder::At(const Vector3& position, const Vector3& euler, const Vector3& scale) {
     return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(EulerDegrees(euler)) *
            glm::scale(Matrix4(1.0f), scale);
+}
+
+ArenaBuilder::NightParts ArenaBuilder::Floodlit(const Night& night, const Vector3& cameraAt,
+                                                const Vector3& lookAt) {
+    RenderSettings& settings = RenderSystem::Get().settings;
+    settings.ambientLight = night.ambient;
+    settings.fog = true;
+    settings.fogColor = Vector3(night.sky);
+    settings.fogDensity = night.fogDensity;
+    settings.shadowMapSize = night.shadowMapSize;
+
+    NightParts parts{};
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition(cameraAt);
+    cameraObject->transform().LookAt(lookAt);
+    parts.camera = cameraObject->AddComponent<Camera>();
+    parts.camera->fieldOfView = 50.0f;
+    parts.camera->farClipPlane = 400.0f;
+    parts.camera->backgroundColor = night.sky;
+
+    GameObject* key = GameObject::Create("Floodlights");
+    key->transform().SetEulerAngles(night.keyEuler);
+    parts.key = key->AddComponent<Light>();
+    parts.key->color = Vector3(1.0f, 0.97f, 0.9f);
+    parts.key->intensity = 1.05f;
+    parts.key->shadows = true;
+    parts.key->shadowDistance = night.shadowDistance;
+    parts.key->shadowStrength = 0.7f;
+    return parts;
 }
 
 MeshRenderer* ArenaBuilder::Ground(const std::string& fieldName, float width, float length,

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class Camera;
 class CrowdRenderer;
+class Light;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -34,6 +36,23 @@ public:
     // The matrix that puts a piece at `position`, turned by `euler` degrees and scaled.
     static Matrix4 At(const Vector3& position, const Vector3& euler = Vector3(0.0f),
                       const Vector3& scale = Vector3(1.0f));
+
+    // The night over the arena: the sky (behind everything and in the fog), the ambient light, the
+    // main camera at `cameraAt` looking at `lookAt`, and the floodlight banks as one shadowed key
+    // light shining along `keyEuler`.
+    struct Night {
+        Vector4 sky;
+        Vector3 ambient;
+        float fogDensity;
+        int shadowMapSize;
+        Vector3 keyEuler;
+        float shadowDistance;  // how far from the camera shadows fall
+    };
+    struct NightParts {
+        Camera* camera;
+        Light* key;
+    };
+    static NightParts Floodlit(const Night& night, const Vector3& cameraAt, const Vector3& lookAt);
 
     // The ground: a field of width x length on the origin, subdivided so per-vertex light pools
     // stay smooth, and four strips stripWidth wide round it, those along its sides running past its

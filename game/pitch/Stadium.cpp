@@ -8,13 +8,11 @@
 #include "engine/render/ArenaBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CrowdRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "game/core/PitchGeometry.h"
 
@@ -95,31 +93,17 @@ void AddBoards(ArenaBuilder& arena, float z, float fromX, float toX, float yaw, 
 
 Stadium::Parts Stadium::Build(const Options& options) {
     Parts parts;
-    engine::RenderSettings& settings = engine::RenderSystem::Get().settings;
-    settings.ambientLight = Vector3(0.17f, 0.19f, 0.27f);
-    settings.fog = true;
-    settings.fogColor = Vector3(kSky);
-    settings.fogDensity = 0.004f;
-    settings.shadowMapSize = 2048;
-
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0.0f, 2.0f, kHalfLength - 17.0f});
-    cameraObject->transform().LookAt({0.0f, 1.2f, kHalfLength});
-    parts.camera = cameraObject->AddComponent<engine::Camera>();
-    parts.camera->fieldOfView = 50.0f;
-    parts.camera->farClipPlane = 400.0f;
-    parts.camera->backgroundColor = kSky;
-
-    // The floodlight banks as one shadowed key light from high over the main stand, and warm pools.
-    GameObject* key = GameObject::Create("Floodlights");
-    key->transform().SetEulerAngles({50.0f, 25.0f, 0.0f});
-    parts.floodlights = key->AddComponent<engine::Light>();
-    parts.floodlights->color = {1.0f, 0.97f, 0.9f};
-    parts.floodlights->intensity = 1.05f;
-    parts.floodlights->shadows = true;
-    parts.floodlights->shadowDistance = 40.0f;
-    parts.floodlights->shadowStrength = 0.7f;
+    // The key light from high over the main stand; the camera behind the spot (scenes move it).
+    const ArenaBuilder::NightParts night =
+        ArenaBuilder::Floodlit({.sky = kSky,
+                                .ambient = {0.17f, 0.19f, 0.27f},
+                                .fogDensity = 0.004f,
+                                .shadowMapSize = 2048,
+                                .keyEuler = {50.0f, 25.0f, 0.0f},
+                                .shadowDistance = 40.0f},
+                               {0.0f, 2.0f, kHalfLength - 17.0f}, {0.0f, 1.2f, kHalfLength});
+    parts.camera = night.camera;
+    parts.floodlights = night.key;
     const ArenaBuilder::Floodlights towers{
         .heads = {{-46, 26, 70}, {46, 26, 70}, {-46, 26, -4}, {46, 26, -4}},
         .aim = {0.0f, 0.0f, 25.0f},

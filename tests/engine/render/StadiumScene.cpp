@@ -11,7 +11,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSystem.h"
 
 namespace rendertest {
 
@@ -59,32 +58,18 @@ StadiumScene StadiumScene::Build(const Options& options) {
     b.isStatic = options.staticScenery;
     b.castShadows = true;
     b.receiveShadows = true;
-    engine::RenderSettings& settings = engine::RenderSystem::Get().settings;
-    settings.ambientLight = Vector3(0.16f, 0.18f, 0.26f);
-    settings.fog = true;
-    settings.fogColor = Vector3(kSky);
-    settings.fogDensity = 0.0045f;
-    settings.shadowMapSize = 1024;
-
-    // Camera: up in the corner of the stand, looking across the penalty area at the goal.
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition(Vector3(-24.0f, 9.0f, 21.0f));
-    cameraObject->transform().LookAt(Vector3(-3.0f, 4.5f, 50.0f));
-    scene.camera = cameraObject->AddComponent<engine::Camera>();
-    scene.camera->fieldOfView = 50.0f;
-    scene.camera->farClipPlane = 400.0f;
-    scene.camera->backgroundColor = kSky;
-
-    // Light: the floodlight banks as one shadowed key light, plus warm pools by the towers.
-    GameObject* key = GameObject::Create("Floodlights");
-    key->transform().SetEulerAngles(Vector3(50.0f, 160.0f, 0.0f));  // from behind the goal, towards us
-    scene.floodlights = key->AddComponent<engine::Light>();
-    scene.floodlights->color = Vector3(1.0f, 0.97f, 0.9f);
-    scene.floodlights->intensity = 1.05f;
-    scene.floodlights->shadows = true;
-    scene.floodlights->shadowDistance = 45.0f;
-    scene.floodlights->shadowStrength = 0.7f;
+    // The camera up in the corner of the stand, looking across the penalty area at the goal; the
+    // key light from behind the goal, towards it.
+    const ArenaBuilder::NightParts night =
+        ArenaBuilder::Floodlit({.sky = kSky,
+                                .ambient = {0.16f, 0.18f, 0.26f},
+                                .fogDensity = 0.0045f,
+                                .shadowMapSize = 1024,
+                                .keyEuler = {50.0f, 160.0f, 0.0f},
+                                .shadowDistance = 45.0f},
+                               {-24.0f, 9.0f, 21.0f}, {-3.0f, 4.5f, 50.0f});
+    scene.camera = night.camera;
+    scene.floodlights = night.key;
     const ArenaBuilder::Floodlights towers{
         .heads = {{-46.0f, 24.0f, 66.0f}, {40.0f, 24.0f, 66.0f}, {-48.0f, 24.0f, -10.0f}},
         .aim = {0.0f, 0.0f, 30.0f},
