@@ -1,9 +1,7 @@
 #include "game/penalty/PenaltyTemplates.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -30,7 +28,7 @@
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
-#include "game/pitch/GoalNetMesh.h"
+#include "game/pitch/GoalNet.h"
 #include "game/pitch/GoalPostCont.h"
 #include "game/pitch/IKControl.h"
 #include "game/pitch/Triggerer.h"
@@ -65,29 +63,6 @@ void FramePart(engine::Transform& goal, const char* name, const Vector3& at, con
     capsule->radius = kPostRadius;
     capsule->height = length;
     part->AddComponent<Triggerer>()->trigNum = Triggerer::kGoalFrame;
-}
-
-void BuildNet(engine::Transform& goal, GoalPostCont& cont) {
-    GameObject* net = GameObject::Create("Net", &goal);
-    auto* cloth = net->AddComponent<engine::ClothNet>();
-    const int columns = 25;
-    const int rows = 10;
-    std::vector<Vector3> points;
-    const float postX = kPostX + kPostRadius;
-    for (int r = 0; r < rows; ++r) {
-        const float v = static_cast<float>(r) / static_cast<float>(rows - 1);
-        for (int c = 0; c < columns; ++c) {
-            const float x = -postX + 2.0f * postX * static_cast<float>(c) / static_cast<float>(columns - 1);
-            // From the bar back to the full depth, then down to the ground.
-            const float depth = kNetDepth * std::min(1.0f, v * 2.2f);
-            const float height = kBarY * (1.0f - std::max(0.0f, v * 1.25f - 0.25f));
-            points.push_back({x, std::max(0.0f, height), kGoalLine + 0.05f + depth});
-        }
-    }
-    cloth->Build(columns, rows, std::move(points));
-    cloth->PinEdges(true, true, true, true);
-    net->AddComponent<GoalNetMesh>()->cloth = cloth;
-    cont.cloths.emplace_back(cloth);
 }
 
 // The net is cloth: it shows the ball but cannot hold it. These stop the ball a hand's width
@@ -224,7 +199,7 @@ void PenaltyTemplates::BuildGoal(engine::Transform& frame) {
     box->size = {2.0f * kPostX, kBarY, back - front};
     box->isTrigger = true;
     volume->AddComponent<Triggerer>()->trigNum = Triggerer::kGoalVolume;
-    BuildNet(goal->transform(), *cont);
+    cont->cloths.emplace_back(GoalNet::Hang(goal->transform(), kPostX + kPostRadius, kGoalLine));
     BuildNetStops(goal->transform());
 
     constexpr float kAimW = PitchGeometry::kAimSurfaceWidth, kAimH = PitchGeometry::kAimSurfaceHeight;

@@ -24,7 +24,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 #include "game/core/PitchGeometry.h"
-#include "game/pitch/GoalNetMesh.h"
+#include "game/pitch/GoalNet.h"
 #include "game/pitch/Stadium.h"
 
 namespace game {
@@ -193,25 +193,7 @@ void BuildGoal(engine::SphereCollider& ballCollider) {
     wall("NetRight", {kPostX + 0.25f, 1.3f, kGoalLine + 1.2f}, {0.2f, 2.6f, 2.4f});
     wall("NetRoof", {0, kBarY + 0.2f, kGoalLine + 1.2f}, {2 * kPostX + 0.6f, 0.2f, 2.4f});
 
-    // The net: a sheet from the bar back and down to the ground behind the line.
-    GameObject* net = GameObject::Create("Net", &goal->transform());
-    auto* cloth = net->AddComponent<engine::ClothNet>();
-    const int columns = 25, rows = 10;
-    std::vector<Vector3> points;
-    for (int r = 0; r < rows; ++r) {
-        const float v = static_cast<float>(r) / (rows - 1);
-        for (int c = 0; c < columns; ++c) {
-            const float x = -kPostX + 2 * kPostX * static_cast<float>(c) / (columns - 1);
-            // Top edge at the bar, then back to 2 m deep, then down to the ground.
-            const float depth = PitchGeometry::kNetDepth * std::min(1.0f, v * 2.2f);
-            const float height = kBarY * (1.0f - std::max(0.0f, v * 1.25f - 0.25f) / 1.0f);
-            points.push_back({x, std::max(0.0f, height), kGoalLine + 0.05f + depth});
-        }
-    }
-    cloth->Build(columns, rows, std::move(points));
-    cloth->PinEdges(true, true, true, true);
-    cloth->SetSphereColliders({&ballCollider});
-    net->AddComponent<GoalNetMesh>()->cloth = cloth;
+    GoalNet::Hang(goal->transform(), kPostX, kGoalLine)->SetSphereColliders({&ballCollider});
 }
 
 }  // namespace
