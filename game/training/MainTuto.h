@@ -14,6 +14,7 @@ namespace game {
 // The tutorial's introduction: announces the next lesson with its coach and opens it.
 class MainTuto : public engine::Component {
 public:
+    // The lessons' numbers, as the tutorial counts them.
     static constexpr int kFreekickLessons = 1;
     static constexpr int kPenaltyLesson = 4;
 
