@@ -94,7 +94,7 @@ void HUDFreekick::Update() {
 
 engine::Routine HUDFreekick::TimeOutShow() {
     UiKit::Show(timeOut, true);
-    co_await engine::WaitForSecondsRealtime{kTimeOutShown};
+    co_await engine::WaitForSecondsRealtime{ShotClock::kTimeOutShown};
     UiKit::Show(timeOut, false);
 }
 

@@ -17,7 +17,6 @@ namespace game {
 class HUDFreekick : public engine::Component {
 public:
     static constexpr float kTutorialSeconds = 10.0f;
-    static constexpr float kTimeOutShown = 0.8f;
     static constexpr float kAimAcrossShown = 1.2f;
 
     bool startAll = false;

@@ -199,7 +199,7 @@ void Hud::ShowMatchResult(bool res) {
 
 void Hud::ShowTimeOut() {
     Show(timeOut, true);
-    Invoke(&Hud::HideTimeOut, kTimeOutShown);
+    Invoke(&Hud::HideTimeOut, ShotClock::kTimeOutShown);
 }
 
 void Hud::HideTimeOut() {

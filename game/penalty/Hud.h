@@ -28,7 +28,6 @@ public:
     static constexpr float kOpponentReadyMax = 5.0f;
     static constexpr float kStartAfterReady = 2.0f;
     static constexpr float kTableAfterFirstKick = 3.0f;
-    static constexpr float kTimeOutShown = 0.8f;
 
     static Hud* hud;
 

@@ -8,7 +8,8 @@ namespace game {
 class ShotClock {
 public:
     static constexpr float kSeconds = 10.0f;
-    static constexpr float kShownAfter = 5.0f;  // seconds gone before the count goes on screen
+    static constexpr float kShownAfter = 5.0f;    // seconds gone before the count goes on screen
+    static constexpr float kTimeOutShown = 0.8f;  // how long the HUD says "time out" when it runs out
 
     // From the full ten seconds.
     void Start();
