@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "game/core/GameManager.h"
-#include "game/penalty/HudPlayManager.h"
 #include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/penalty/PlayModeMatch.h"
 
 namespace bench {
 
@@ -27,32 +24,12 @@ public:
         engine::Application::SetPersistentDataPath(folder.string().c_str());
         engine::Screen::SetSize(1280, 720, 96.0f);
         game::RegisterGameScenes();
-        eng.LoadSceneNow("PlayMode");
-        game::GameManager& gm = *game::GameManager::manager;
-        gm.tutoDone = true;
-        gm.isEliminationGame = true;
-        gm.isItQuickMatch = false;
-        gm.playingTeam1 = 2;
-        gm.playingTeam2 = 7;
-        gm.selectedCountry = 2;
-        eng.Step(3);
+        game::test::PlayModeMatch{}.Load(eng);
     }
     ~PlaySceneRun() { std::filesystem::remove_all(folder); }
 
     // Removes whatever set piece is on the pitch and its panels, at normal speed.
-    game::PlayManager& ClearSetPieces() {
-        game::PlayManager& play = *game::PlayManager::playManager;
-        if (play.objectsPenalties) engine::Destroy(play.objectsPenalties.Get());
-        if (play.objectsFreekick) engine::Destroy(play.objectsFreekick.Get());
-        eng.Step(1);
-        engine::Time::SetTimeScale(1.0f);
-        if (play.hudPlayManager) {
-            play.hudPlayManager->HideTryAgain();
-            if (play.hudPlayManager->matchEndP) play.hudPlayManager->matchEndP->SetActive(false);
-        }
-        play.isThereAFreekick = false;
-        return play;
-    }
+    game::PlayManager& ClearSetPieces() { return game::test::PlayModeMatch::ClearSetPieces(eng); }
 
     engine::Engine eng;
     std::filesystem::path folder;

@@ -6,7 +6,8 @@
 #include "engine/animation/AnimationLoader.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "game/freekick/DestroyFreekickSMB.h"
+#include "game/freekick/FreekickPlayManager.h"
+#include "game/pitch/ClosingStateSMB.h"
 
 namespace game {
 
@@ -44,7 +45,11 @@ void AddReactions(engine::AnimatorController& controller, engine::AnimatorLayer&
         engine::AnimatorState& reaction = layer.AddState(state, Clip("fk_" + state));
         reaction.loop = false;
         reaction.emptyLength = kReactionSeconds;
-        reaction.AddHook<DestroyFreekickSMB>();
+        // Entering it cuts to the result camera; shortly before it ends, the kick is handed back.
+        ClosingStateSMB<FreekickPlayManager>::AddTo(
+            reaction, {.find = [] { return FreekickPlayManager::freekickPlayManager; },
+                       .ending = &FreekickPlayManager::DestroyFreekickSMB,
+                       .entered = &FreekickPlayManager::ChangeCameraAfterFreekick});
         layer.AddAnyStateTransition(state).When(state).duration = 0.25f;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "game/core/PitchGeometry.h"
 
 namespace engine {
 class AudioSource;
@@ -23,7 +24,7 @@ class FreekickKeeper;
 // ends. Positions are in the free-kick frame (the ball's parent): goal line near z 5, +z toward goal.
 class FreekickBall : public engine::Component {
 public:
-    static constexpr float kRadius = 0.11f;
+    static constexpr float kRadius = PitchGeometry::kBallRadius;
     static constexpr float kMass = 0.43f;
     static constexpr float kDrag = 0.05f;
     static constexpr float kFloorY = 0.14f;

@@ -169,9 +169,8 @@ FreekickBot::Curve FreekickBot::PlanStroke(const FreekickPlayManager& director) 
 }
 
 void FreekickBot::Update() {
-    sinceAct += engine::Time::unscaledDeltaTime();
-    if (stroking || sinceAct < kTapInterval) return;
-    if (Act()) sinceAct = 0.0f;
+    if (!pace.Due(engine::Time::unscaledDeltaTime()) || stroking) return;
+    if (Act()) pace.Acted();
 }
 
 bool FreekickBot::Act() {
@@ -183,7 +182,7 @@ bool FreekickBot::Act() {
     if (!taker) return false;
     FreekickStarterCanvas* starter = taker->starter();
     if (starter && Shown(starter->clickStartPanel)) {
-        frozenFor += kTapInterval;
+        frozenFor += BotPace::kInterval;
         if (frozenFor < kThinkTime) return false;
         frozenFor = 0.0f;
         return engine::UiTest::Click("FreekickStartButton");
@@ -195,7 +194,7 @@ bool FreekickBot::Act() {
         frozenFor = 0.0f;
     }
     // A person looks at the frozen picture before drawing.
-    frozenFor += kTapInterval;
+    frozenFor += BotPace::kInterval;
     if (frozenFor < kThinkTime || strokesForKick >= kMaxStrokes) return false;
     ++strokesForKick;
     frozenFor = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/BotPace.h"
 
 namespace game {
 
@@ -17,7 +18,6 @@ class FreekickPlayManager;
 // In the lessons it aims at the lesson's target (with tutorial=miss1, off it once in lesson 1).
 class FreekickBot : public engine::Component {
 public:
-    static constexpr float kTapInterval = 0.3f;  // real seconds between decisions
     static constexpr float kThinkTime = 0.8f;
     static constexpr int kStrokeMoves = 16;  // moves on each leg of the stroke, one a frame
 
@@ -54,7 +54,7 @@ private:
     bool Act();
     engine::Routine Stroke(engine::Vector2 start, engine::Vector2 middle, engine::Vector2 release);
 
-    float sinceAct = 0.0f;
+    BotPace pace;
     float frozenFor = 0.0f;
     bool stroking = false;
     engine::Ref<FreekickPlayManager> strokeFor;

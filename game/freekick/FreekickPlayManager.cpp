@@ -486,7 +486,7 @@ void FreekickPlayManager::FinalizeFreekick(bool isGoll) {
     isGoal = isGoll;
     if (hUDFreekick) {
         hUDFreekick->startAll = false;
-        hUDFreekick->startTimer = false;
+        hUDFreekick->shotClock.Stop();
         hUDFreekick->DisableTimeObjs();
     }
     EmitResult();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PitchGeometry.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickShootPoint.h"
 #include "game/freekick/FreekickShotRecord.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr std::array<float, FreekickTemplates::kDepths> kDepthsFromLine{17.0f, 20.0f, 23.0f, 26.0f, 29.0f};
 constexpr std::array<float, FreekickTemplates::kLanes> kLaneX{-8.0f, -4.5f, -2.6f, -1.5f, 0.0f,
                                                               1.2f,  2.6f,  4.6f,  6.5f};
-const Vector3 kGoalCentre{0.0f, 1.2f, FreekickTemplates::kGoalLineZ};
+const Vector3 kGoalCentre{0.0f, 1.2f, PitchGeometry::kFrameGoalLineZ};
 // Camera markers relative to the ball, along the line to the goal: back, up, to the taker's side.
 constexpr float kBeforeBack = 8.4f;
 constexpr float kBeforeUp = 2.3f;
@@ -63,7 +64,7 @@ Vector3 FreekickTemplates::SpotPosition(int i) {
     const int depth = (i / kLanes) % kDepths;
     const int lane = i % kLanes;
     return {kLaneX[static_cast<size_t>(lane)], FreekickBall::kRadius,
-            kGoalLineZ - kDepthsFromLine[static_cast<size_t>(depth)]};
+            PitchGeometry::kFrameGoalLineZ - kDepthsFromLine[static_cast<size_t>(depth)]};
 }
 
 void FreekickTemplates::BuildSpots(engine::Transform& shootPoints) {

@@ -11,12 +11,11 @@ namespace game {
 
 class FreekickPlayManager;
 
-// The free-kick mode's physical pieces, in the director's frame (goal line at z kGoalLineZ, centre
-// line x 0, ground y 0): the spots with their camera markers, the ball, the finger trail, the
+// The free-kick mode's physical pieces, in the director's frame (a set piece's frame, see
+// PitchGeometry): the spots with their camera markers, the ball, the finger trail, the
 // waypoint marker, the middle aiming layer and the start panel.
 class FreekickTemplates {
 public:
-    static constexpr float kGoalLineZ = 5.0f;
     static constexpr int kMiddleLayer = 10;  // the columns halfway to the goal the stroke crosses
     static constexpr float kColumnWidth = 0.5f;
     static constexpr float kColumnSpan = 20.0f;  // columns from -span to +span in x

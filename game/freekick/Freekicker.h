@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/freekick/FreekickAnimators.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,7 @@ class FreekickStarterCanvas;
 // for the player's stroke (or the computer's pause); afterwards he celebrates or despairs.
 class Freekicker : public engine::Component {
 public:
-    static constexpr int kStyles = 7;
+    static constexpr int kStyles = FreekickAnimators::kStyles;  // one animation set each
     static constexpr float kCameraDepthReference = 4.4f;
     static constexpr float kCelebrationZ = -16.27f;
     static constexpr float kGoalRunSpeed = 5.5f;

@@ -9,7 +9,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SetPieceDirector.h"
 #include "game/freekick/FreekickPlayManager.h"
-#include "game/penalty/Hud.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -42,21 +41,19 @@ void HUDFreekick::PassTutorial() {
 }
 
 void HUDFreekick::ShooterTimerStart() {
-    timer = 0.0f;
-    startTimer = true;
+    shotClock.Start();
     UiKit::Show(shooterTimerObj, false);
     SetPhase("Tap to start the run-up");
 }
 
 void HUDFreekick::FirstPhasePass() {
-    timer = 0.0f;
-    startTimer = true;
+    shotClock.Start();
     UiKit::Show(shooterTimerObj, false);
     SetPhase("Draw your shot at the goal");
 }
 
 void HUDFreekick::SecondPhasePass() {
-    startTimer = false;
+    shotClock.Stop();
     UiKit::Show(phaseText, false);
 }
 
@@ -79,25 +76,25 @@ void HUDFreekick::Update() {
         if (tutorialTimer > kTutorialSeconds) PassTutorial();
         return;
     }
-    if (!startTimer) return;
-    timer += dt;
-    if (shooterTimerT) shooterTimerT->text = std::to_string(Hud::CountdownShown(timer));
-    if (timer > kPhaseSeconds) {
+    if (!shotClock.Running()) return;
+    shotClock.Tick(dt);
+    if (shooterTimerT) shooterTimerT->text = std::to_string(shotClock.SecondsShown());
+    if (shotClock.Expired()) {
         engine::Time::SetTimeScale(1.0f);
-        startTimer = false;
+        shotClock.Stop();
         if (FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager)
             director->TimeoutFreekick();
         // After the kick is finalised, which hides the HUD's objects: the banner must be seen.
         StartCoroutine(TimeOutShow());
         return;
     }
-    if (shooterTimerObj && !shooterTimerObj->activeSelf() && timer > kShowCountdownAfter)
+    if (shooterTimerObj && !shooterTimerObj->activeSelf() && shotClock.Shown())
         UiKit::Show(shooterTimerObj, true);
 }
 
 engine::Routine HUDFreekick::TimeOutShow() {
     UiKit::Show(timeOut, true);
-    co_await engine::WaitForSecondsRealtime{kTimeOutShown};
+    co_await engine::WaitForSecondsRealtime{ShotClock::kTimeOutShown};
     UiKit::Show(timeOut, false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/pitch/ShotClock.h"
 
 namespace engine {
 class Text;
@@ -15,18 +16,14 @@ namespace game {
 // screen, the "time out" banner, the "Aim Across" banner, and the app going away.
 class HUDFreekick : public engine::Component {
 public:
-    static constexpr float kPhaseSeconds = 10.0f;
     static constexpr float kTutorialSeconds = 10.0f;
-    static constexpr float kShowCountdownAfter = 5.0f;
-    static constexpr float kTimeOutShown = 0.8f;
     static constexpr float kAimAcrossShown = 1.2f;
 
     bool startAll = false;
-    bool startTimer = false;
     bool tutorialPassed = false;
     bool playerUser = false;
     bool tutoMode = false;
-    float timer = 0.0f;
+    ShotClock shotClock;  // on real time
     float tutorialTimer = 0.0f;
     engine::Ref<engine::Text> shooterTimerT;
     engine::Ref<engine::GameObject> shooterTimerObj;

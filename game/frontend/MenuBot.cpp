@@ -28,11 +28,10 @@ void MenuBot::Start() {
 
 void MenuBot::Update() {
     if (stopped) return;
-    sinceTap += engine::Time::unscaledDeltaTime();
-    if (sinceTap < kTapInterval) return;
+    if (!pace.Due(engine::Time::unscaledDeltaTime())) return;
     MenuScript* menu = engine::FindObjectOfType<MenuScript>();
     if (!menu || Shown(menu->wait)) return;
-    if (Act(*menu)) sinceTap = 0.0f;
+    if (Act(*menu)) pace.Acted();
 }
 
 void MenuBot::Stop(const std::string& why) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/BotPace.h"
 
 namespace game {
 
@@ -13,8 +14,6 @@ class MenuScript;
 // team with the arrows, buys it when it is locked and affordable, and starts. Only taps.
 class MenuBot : public engine::Component {
 public:
-    static constexpr float kTapInterval = 0.3f;  // real seconds between taps, as a quick thumb
-
     bool quickMatch = true;
     std::optional<int> team;  // none: a random open team
 
@@ -26,7 +25,7 @@ private:
     bool Act(MenuScript& menu);
     void Stop(const std::string& why);
 
-    float sinceTap = 0.0f;
+    BotPace pace;
     bool modeChosen = false;
     bool started = false;
     bool stopped = false;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Vibration.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
@@ -141,8 +142,9 @@ void BallScript::Kick(engine::Rigidbody& rigid, float dir, float height, float p
 
 void BallScript::FixedUpdate() {
     const engine::Vector3 now = FramePosition();
-    if (shooted && !crossedGoalLine && lastFramePosition.z < kGoalLineZ && now.z >= kGoalLineZ) {
-        const float t = (kGoalLineZ - lastFramePosition.z) / (now.z - lastFramePosition.z);
+    constexpr float kLine = PitchGeometry::kFrameGoalLineZ;
+    if (shooted && !crossedGoalLine && lastFramePosition.z < kLine && now.z >= kLine) {
+        const float t = (kLine - lastFramePosition.z) / (now.z - lastFramePosition.z);
         const engine::Vector3 at = lastFramePosition + (now - lastFramePosition) * t;
         crossPoint = {at.x, at.y};
         crossedGoalLine = true;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "game/core/KickedBall.h"
+#include "game/core/PitchGeometry.h"
 
 namespace engine {
 class AudioSource;
@@ -19,13 +20,10 @@ class MatchScript;
 
 // The penalty ball. Turns the taker's aim and power into one kick with the taker's personal error,
 // tells the keeper which zone it is heading for, then watches itself and reports the outcome once.
-// Positions are read in the penalty mode's frame (the ball's parent): the goal's centre line is x 0,
-// the ground y 0, the goal line z kGoalLineZ and the spot kSpotDistance in front of it.
+// Positions are read in the penalty mode's frame (the ball's parent; see PitchGeometry).
 class BallScript : public KickedBall {
 public:
-    static constexpr float kGoalLineZ = 5.0f;
-    static constexpr float kSpotDistance = 10.0f;
-    static constexpr float kRadius = 0.11f;
+    static constexpr float kRadius = PitchGeometry::kBallRadius;
     static constexpr float kMass = 0.51f;
     static constexpr float kDrag = 0.1f;
     static constexpr float kPastKeeperAreaZ = -2.5f;

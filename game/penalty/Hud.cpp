@@ -1,7 +1,5 @@
 #include "game/penalty/Hud.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -43,19 +41,14 @@ bool Hud::SinglePenalty() const {
     return matchScript && matchScript->isSinglePenalty;
 }
 
-int Hud::CountdownShown(float elapsed) {
-    // Halves go to the even number, as the clock has always shown them.
-    return static_cast<int>(std::nearbyint(kShotClock - elapsed));
-}
-
 void Hud::Update() {
-    if (!startTimer) return;
-    timer += engine::Time::deltaTime();
-    if (shooterTimer) shooterTimer->text = std::to_string(CountdownShown(timer));
-    if (scores && scores->activeSelf() && timer > kHideTableAfter) scores->SetActive(false);
-    if (timer > kShowCountdownAfter && shooterTimerObj && !shooterTimerObj->activeSelf())
+    if (!shotClock.Running()) return;
+    shotClock.Tick(engine::Time::deltaTime());
+    if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
+    if (scores && scores->activeSelf() && shotClock.Elapsed() > kHideTableAfter) scores->SetActive(false);
+    if (shotClock.Shown() && shooterTimerObj && !shooterTimerObj->activeSelf())
         shooterTimerObj->SetActive(true);
-    if (timer > kShotClock) TimeIsUp();
+    if (shotClock.Expired()) TimeIsUp();
 }
 
 void Hud::TimeIsUp() {
@@ -147,17 +140,16 @@ void Hud::StartAwakeMatch() {
 }
 
 void Hud::ShooterTimerStart() {
-    timer = 0.0f;
-    startTimer = true;
+    shotClock.Start();
     if (!SinglePenalty()) Show(scores, true);
     Show(shooterTimerObj, false);
-    if (shooterTimer) shooterTimer->text = std::to_string(CountdownShown(timer));
+    if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
 }
 
 void Hud::ShootedBall() {
     if (powerButton) powerButton->SetEnabled(false);
     if (trainingHud) return;
-    startTimer = false;
+    shotClock.Stop();
     Show(keeperButtons, false);
     if (!SinglePenalty() && !firstPenaltyUsed) {
         firstPenaltyUsed = true;
@@ -207,7 +199,7 @@ void Hud::ShowMatchResult(bool res) {
 
 void Hud::ShowTimeOut() {
     Show(timeOut, true);
-    Invoke(&Hud::HideTimeOut, kTimeOutShown);
+    Invoke(&Hud::HideTimeOut, ShotClock::kTimeOutShown);
 }
 
 void Hud::HideTimeOut() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/pitch/ShotClock.h"
 
 namespace engine {
 class Text;
@@ -23,13 +24,10 @@ class TeamsScriptable;
 // shooting controls and dive buttons, the fade, the time-out banner and the app going away.
 class Hud : public engine::Component {
 public:
-    static constexpr float kShotClock = 10.0f;
-    static constexpr float kShowCountdownAfter = 5.0f;
     static constexpr float kHideTableAfter = 2.0f;
     static constexpr float kOpponentReadyMax = 5.0f;
     static constexpr float kStartAfterReady = 2.0f;
     static constexpr float kTableAfterFirstKick = 3.0f;
-    static constexpr float kTimeOutShown = 0.8f;
 
     static Hud* hud;
 
@@ -54,8 +52,7 @@ public:
     engine::Ref<engine::Text> team1Actor;
     engine::Ref<engine::Text> team2Actor;
     engine::Ref<engine::Text> shooterTimer;
-    float timer = 0.0f;
-    bool startTimer = false;
+    ShotClock shotClock;  // on game time
     bool matchAwaked = false;
     bool firstPenaltyUsed = false;
     bool meqt2Ready = false;
@@ -86,8 +83,6 @@ public:
     void NextButton();
     void ExitGame();
     void TimeScaleVal(int value);
-    // The whole-second countdown the clock shows after `elapsed` seconds.
-    static int CountdownShown(float elapsed);
 
 private:
     void TimeIsUp();

@@ -6,10 +6,12 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLoader.h"
 #include "engine/animation/AnimatorController.h"
-#include "game/penalty/DestroyShootSMB.h"
+#include "engine/core/Engine.h"
 #include "game/penalty/GKExitSkill.h"
 #include "game/penalty/MatchEndSMB.h"
+#include "game/penalty/MatchScript.h"
 #include "game/penalty/PrepareShootSMB.h"
+#include "game/pitch/ClosingStateSMB.h"
 
 namespace game {
 
@@ -34,13 +36,23 @@ std::shared_ptr<const engine::AnimationClip> KickClip() {
     return clip;
 }
 
+// The kicks' flow, once the mode is up; a hook may be made where no engine runs.
+MatchScript* PenaltyFlow() {
+    return engine::Engine::CurrentOrNull() ? engine::FindObjectOfType<MatchScript>() : nullptr;
+}
+
 // A reaction picked by a trigger with a digit ("Happy0" to "Happy4"); each ends a kick.
 void AddClosing(engine::AnimatorController& controller, engine::AnimatorLayer& layer, const std::string& name,
                 int variants, bool hook, std::shared_ptr<const engine::AnimationClip> clip = nullptr) {
     engine::AnimatorState& state = layer.AddState(name, std::move(clip));
     state.emptyLength = PenaltyAnimators::kClosingSeconds;
     state.loop = false;
-    if (hook) state.AddHook<DestroyShootSMB>();
+    // Shortly before the state ends, the next kick starts.
+    if (hook) {
+        ClosingStateSMB<MatchScript>::AddTo(
+            state,
+            {.find = &PenaltyFlow, .ending = &MatchScript::DestroyThisAndNewShoot, .countEachVisit = false});
+    }
     for (int digit = 0; digit < variants; ++digit) {
         const std::string trigger = name + std::to_string(digit);
         controller.AddParameter(trigger, engine::AnimatorParameterType::Trigger);

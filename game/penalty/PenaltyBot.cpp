@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
-#include "game/penalty/BallScript.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/KeeperButs.h"
@@ -30,9 +30,6 @@ constexpr float kAimLow = 0.2f;
 constexpr float kAimHigh = 2.2f;  // under the bar
 constexpr float kHoldMin = 0.1f;
 constexpr float kHoldMax = 1.0f;
-constexpr float kZoneWidth = 2.44f;
-constexpr float kZoneMiddle = 1.2f;
-constexpr float kZoneInFront = 0.5f;
 const engine::Vector2 kSwipeStart{0.5f, 0.1f};  // a thumb low in the middle, as screen fractions
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
@@ -50,15 +47,14 @@ void PenaltyBot::Start() {
 engine::Vector2 PenaltyBot::GoalPointOnScreen(const MatchScript& match, float x, float y) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return {0.0f, 0.0f};
-    const engine::Vector3 world = match.transform().TransformPoint({x, y, BallScript::kGoalLineZ});
+    const engine::Vector3 world = match.transform().TransformPoint({x, y, PitchGeometry::kFrameGoalLineZ});
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
 }
 
 void PenaltyBot::Update() {
-    sinceAct += engine::Time::unscaledDeltaTime();
-    if (swiping || sinceAct < kTapInterval) return;
-    if (Act()) sinceAct = 0.0f;
+    if (!pace.Due(engine::Time::unscaledDeltaTime()) || swiping) return;
+    if (Act()) pace.Acted();
 }
 
 bool PenaltyBot::Act() {
@@ -87,7 +83,7 @@ bool PenaltyBot::Act() {
     MatchScript& match = *hud->matchScript;
     if (Shown(hud->matchAwake) && !hud->meqt1Ready && !hud->matchAwaked)
         return engine::UiTest::Click("ReadyButton");
-    if (!hud->startTimer || match.shootOver || hud->timer < kThinkTime) return false;
+    if (!hud->shotClock.Running() || match.shootOver || hud->shotClock.Elapsed() < kThinkTime) return false;
     if (kickMatch.Get() == &match && kickNumber == match.totalShoot) return false;
 
     if (match.whichTeamUse) {
@@ -104,9 +100,10 @@ bool PenaltyBot::Act() {
     kickMatch = &match;
     kickNumber = match.totalShoot;
     const int side = dive ? *dive : engine::Random::Range(0, KeeperButs::kSides);
-    const float x = kZoneWidth * static_cast<float>(side - 1);
+    const float x = PitchGeometry::kDiveZoneWidth * static_cast<float>(side - 1);
     const engine::Vector3 zone =
-        match.transform().TransformPoint({x, kZoneMiddle, BallScript::kGoalLineZ - kZoneInFront});
+        match.transform().TransformPoint({x, PitchGeometry::kDiveZoneHeight / 2.0f,
+                                          PitchGeometry::kFrameGoalLineZ - PitchGeometry::kDiveZoneInFront});
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
     const engine::Vector3 screen = camera->WorldToScreenPoint(zone);

@@ -7,6 +7,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/BotPace.h"
 
 namespace game {
 
@@ -18,8 +19,7 @@ class MatchScript;
 // try-again panel with `retry`, and leaves the end panel (quitting after `matches` matches).
 class PenaltyBot : public engine::Component {
 public:
-    static constexpr float kTapInterval = 0.3f;  // real seconds between decisions
-    static constexpr float kThinkTime = 0.8f;    // a person looks before swiping
+    static constexpr float kThinkTime = 0.8f;  // a person looks before swiping
     static constexpr int kSwipeMoves = 6;
 
     std::optional<std::pair<float, float>> aim;  // goal-mouth x across, y up; none: random
@@ -45,7 +45,7 @@ public:
 private:
     bool Act();
 
-    float sinceAct = 0.0f;
+    BotPace pace;
     bool swiping = false;
     bool endCounted = false;
     // The mode of the last kick acted on; a weak handle, so a new mode at the same address is new.

@@ -1,9 +1,7 @@
 #include "game/penalty/PenaltyTemplates.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/ShooterController.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/CameraController.h"
@@ -30,10 +29,9 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
 #include "game/pitch/BallBody.h"
-#include "game/pitch/GoalNetMesh.h"
+#include "game/pitch/GoalNet.h"
 #include "game/pitch/GoalPostCont.h"
 #include "game/pitch/IKControl.h"
-#include "game/pitch/Stadium.h"
 #include "game/pitch/Triggerer.h"
 
 namespace game {
@@ -43,11 +41,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kGoalLine = BallScript::kGoalLineZ;
-constexpr float kPostX = Stadium::kPostX;
-constexpr float kBarY = Stadium::kBarHeight;
-const Vector3 kRightFootRunUp{-1.1f, 0.0f, kGoalLine - BallScript::kSpotDistance - 1.6f};
-const Vector3 kLeftFootRunUp{1.1f, 0.0f, kGoalLine - BallScript::kSpotDistance - 1.6f};
+constexpr float kGoalLine = PitchGeometry::kFrameGoalLineZ;
+constexpr float kPostX = PitchGeometry::kPostX;
+constexpr float kBarY = PitchGeometry::kBarHeight;
+constexpr float kPostRadius = PitchGeometry::kPostRadius;
+constexpr float kNetDepth = PitchGeometry::kNetDepth;
+const Vector3 kRightFootRunUp{-1.1f, 0.0f, PitchGeometry::kPenaltySpotZ - 1.6f};
+const Vector3 kLeftFootRunUp{1.1f, 0.0f, PitchGeometry::kPenaltySpotZ - 1.6f};
 constexpr int kCelebrationSpots = 5;
 
 GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& at) {
@@ -61,32 +61,9 @@ void FramePart(engine::Transform& goal, const char* name, const Vector3& at, con
     GameObject* part = Marker(goal, name, at);
     part->transform().SetLocalEulerAngles(euler);
     auto* capsule = part->AddComponent<engine::CapsuleCollider>();
-    capsule->radius = PenaltyTemplates::kPostRadius;
+    capsule->radius = kPostRadius;
     capsule->height = length;
     part->AddComponent<Triggerer>()->trigNum = Triggerer::kGoalFrame;
-}
-
-void BuildNet(engine::Transform& goal, GoalPostCont& cont) {
-    GameObject* net = GameObject::Create("Net", &goal);
-    auto* cloth = net->AddComponent<engine::ClothNet>();
-    const int columns = 25;
-    const int rows = 10;
-    std::vector<Vector3> points;
-    const float postX = kPostX + PenaltyTemplates::kPostRadius;
-    for (int r = 0; r < rows; ++r) {
-        const float v = static_cast<float>(r) / static_cast<float>(rows - 1);
-        for (int c = 0; c < columns; ++c) {
-            const float x = -postX + 2.0f * postX * static_cast<float>(c) / static_cast<float>(columns - 1);
-            // From the bar back to the full depth, then down to the ground.
-            const float depth = PenaltyTemplates::kNetDepth * std::min(1.0f, v * 2.2f);
-            const float height = kBarY * (1.0f - std::max(0.0f, v * 1.25f - 0.25f));
-            points.push_back({x, std::max(0.0f, height), kGoalLine + 0.05f + depth});
-        }
-    }
-    cloth->Build(columns, rows, std::move(points));
-    cloth->PinEdges(true, true, true, true);
-    net->AddComponent<GoalNetMesh>()->cloth = cloth;
-    cont.cloths.emplace_back(cloth);
 }
 
 // The net is cloth: it shows the ball but cannot hold it. These stop the ball a hand's width
@@ -94,12 +71,11 @@ void BuildNet(engine::Transform& goal, GoalPostCont& cont) {
 // clear of the goal volume and off the aiming layers. The net has no sides, so neither do they:
 // a ball skimming past the outside of a post goes on by.
 void BuildNetStops(engine::Transform& goal) {
-    constexpr float kDepth = PenaltyTemplates::kNetDepth;
     constexpr float kGive = 0.25f;  // how far the net bulges before the ball is held
     constexpr float kThick = 0.2f;
-    constexpr float kWidth = 2.0f * (kPostX + PenaltyTemplates::kPostRadius);
-    constexpr float kBack = kGoalLine + kDepth + kGive;
-    constexpr float kMid = kGoalLine + (kDepth + kGive) / 2.0f;
+    constexpr float kWidth = 2.0f * (kPostX + kPostRadius);
+    constexpr float kBack = kGoalLine + kNetDepth + kGive;
+    constexpr float kMid = kGoalLine + (kNetDepth + kGive) / 2.0f;
     struct Stop {
         const char* name;
         Vector3 at;
@@ -109,7 +85,7 @@ void BuildNetStops(engine::Transform& goal) {
         {"NetBack",
          {0.0f, kBarY / 2.0f, kBack + kThick / 2.0f},
          {kWidth + 2.0f * kThick, kBarY + kThick, kThick}},
-        {"NetRoof", {0.0f, kBarY + kGive, kMid}, {kWidth + 2.0f * kThick, kThick, kDepth + kGive}},
+        {"NetRoof", {0.0f, kBarY + kGive, kMid}, {kWidth + 2.0f * kThick, kThick, kNetDepth + kGive}},
     };
     for (const Stop& stop : stops) {
         auto* box = Marker(goal, stop.name, stop.at)->AddComponent<engine::BoxCollider>();
@@ -199,18 +175,19 @@ void PenaltyTemplates::BuildGoal(engine::Transform& frame) {
     box->size = {2.0f * kPostX, kBarY, back - front};
     box->isTrigger = true;
     volume->AddComponent<Triggerer>()->trigNum = Triggerer::kGoalVolume;
-    BuildNet(goal->transform(), *cont);
+    cont->cloths.emplace_back(GoalNet::Hang(goal->transform(), kPostX + kPostRadius, kGoalLine));
     BuildNetStops(goal->transform());
 
-    GameObject* aim = Marker(goal->transform(), "AimSurface", {0.0f, 2.5f, kGoalLine});
+    constexpr float kAimW = PitchGeometry::kAimSurfaceWidth, kAimH = PitchGeometry::kAimSurfaceHeight;
+    GameObject* aim = Marker(goal->transform(), "AimSurface", {0.0f, kAimH / 2.0f, kGoalLine});
     aim->layer = kAimLayer;
     auto* surface = aim->AddComponent<engine::BoxCollider>();
-    surface->size = {12.0f, 5.0f, 0.02f};
+    surface->size = {kAimW, kAimH, 0.02f};
     surface->isTrigger = true;
 }
 
 void PenaltyTemplates::BuildMarkers(engine::Transform& frame, MatchScript& match) {
-    const float spotZ = kGoalLine - BallScript::kSpotDistance;
+    const float spotZ = PitchGeometry::kPenaltySpotZ;
     match.penaltySpot = Marker(frame, "PenaltySpot", {0.0f, BallScript::kRadius, spotZ});
     match.shooterRPos = Marker(frame, "ShooterR", kRightFootRunUp);
     match.shooterLPos = Marker(frame, "ShooterL", kLeftFootRunUp);
@@ -284,7 +261,7 @@ CameraController* PenaltyTemplates::BuildCameraRig(engine::Transform& frame, Mat
     cams->preShootCam = &walkIn->gameObject();
 
     // The winners line up in front of the spot; the wide view looks over the pitch from a corner.
-    const float spotZ = goalLine - BallScript::kSpotDistance;
+    const float spotZ = PitchGeometry::kPenaltySpotZ;
     engine::VirtualCamera* end = Shot(root, "EndMatchCam", 45.0f, false);
     end->transform().SetLocalPosition({0.0f, 1.9f, spotZ + 8.5f});
     end->SetLookAt(&Marker(root, "Winners", {0.0f, 1.0f, spotZ + 3.0f})->transform());

@@ -12,13 +12,11 @@ namespace game {
 class CameraController;
 class MatchScript;
 
-// The penalty mode's physical pieces, in its own frame (goal line at z BallScript::kGoalLineZ,
-// centre line x 0, ground y 0): the ball, the goal with its net, the run-up and celebration spots,
+// The penalty mode's physical pieces, in its own frame (a set piece's frame, see PitchGeometry): the
+// ball, the goal with its net, the run-up and celebration spots,
 // and the footballers' bodies.
 class PenaltyTemplates {
 public:
-    static constexpr float kPostRadius = 0.06f;
-    static constexpr float kNetDepth = 2.0f;
     static constexpr float kKeeperReach = 0.12f;  // radius of a hand sphere
     static constexpr int kAimLayer = 8;           // the aiming surface the swipe is released on
     static constexpr int kDiveZoneLayer = 9;      // the three zones the player taps to pick a dive

@@ -13,14 +13,9 @@ namespace game {
 
 // The night stadium every match is played in: a striped pitch with its markings, the goal frame
 // at the +Z end, stands all round full of fans in both teams' colours, LED boards and floodlights.
-// Scenes add their own goal physics, net, ball and players.
+// Its measures are PitchGeometry's. Scenes add their own goal physics, net, ball and players.
 class Stadium {
 public:
-    static constexpr float kGoalLineZ = 52.5f;  // the goal the set pieces are taken at
-    static constexpr float kHalfWidth = 34.0f;
-    static constexpr float kPostX = 3.66f;       // inside of the posts from the centre
-    static constexpr float kBarHeight = 2.44f;   // underside of the bar
-
     struct Options {
         engine::Vector4 homeColour{0.85f, 0.1f, 0.12f, 1.0f};
         engine::Vector4 awayColour{0.95f, 0.95f, 0.97f, 1.0f};

@@ -23,7 +23,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
-#include "game/pitch/GoalNetMesh.h"
+#include "game/core/PitchGeometry.h"
+#include "game/pitch/GoalNet.h"
 #include "game/pitch/Stadium.h"
 
 namespace game {
@@ -34,11 +35,11 @@ using engine::Vector4;
 
 namespace {
 
-constexpr float kGoalLine = Stadium::kGoalLineZ;
-constexpr float kPostX = 3.66f;
-constexpr float kBarY = 2.44f;
-constexpr float kBallRadius = 0.11f;
-const Vector3 kSpot{0.0f, kBallRadius, kGoalLine - 11.0f};
+constexpr float kGoalLine = PitchGeometry::kGoalLineZ;
+constexpr float kPostX = PitchGeometry::kPostX;  // the demo's posts stand centred on the goal's width
+constexpr float kBarY = PitchGeometry::kBarHeight;
+constexpr float kBallRadius = PitchGeometry::kBallRadius;
+const Vector3 kSpot{0.0f, kBallRadius, kGoalLine - PitchGeometry::kPenaltyMarkDistance};
 const Vector3 kRunStart{-1.6f, 0.0f, kGoalLine - 15.5f};
 
 // Runs the loop: wait, run up, strike at the kick's foot-contact event, watch, start again.
@@ -171,12 +172,12 @@ void BuildGoal(engine::SphereCollider& ballCollider) {
         p->transform().SetPosition(at);
         p->transform().SetEulerAngles(euler);
         auto* c = p->AddComponent<engine::CapsuleCollider>();
-        c->radius = 0.06f;
+        c->radius = PitchGeometry::kPostRadius;
         c->height = height;
     };
     post("LeftPost", {-kPostX, kBarY / 2, kGoalLine}, {0, 0, 0}, kBarY);
     post("RightPost", {kPostX, kBarY / 2, kGoalLine}, {0, 0, 0}, kBarY);
-    post("Bar", {0, kBarY, kGoalLine}, {0, 0, 90}, 2 * kPostX + 0.12f);
+    post("Bar", {0, kBarY, kGoalLine}, {0, 0, 90}, 2 * (kPostX + PitchGeometry::kPostRadius));
 
     // What really stops the ball: soft walls just behind the net's cloth, which only shows the give.
     auto wall = [&](const char* name, Vector3 at, Vector3 size) {
@@ -192,25 +193,7 @@ void BuildGoal(engine::SphereCollider& ballCollider) {
     wall("NetRight", {kPostX + 0.25f, 1.3f, kGoalLine + 1.2f}, {0.2f, 2.6f, 2.4f});
     wall("NetRoof", {0, kBarY + 0.2f, kGoalLine + 1.2f}, {2 * kPostX + 0.6f, 0.2f, 2.4f});
 
-    // The net: a sheet from the bar back and down to the ground behind the line.
-    GameObject* net = GameObject::Create("Net", &goal->transform());
-    auto* cloth = net->AddComponent<engine::ClothNet>();
-    const int columns = 25, rows = 10;
-    std::vector<Vector3> points;
-    for (int r = 0; r < rows; ++r) {
-        const float v = static_cast<float>(r) / (rows - 1);
-        for (int c = 0; c < columns; ++c) {
-            const float x = -kPostX + 2 * kPostX * static_cast<float>(c) / (columns - 1);
-            // Top edge at the bar, then back to 2 m deep, then down to the ground.
-            const float depth = 2.0f * std::min(1.0f, v * 2.2f);
-            const float height = kBarY * (1.0f - std::max(0.0f, v * 1.25f - 0.25f) / 1.0f);
-            points.push_back({x, std::max(0.0f, height), kGoalLine + 0.05f + depth});
-        }
-    }
-    cloth->Build(columns, rows, std::move(points));
-    cloth->PinEdges(true, true, true, true);
-    cloth->SetSphereColliders({&ballCollider});
-    net->AddComponent<GoalNetMesh>()->cloth = cloth;
+    GoalNet::Hang(goal->transform(), kPostX, kGoalLine)->SetSphereColliders({&ballCollider});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/Autoplay.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
@@ -42,9 +43,9 @@ namespace {
 constexpr float kResultCameraFieldOfView = 40.0f;
 // The lesson targets: low and central, a top corner, the other top corner with the keeper back.
 constexpr std::array<Vector3, FreekickScene::kLessons> kLessonTargets{
-    {{-1.2f, 0.8f, FreekickTemplates::kGoalLineZ + 0.15f},
-     {2.7f, 1.9f, FreekickTemplates::kGoalLineZ + 0.15f},
-     {-3.0f, 1.9f, FreekickTemplates::kGoalLineZ + 0.15f}}};
+    {{-1.2f, 0.8f, PitchGeometry::kFrameGoalLineZ + 0.15f},
+     {2.7f, 1.9f, PitchGeometry::kFrameGoalLineZ + 0.15f},
+     {-3.0f, 1.9f, PitchGeometry::kFrameGoalLineZ + 0.15f}}};
 constexpr float kTargetRadius = 0.55f;
 
 void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
@@ -106,7 +107,7 @@ void BuildCameras(GameObject& root, FreekickPlayManager& director) {
     onShooter->lookAtOffset = {0.0f, 1.2f, 0.0f};
     camera->keeperCamera = ResultCamera(root.transform(), "KeeperResultCamera", onKeeper);
     // In front of the goal, a little to the side, looking at the keeper.
-    camera->keeperCamera->transform().SetLocalPosition({1.8f, 1.5f, FreekickTemplates::kGoalLineZ - 5.5f});
+    camera->keeperCamera->transform().SetLocalPosition({1.8f, 1.5f, PitchGeometry::kFrameGoalLineZ - 5.5f});
     onKeeper->lookAtOffset = {0.0f, 1.0f, 0.0f};
     camera->shooterVirtualCamera = onShooter;
     camera->keeperVirtualCamera = onKeeper;
@@ -115,9 +116,9 @@ void BuildCameras(GameObject& root, FreekickPlayManager& director) {
 
 // The director, its goal, spots, layers, templates, HUD and cameras, in the mode's frame.
 FreekickPlayManager& BuildMode(GameObject& root) {
-    root.transform().SetPosition({0.0f, 0.0f, Stadium::kGoalLineZ - FreekickTemplates::kGoalLineZ});
+    root.transform().SetPosition({0.0f, 0.0f, PitchGeometry::kFrameOriginZ});
     auto* director = root.AddComponent<FreekickPlayManager>();
-    director->goalLine = {0.0f, 0.0f, FreekickTemplates::kGoalLineZ};
+    director->goalLine = {0.0f, 0.0f, PitchGeometry::kFrameGoalLineZ};
     director->cam = engine::Camera::main();
     director->shootLayer = 1 << FreekickTemplates::kMiddleLayer;
     director->shootLayerMain = 1 << PenaltyTemplates::kAimLayer;

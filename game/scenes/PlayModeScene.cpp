@@ -19,9 +19,9 @@
 #include "game/core/Autoplay.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/TeamsList.h"
 #include "game/freekick/FreekickBot.h"
-#include "game/penalty/BallScript.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/KeeperButs.h"
@@ -154,9 +154,8 @@ void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
 
 // Three tap zones over the goal mouth, left to right from the taker's view of negative x.
 void BuildDiveZones(GameObject& mode, MatchScript& match, Hud& hud) {
-    constexpr float kZoneWidth = 2.44f;
-    constexpr float kZoneHeight = 2.44f;
-    constexpr float kInFrontOfKeeper = 0.5f;
+    constexpr float kZoneWidth = PitchGeometry::kDiveZoneWidth;
+    constexpr float kZoneHeight = PitchGeometry::kDiveZoneHeight;
     GameObject* zones = GameObject::Create("KeeperButtons", &mode.transform());
     zones->SetActive(false);
     auto* buttons = zones->AddComponent<KeeperButs>();
@@ -168,8 +167,9 @@ void BuildDiveZones(GameObject& mode, MatchScript& match, Hud& hud) {
     for (int side = 0; side < KeeperButs::kSides; ++side) {
         GameObject* zone = GameObject::Create("DiveZone" + std::to_string(side), &zones->transform());
         zone->layer = PenaltyTemplates::kDiveZoneLayer;
-        zone->transform().SetLocalPosition({kZoneWidth * static_cast<float>(side - 1), kZoneHeight / 2,
-                                            BallScript::kGoalLineZ - kInFrontOfKeeper});
+        zone->transform().SetLocalPosition(
+            {kZoneWidth * static_cast<float>(side - 1), kZoneHeight / 2,
+             PitchGeometry::kFrameGoalLineZ - PitchGeometry::kDiveZoneInFront});
         auto* box = zone->AddComponent<engine::BoxCollider>();
         box->size = {kZoneWidth, kZoneHeight, 0.02f};
         box->isTrigger = true;
@@ -199,8 +199,8 @@ void BuildShooting(GameObject& object, engine::Transform& canvas, MatchScript& m
 }
 
 void BuildPenalties(GameObject& object) {
-    // The mode's frame: the goal line BallScript::kGoalLineZ in front of its origin.
-    object.transform().SetPosition({0.0f, 0.0f, Stadium::kGoalLineZ - BallScript::kGoalLineZ});
+    // The mode's frame: a set piece's frame (PitchGeometry).
+    object.transform().SetPosition({0.0f, 0.0f, PitchGeometry::kFrameOriginZ});
     auto* match = object.AddComponent<MatchScript>();
     match->ballPrefab = PenaltyTemplates::Ball();
     PenaltyTemplates::BuildGoal(object.transform());
@@ -356,8 +356,8 @@ void BuildFlagMats(TribunManager& stands, int team1, int team2) {
 void BuildStands(engine::Transform& tribuns) {
     constexpr int kGroups = 3;
     constexpr int kFlagsPerGroup = 4;
-    constexpr float kEndZ = Stadium::kGoalLineZ + 6.0f;
-    constexpr float kSideX = Stadium::kHalfWidth + 6.0f;
+    constexpr float kEndZ = PitchGeometry::kGoalLineZ + 6.0f;
+    constexpr float kSideX = PitchGeometry::kHalfWidth + 6.0f;
     constexpr float kFlagHeight = 3.0f;
     auto mesh = engine::Primitives::Quad(1.2f, 0.8f);
     auto blank = engine::Material::Lit(UiKit::kWhite);
@@ -442,9 +442,9 @@ GameObject* BuildCommentary(const Stadium::Parts& stadium) {
 
 void PlaceBroadcastCamera(engine::Camera& camera) {
     // Behind the taker, a little above head height, looking at the goal.
-    const float spotZ = Stadium::kGoalLineZ - BallScript::kSpotDistance;
+    const float spotZ = PitchGeometry::kGoalLineZ - PitchGeometry::kPenaltySpotDistance;
     camera.transform().SetPosition({0.0f, 2.1f, spotZ - 6.5f});
-    camera.transform().LookAt({0.0f, 1.1f, Stadium::kGoalLineZ});
+    camera.transform().LookAt({0.0f, 1.1f, PitchGeometry::kGoalLineZ});
     camera.fieldOfView = 42.0f;
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/TeamsList.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/Hud.h"
@@ -51,14 +52,14 @@ using engine::Vector4;
 
 namespace {
 
-constexpr float kSpotZ = BallScript::kGoalLineZ - BallScript::kSpotDistance;
+constexpr float kSpotZ = PitchGeometry::kPenaltySpotZ;
 // He stands so that his right foot meets the ball at the kick's contact frame.
 const Vector3 kShooterCenter{-0.15f, 0.0f, kSpotZ - 1.2f};
 // Behind and to the right of the footballer, so the ball and the goal show past him; a tablet
 // moves it TrainingManager::kTabletCameraForward closer.
 const Vector3 kCameraAt{1.1f, 2.5f, kSpotZ - 8.6f};
 // Tilted down so that the ball sits above the lesson panel and the goal fills the upper half.
-const Vector3 kCameraLooksAt{0.3f, -1.4f, BallScript::kGoalLineZ};
+const Vector3 kCameraLooksAt{0.3f, -1.4f, PitchGeometry::kFrameGoalLineZ};
 constexpr float kCameraFov = 42.0f;
 const Vector4 kHintGold{1.0f, 0.85f, 0.3f, 1.0f};
 
@@ -189,8 +190,8 @@ void BuildSounds(TrainingManager& manager) {
 
 void BuildFrame(engine::Camera* camera) {
     GameObject* frame = GameObject::Create("TrainingGround");
-    // The goal line kGoalLineZ in front of the frame's origin, as in the penalty mode.
-    frame->transform().SetPosition({0.0f, 0.0f, Stadium::kGoalLineZ - BallScript::kGoalLineZ});
+    // A set piece's frame, as in the penalty mode (PitchGeometry).
+    frame->transform().SetPosition({0.0f, 0.0f, PitchGeometry::kFrameOriginZ});
     PenaltyTemplates::BuildGoal(frame->transform());
     auto* manager = frame->AddComponent<TrainingManager>();
     manager->ballP = TrainingBallTemplate();

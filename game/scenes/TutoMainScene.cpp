@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/pitch/Stadium.h"
 #include "game/scenes/CoreTemplates.h"
@@ -32,7 +33,7 @@ using engine::Vector4;
 
 namespace {
 
-constexpr float kCoachZ = Stadium::kGoalLineZ - 17.0f;
+constexpr float kCoachZ = PitchGeometry::kGoalLineZ - 17.0f;
 const Vector3 kCameraAt{0.4f, 1.55f, kCoachZ - 4.6f};
 const Vector3 kCameraLooksAt{0.9f, 1.25f, kCoachZ + 3.0f};
 const Vector3 kCoachAt{-0.75f, 0.0f, kCoachZ};

@@ -15,6 +15,7 @@ namespace game {
 class MainTuto : public engine::Component {
 public:
     static constexpr const char* kNextButton = "TutoNextButton";  // the introduction card's button
+    // The lessons' numbers, as the tutorial counts them.
     static constexpr int kFreekickLessons = 1;
     static constexpr int kPenaltyLesson = 4;
 

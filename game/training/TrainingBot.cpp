@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyBot.h"
 #include "game/penalty/SwipeTrail.h"
@@ -78,14 +79,14 @@ engine::Vector2 TrainingBot::OnScreen(const engine::Transform& frame, const engi
 
 void TrainingBot::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
-    sinceAct += dt;
+    const bool due = pace.Due(dt);
     ready += dt;
     // Only a ball in flight is watched; no scene search otherwise.
     if (watched) {
         if (auto* manager = engine::FindObjectOfType<TrainingManager>()) Watch(*manager);
     }
-    if (swiping || sinceAct < kTapInterval) return;
-    if (Act()) sinceAct = 0.0f;
+    if (swiping || !due) return;
+    if (Act()) pace.Acted();
 }
 
 bool TrainingBot::Act() {
@@ -129,8 +130,8 @@ bool TrainingBot::Shoot(TrainingManager& manager) {
     watchedTarget = target;
     lastPosition = spot;
     aimedAt = lobut->lobutNum;
-    StartCoroutine(PenaltyBot::Swipe(kSwipeStart, OnScreen(frame, {aim.x, aim.y, BallScript::kGoalLineZ}),
-                                     kHold, swiping));
+    StartCoroutine(PenaltyBot::Swipe(
+        kSwipeStart, OnScreen(frame, {aim.x, aim.y, PitchGeometry::kFrameGoalLineZ}), kHold, swiping));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/BotPace.h"
 #include "game/penalty/PowerButton.h"
 
 namespace engine {
@@ -20,10 +21,9 @@ class TrainingManager;
 // at the shown target, correcting its aim from where the last ball crossed the target's plane.
 class TrainingBot : public engine::Component {
 public:
-    static constexpr float kTapInterval = 0.3f;  // real seconds between decisions
-    static constexpr float kReadTime = 1.2f;     // a person reads each lesson text first
-    static constexpr float kThinkTime = 0.6f;    // and looks at the goal before shooting
-    static constexpr float kHold = 0.8f;         // long enough to charge the full power
+    static constexpr float kReadTime = 1.2f;   // a person reads each lesson text first
+    static constexpr float kThinkTime = 0.6f;  // and looks at the goal before shooting
+    static constexpr float kHold = 0.8f;       // long enough to charge the full power
     // What a long hold releases: the charge stops at the shown maximum, plus its last step.
     static constexpr float kFullPower = PowerButton::kShownMax + PowerButton::kStep;
 
@@ -40,7 +40,7 @@ private:
     bool Shoot(TrainingManager& manager);
     void Watch(TrainingManager& manager);
 
-    float sinceAct = 0.0f;
+    BotPace pace;
     float ready = 0.0f;
     bool swiping = false;
     // The last kicked ball, where it was aimed and the target it went for.

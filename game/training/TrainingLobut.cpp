@@ -10,6 +10,7 @@
 #include "game/freekick/FreekickBall.h"
 #include "game/frontend/AdsManager.h"
 #include "game/frontend/RewardedAdsButton.h"
+#include "game/training/MainTuto.h"
 #include "game/training/TrainingBall.h"
 #include "game/training/TrainingManager.h"
 
@@ -56,7 +57,7 @@ void TrainingLobut::EndTraining() {
     gameObject().SetActive(false);
     engine::Events::Emit({{"event", "lesson"},
                           {"scene", "tutoPenalty"},
-                          {"num", TrainingManager::kPenaltyLesson},
+                          {"num", MainTuto::kPenaltyLesson},
                           {"result", "hit"}});
     if (manager) manager->NextBut();
 }

@@ -31,8 +31,6 @@ public:
     static constexpr int kWellDoneStep = 1;
     static constexpr int kLastStep = 2;
     static constexpr float kTabletCameraForward = 3.0f;
-    // The penalty lesson's number in the tutorial, as the introduction counts its lessons.
-    static constexpr int kPenaltyLesson = 4;
 
     int tutoNum = kFirstStep;
     engine::Template ballP;

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/render/ArenaBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSystem.h"
 
 namespace rendertest {
 
+using engine::ArenaBuilder;
 using engine::GameObject;
 using engine::Material;
-using engine::MeshRenderer;
 using engine::Primitives;
 using engine::ProceduralTextures;
 using engine::Vector2;
@@ -27,24 +27,6 @@ namespace {
 
 constexpr float kHalfLength = 52.5f;  // goal line at +Z
 constexpr float kHalfWidth = 34.0f;
-
-struct Builder {
-    int meshes = 0;
-    bool scenery = true;  // everything but the players and the ball stays put
-
-    MeshRenderer* Add(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                      std::shared_ptr<Material> material, const Vector3& position,
-                      const Vector3& euler = Vector3(0.0f), const Vector3& scale = Vector3(1.0f)) {
-        GameObject* go = GameObject::Create(name);
-        go->transform().SetPosition(position);
-        go->transform().SetEulerAngles(euler);
-        go->transform().SetLocalScale(scale);
-        ++meshes;
-        auto* renderer = go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-        renderer->isStatic = scenery;
-        return renderer;
-    }
-};
 
 std::shared_ptr<engine::Texture> NetTexture() {
     engine::Bitmap net(64, 64, Vector4(1.0f, 1.0f, 1.0f, 0.0f));
@@ -72,46 +54,34 @@ std::shared_ptr<engine::Mesh> GoalFrame() {
 
 StadiumScene StadiumScene::Build(const Options& options) {
     StadiumScene scene;
-    Builder b;
-    b.scenery = options.staticScenery;
-    engine::RenderSettings& settings = engine::RenderSystem::Get().settings;
-    settings.ambientLight = Vector3(0.16f, 0.18f, 0.26f);
-    settings.fog = true;
-    settings.fogColor = Vector3(kSky);
-    settings.fogDensity = 0.0045f;
-    settings.shadowMapSize = 1024;
+    ArenaBuilder b;
+    b.isStatic = options.staticScenery;
+    b.castShadows = true;
+    b.receiveShadows = true;
+    // The camera up in the corner of the stand, looking across the penalty area at the goal; the
+    // key light from behind the goal, towards it.
+    const ArenaBuilder::NightParts night =
+        ArenaBuilder::Floodlit({.sky = kSky,
+                                .ambient = {0.16f, 0.18f, 0.26f},
+                                .fogDensity = 0.0045f,
+                                .shadowMapSize = 1024,
+                                .keyEuler = {50.0f, 160.0f, 0.0f},
+                                .shadowDistance = 45.0f},
+                               {-24.0f, 9.0f, 21.0f}, {-3.0f, 4.5f, 50.0f});
+    scene.camera = night.camera;
+    scene.floodlights = night.key;
+    const ArenaBuilder::Floodlights towers{
+        .heads = {{-46.0f, 24.0f, 66.0f}, {40.0f, 24.0f, 66.0f}, {-48.0f, 24.0f, -10.0f}},
+        .aim = {0.0f, 0.0f, 30.0f},
+        .haloSize = 16.0f,
+        .haloAlpha = 0.55f,
+        .poolDrop = 4.0f,
+        .poolIntensity = 0.45f,
+        .poolRange = 60.0f};
+    ArenaBuilder::FloodlightPools(towers);
 
-    // Camera: up in the corner of the stand, looking across the penalty area at the goal.
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition(Vector3(-24.0f, 9.0f, 21.0f));
-    cameraObject->transform().LookAt(Vector3(-3.0f, 4.5f, 50.0f));
-    scene.camera = cameraObject->AddComponent<engine::Camera>();
-    scene.camera->fieldOfView = 50.0f;
-    scene.camera->farClipPlane = 400.0f;
-    scene.camera->backgroundColor = kSky;
-
-    // Light: the floodlight banks as one shadowed key light, plus warm pools by the towers.
-    GameObject* key = GameObject::Create("Floodlights");
-    key->transform().SetEulerAngles(Vector3(50.0f, 160.0f, 0.0f));  // from behind the goal, towards us
-    scene.floodlights = key->AddComponent<engine::Light>();
-    scene.floodlights->color = Vector3(1.0f, 0.97f, 0.9f);
-    scene.floodlights->intensity = 1.05f;
-    scene.floodlights->shadows = true;
-    scene.floodlights->shadowDistance = 45.0f;
-    scene.floodlights->shadowStrength = 0.7f;
-    const Vector3 towers[] = {{-46.0f, 24.0f, 66.0f}, {40.0f, 24.0f, 66.0f}, {-48.0f, 24.0f, -10.0f}};
-    for (const Vector3& t : towers) {
-        GameObject* pool = GameObject::Create("Tower light");
-        pool->transform().SetPosition(t + Vector3(0.0f, -4.0f, 0.0f));
-        auto* light = pool->AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->color = Vector3(1.0f, 0.9f, 0.75f);
-        light->intensity = 0.45f;
-        light->range = 60.0f;
-    }
-
-    // Pitch: mown bands with the outline, the halfway line and the centre circle painted on.
+    // Pitch: mown bands with the outline, the halfway line and the centre circle painted on, and
+    // the grass beyond it.
     engine::LawnLayout layout;
     layout.width = 68.0f;
     layout.length = 105.0f;
@@ -122,47 +92,35 @@ StadiumScene StadiumScene::Build(const Options& options) {
     layout.markings = {LawnMarking::Line({-hw, -hl}, {hw, -hl}),   LawnMarking::Line({-hw, hl}, {hw, hl}),
                        LawnMarking::Line({-hw, -hl}, {-hw, hl}),   LawnMarking::Line({hw, -hl}, {hw, hl}),
                        LawnMarking::Line({-hw, 0.0f}, {hw, 0.0f}), LawnMarking::Circle({0.0f, 0.0f}, 9.15f)};
-    const auto pitchMaterial = Material::Lit(Vector4(1.0f), ProceduralTextures::Lawn(layout));
-    auto* pitch = b.Add(
-        "Pitch", Primitives::Plane(layout.width + 2 * layout.margin, layout.length + 2 * layout.margin, 8),
-        pitchMaterial, Vector3(0.0f));
-    pitch->castShadows = false;
-    // The grass beyond the pitch: four strips round it rather than one plane under it, so no
-    // pixel is drawn twice.
-    const auto track = Material::Lit(Vector4(0.10f, 0.22f, 0.10f, 1.0f));
-    const float pitchW = layout.width + 2 * layout.margin, pitchL = layout.length + 2 * layout.margin;
-    for (float side : {-1.0f, 1.0f}) {
-        b.Add("Surround", Primitives::Plane(60.0f, pitchL + 120.0f), track,
-              Vector3(side * (pitchW * 0.5f + 30.0f), 0, 0))
-            ->castShadows = false;
-        b.Add("Surround", Primitives::Plane(pitchW, 60.0f), track,
-              Vector3(0, 0, side * (pitchL * 0.5f + 30.0f)))
-            ->castShadows = false;
-    }
+    b.castShadows = false;
+    b.Ground("Pitch", layout.width + 2 * layout.margin, layout.length + 2 * layout.margin,
+             Material::Lit(Vector4(1.0f), ProceduralTextures::Lawn(layout)), 60.0f,
+             Material::Lit(Vector4(0.10f, 0.22f, 0.10f, 1.0f)));
+    b.castShadows = true;
 
     // Goal, net and the corner flag.
     const auto white = Material::Lit(Vector4(0.97f, 0.97f, 0.97f, 1.0f));
     white->specular = 0.6f;
-    b.Add("Goal frame", GoalFrame(), white, Vector3(0.0f, 0.0f, kHalfLength));
+    b.Place("Goal frame", GoalFrame(), white, Vector3(0.0f, 0.0f, kHalfLength));
     auto net = Material::Lit(Vector4(1.0f), NetTexture());
     net->blend = engine::BlendMode::Cutout;
     net->doubleSided = true;
     net->textureScale = Vector2(12.0f, 4.0f);
-    b.Add("Net back", Primitives::Quad(7.32f, 2.44f), net, Vector3(0.0f, 1.22f, kHalfLength + 2.0f));
+    b.Place("Net back", Primitives::Quad(7.32f, 2.44f), net, Vector3(0.0f, 1.22f, kHalfLength + 2.0f));
     net = std::make_shared<Material>(*net);
     net->textureScale = Vector2(3.0f, 4.0f);
     for (float side : {-1.0f, 1.0f}) {
-        b.Add("Net side", Primitives::Quad(2.0f, 2.44f), net,
-              Vector3(side * 3.66f, 1.22f, kHalfLength + 1.0f), Vector3(0.0f, 90.0f, 0.0f));
+        b.Place("Net side", Primitives::Quad(2.0f, 2.44f), net,
+                Vector3(side * 3.66f, 1.22f, kHalfLength + 1.0f), Vector3(0.0f, 90.0f, 0.0f));
     }
     net = std::make_shared<Material>(*net);
     net->textureScale = Vector2(12.0f, 3.0f);
-    b.Add("Net roof", Primitives::Quad(7.32f, 2.0f), net, Vector3(0.0f, 2.44f, kHalfLength + 1.0f),
-          Vector3(90.0f, 0, 0));
+    b.Place("Net roof", Primitives::Quad(7.32f, 2.0f), net, Vector3(0.0f, 2.44f, kHalfLength + 1.0f),
+            Vector3(90.0f, 0, 0));
     const auto yellow = Material::Lit(Vector4(0.95f, 0.8f, 0.1f, 1.0f));
-    b.Add("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow,
-          Vector3(-kHalfWidth, 0.75f, kHalfLength));
-    b.Add(
+    b.Place("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow,
+            Vector3(-kHalfWidth, 0.75f, kHalfLength));
+    b.Place(
         "Corner flag", Primitives::Quad(0.45f, 0.3f),
         [] {
             auto m = Material::Lit(Vector4(1.0f),
@@ -183,10 +141,10 @@ StadiumScene StadiumScene::Build(const Options& options) {
     const auto awayShirt = Material::Lit(Vector4(0.95f, 0.95f, 1.0f, 1.0f));
     const auto keeperShirt = Material::Lit(Vector4(0.1f, 0.8f, 0.2f, 1.0f));
     const auto skin = Material::Lit(Vector4(0.8f, 0.6f, 0.45f, 1.0f));
-    b.scenery = false;
+    b.isStatic = false;
     const auto addPlayer = [&](const Vector3& at, const std::shared_ptr<Material>& shirt) {
-        b.Add("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f))->farMesh = coarseCapsule;
-        b.Add("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f))->farMesh = coarseHead;
+        b.Place("Player", capsule, shirt, at + Vector3(0.0f, 0.9f, 0.0f))->farMesh = coarseCapsule;
+        b.Place("Head", head, skin, at + Vector3(0.0f, 1.92f, 0.0f))->farMesh = coarseHead;
     };
     addPlayer(Vector3(0.5f, 0.0f, kHalfLength - 0.4f), keeperShirt);
     for (int i = 0; i < 4; ++i)
@@ -196,9 +154,9 @@ StadiumScene StadiumScene::Build(const Options& options) {
     addPlayer(Vector3(-1.0f, 0.0f, 44.0f), awayShirt);
     const auto ball = Material::Lit(Vector4(1.0f));
     ball->specular = 0.5f;
-    b.Add("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f))->farMesh =
+    b.Place("Ball", Primitives::Sphere(0.11f), ball, Vector3(-4.6f, 0.11f, 28.2f))->farMesh =
         Primitives::Sphere(0.11f, 8, 6);
-    b.scenery = options.staticScenery;
+    b.isStatic = options.staticScenery;
 
     // Advertising boards behind the goal line and along the touchline.
     const char* sponsors[] = {"STOPPAGE TIME", "FIZZ COLA", "KICK & GO",
@@ -218,8 +176,8 @@ StadiumScene StadiumScene::Build(const Options& options) {
         auto face = Material::Unlit(
             Vector4(1.0f), ProceduralTextures::AdBoard(sponsors[s], boardColors[s], Vector4(1.0f), 384, 64));
         const float x = -30.0f + 6.2f * static_cast<float>(i);
-        b.Add("Board box", boardBox, boardBack, Vector3(x, 0.5f, kHalfLength + 4.1f));
-        auto* board = b.Add("Board", boardFace, face, Vector3(x, 0.5f, kHalfLength + 3.99f));
+        b.Place("Board box", boardBox, boardBack, Vector3(x, 0.5f, kHalfLength + 4.1f));
+        auto* board = b.Place("Board", boardFace, face, Vector3(x, 0.5f, kHalfLength + 3.99f));
         if (i == 6) scene.adBoard = &board->gameObject();  // right of the goal, in full view
     }
     for (int i = 0; i < 8; ++i) {
@@ -227,10 +185,10 @@ StadiumScene StadiumScene::Build(const Options& options) {
         auto face = Material::Unlit(
             Vector4(1.0f), ProceduralTextures::AdBoard(sponsors[s], boardColors[s], Vector4(1.0f), 384, 64));
         const float z = kHalfLength - 3.5f - 6.2f * static_cast<float>(i);
-        b.Add("Board box", boardBox, boardBack, Vector3(-kHalfWidth - 4.1f, 0.5f, z),
-              Vector3(0.0f, 90.0f, 0.0f));
+        b.Place("Board box", boardBox, boardBack, Vector3(-kHalfWidth - 4.1f, 0.5f, z),
+                Vector3(0.0f, 90.0f, 0.0f));
         // Quads face -Z; turned a quarter the other way they face the pitch (+X).
-        b.Add("Board", boardFace, face, Vector3(-kHalfWidth - 3.99f, 0.5f, z), Vector3(0.0f, -90.0f, 0.0f));
+        b.Place("Board", boardFace, face, Vector3(-kHalfWidth - 3.99f, 0.5f, z), Vector3(0.0f, -90.0f, 0.0f));
     }
 
     // Stands: stepped tiers behind the goal and along the side, made of concrete blocks.
@@ -251,6 +209,8 @@ StadiumScene StadiumScene::Build(const Options& options) {
         {{-kHalfWidth - 6.0f, 0.0f, kHalfLength + 2.0f}, {0, 0, -1}, {-1, 0, 0}, 70.0f, 8},
     };
     std::vector<Vector3> seatSpots;  // front of each tier segment, for the crowd
+    // Stands, towers and railings are lit, not shadowed: their shadows would fall off the pitch anyway.
+    b.castShadows = false;
     for (const Stand& s : stands) {
         const float segmentLength = s.length / static_cast<float>(s.segments);
         const float yaw = s.back.x != 0.0f ? 90.0f : 0.0f;
@@ -265,11 +225,8 @@ StadiumScene StadiumScene::Build(const Options& options) {
                                        s.back * (kStep * (static_cast<float>(tier) + 0.5f)) +
                                        Vector3(0.0f, (top + bottom) * 0.5f, 0.0f);
                 const Vector3 size(segmentLength - 0.05f, top - bottom, kStep);
-                // Stands are lit, not shadowed: their shadows would fall off the pitch anyway.
-                auto* tierRenderer = b.Add("Tier", block, (tier % 2) ? seats : concrete, center,
-                                           Vector3(0.0f, yaw, 0.0f), size);
-                tierRenderer->castShadows = false;
-                tierRenderer->receiveShadows = false;
+                b.Place("Tier", block, (tier % 2) ? seats : concrete, center, Vector3(0.0f, yaw, 0.0f), size)
+                    ->receiveShadows = false;
                 seatSpots.push_back(center + Vector3(0.0f, (top - bottom) * 0.5f, 0.0f));
             }
         }
@@ -278,42 +235,20 @@ StadiumScene StadiumScene::Build(const Options& options) {
         for (float end : {0.0f, s.length}) {
             const Vector3 center = s.origin + s.along * end + s.back * (kStep * kTiers * 0.5f) +
                                    Vector3(0.0f, standHeight * 0.5f, 0.0f);
-            b.Add("End wall", block, concrete, center, Vector3(0.0f, yaw, 0.0f),
-                  Vector3(0.3f, standHeight, kStep * kTiers))
-                ->castShadows = false;
+            b.Place("End wall", block, concrete, center, Vector3(0.0f, yaw, 0.0f),
+                    Vector3(0.3f, standHeight, kStep * kTiers));
         }
         // The back wall and roof edge close the stand off against the sky.
         const Vector3 wall = s.origin + s.along * (s.length * 0.5f) + s.back * (kStep * kTiers + 0.3f) +
                              Vector3(0.0f, 5.0f, 0.0f);
-        b.Add("Back wall", block, concrete, wall, Vector3(0.0f, yaw, 0.0f), Vector3(s.length, 10.0f, 0.6f))
-            ->castShadows = false;
+        b.Place("Back wall", block, concrete, wall, Vector3(0.0f, yaw, 0.0f), Vector3(s.length, 10.0f, 0.6f));
         const Vector3 roof = s.origin + s.along * (s.length * 0.5f) + s.back * (kStep * kTiers * 0.5f) +
                              Vector3(0.0f, 10.5f, 0.0f);
-        b.Add("Roof", block, boardBack, roof, Vector3(-8.0f, yaw, 0.0f),
-              Vector3(s.length, 0.25f, kStep * kTiers + 1.5f))
-            ->castShadows = false;
+        b.Place("Roof", block, boardBack, roof, Vector3(-8.0f, yaw, 0.0f),
+                Vector3(s.length, 0.25f, kStep * kTiers + 1.5f));
     }
 
-    // Floodlight towers with glowing lamp heads.
-    const auto steel = Material::Lit(Vector4(0.5f, 0.52f, 0.55f, 1.0f));
-    const auto lamp = Material::Unlit(Vector4(1.0f, 0.97f, 0.85f, 1.0f));
-    lamp->emission = Vector3(0.4f);
-    auto glow = Material::Unlit(Vector4(1.0f, 0.92f, 0.75f, 0.55f), ProceduralTextures::SoftDot(64));
-    glow->blend = engine::BlendMode::Additive;
-    glow->doubleSided = true;
-    glow->fog = false;
-    for (const Vector3& t : towers) {
-        b.Add("Tower", Primitives::Cylinder(0.5f, t.y, 10), steel, Vector3(t.x, t.y * 0.5f, t.z))
-            ->castShadows = false;
-        auto* lamps =
-            b.Add("Lamps", Primitives::Cube(Vector3(6.0f, 3.0f, 0.4f)), lamp, t + Vector3(0.0f, 1.0f, 0.0f));
-        lamps->transform().LookAt(Vector3(0.0f, 0.0f, 30.0f));
-        lamps->castShadows = false;
-        // A halo round the lamps, turned to the camera.
-        auto* halo = b.Add("Halo", Primitives::Quad(16.0f, 16.0f), glow, t + Vector3(0.0f, 1.0f, 0.0f));
-        halo->transform().LookAt(halo->transform().position() * 2.0f - scene.camera->transform().position());
-        halo->castShadows = false;
-    }
+    const auto steel = b.FloodlightTowers(towers, scene.camera->transform().position());
 
     // Two big flags in the stand behind the goal.
     const std::pair<engine::FlagPattern, std::vector<Vector4>> flags[] = {
@@ -321,30 +256,27 @@ StadiumScene StadiumScene::Build(const Options& options) {
         {engine::FlagPattern::HorizontalStripes,
          {{0.1f, 0.2f, 0.7f, 1}, {1, 1, 1, 1}, {0.85f, 0.1f, 0.1f, 1}}},
     };
+    b.castShadows = true;
     for (int i = 0; i < 2; ++i) {
         auto m = Material::Lit(Vector4(1.0f), ProceduralTextures::Flag(flags[i].first, flags[i].second));
         m->doubleSided = true;
-        b.Add("Banner", Primitives::Quad(4.5f, 3.0f), m,
-              Vector3(-14.0f + 12.0f * static_cast<float>(i), 5.2f, kHalfLength + 9.0f),
-              Vector3(-20.0f, 0.0f, 0.0f));
+        b.Place("Banner", Primitives::Quad(4.5f, 3.0f), m,
+                Vector3(-14.0f + 12.0f * static_cast<float>(i), 5.2f, kHalfLength + 9.0f),
+                Vector3(-20.0f, 0.0f, 0.0f));
     }
 
     // Railings along the stand fronts until the scene has its share of meshes.
     const auto rail = Primitives::Cylinder(0.04f, 1.0f, 6);
+    b.castShadows = false;
     for (int i = 0; b.meshes < options.meshCount; ++i) {
         const Stand& s = stands[i % 2];
         const float along = std::fmod(1.7f * static_cast<float>(i / 2), s.length);
-        b.Add("Railing", rail, steel,
-              s.origin + s.along * along + s.back * (-0.2f) + Vector3(0.0f, 0.5f, 0.0f))
-            ->castShadows = false;
+        b.Place("Railing", rail, steel,
+                s.origin + s.along * along + s.back * (-0.2f) + Vector3(0.0f, 0.5f, 0.0f));
     }
 
     // Spectators on the tiers, mostly in the home red, some in the away white.
-    GameObject* crowdObject = GameObject::Create("Crowd");
-    scene.crowd = crowdObject->AddComponent<engine::CrowdRenderer>();
-    scene.crowd->atlas = ProceduralTextures::CrowdAtlas(4, 32, 64);
-    scene.crowd->atlasColumns = 4;
-    scene.crowd->excitement = 0.6f;
+    scene.crowd = ArenaBuilder::Crowd("Crowd", ProceduralTextures::CrowdAtlas(4, 32, 64), 4, 0.6f);
     const Vector4 palette[] = {{0.85f, 0.1f, 0.12f, 1},
                                {0.85f, 0.1f, 0.12f, 1},
                                {0.9f, 0.85f, 0.1f, 1},
@@ -355,14 +287,10 @@ StadiumScene StadiumScene::Build(const Options& options) {
             seatSpots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seatSpots.size())))];
         const bool behindGoal = spot.z > kHalfLength + 5.0f;
         const float jitter = engine::Random::Range(-4.8f, 4.8f);
-        engine::CrowdMember m;
-        m.position = spot + (behindGoal ? Vector3(jitter, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, jitter)) +
-                     Vector3(0.0f, -0.15f, 0.0f);
-        m.size = Vector2(0.55f, 0.85f) * engine::Random::Range(0.9f, 1.1f);
-        m.color =
-            palette[engine::Random::Range(0, 5)] * Vector4(Vector3(engine::Random::Range(0.8f, 1.0f)), 1.0f);
-        m.variation = engine::Random::value();
-        scene.crowd->members.push_back(m);
+        const Vector3 feet = spot + (behindGoal ? Vector3(jitter, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, jitter)) +
+                             Vector3(0.0f, -0.15f, 0.0f);
+        scene.crowd->members.push_back(ArenaBuilder::Spectator(
+            feet, Vector2(0.55f, 0.85f), [&] { return palette[engine::Random::Range(0, 5)]; }));
     }
     scene.crowd->MarkChanged();
 

@@ -9,7 +9,9 @@ namespace rendertest {
 
 // A night stadium corner built in code: striped pitch, markings, a goal with its net, stands
 // full of spectators under floodlights, advertising boards, flags and a few players.
-// The screenshot tests and the renderer benchmark both draw it.
+// The screenshot tests and the renderer benchmark both draw it. The ground, floodlights and crowd
+// are the engine's ArenaBuilder's, as in the game; the stands are rows of stepped blocks, the
+// heavier shape for the renderer, kept so the benchmark measures what it always has.
 class StadiumScene {
 public:
     struct Options {

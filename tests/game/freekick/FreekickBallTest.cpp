@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/PitchGeometry.h"
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/FreekickRoles.h"
@@ -91,8 +92,8 @@ TEST_F(BallFlight, RealKicksArriveInAboutASecondAtTheAimedPoint) {
 }
 
 TEST_F(BallFlight, AShotGrazingThePostKeepsFollowingItsPath) {
-    // Outside the left post, clipping its outer side (post radius 0.06, ball radius 0.11).
-    const float x = -(3.66f + 0.06f) - 0.08f;
+    // Outside the left post's centre line, clipping its outer side (post radius 0.06, ball radius 0.11).
+    const float x = -(PitchGeometry::kPostX + PitchGeometry::kPostRadius) - 0.08f;
     FreekickBall* ball = Ball({x, 1.0f, -5.0f});
     const std::vector<Vector3> points = Line({x, 1.0f, -5.0f}, {x, 1.0f, 10.0f}, 30);
     ball->ShootForce(points);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/core/PitchGeometry.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/FreekickTemplates.h"
 #include "game/freekick/Freekicker.h"
@@ -37,7 +38,7 @@ TEST(FreekickWall, StandsByTheSpotsSideAndSteps055PerMan) {
     for (int i = 0; i < FreekickTemplates::kSpotCount; ++i) {
         const engine::Vector3 spot = FreekickTemplates::SpotPosition(i);
         EXPECT_TRUE(Director::WallLayoutFor(spot.x).found) << "spot " << i;
-        const float fromLine = FreekickTemplates::kGoalLineZ - spot.z;
+        const float fromLine = PitchGeometry::kFrameGoalLineZ - spot.z;
         EXPECT_GE(fromLine, 17.0f);
         EXPECT_LE(fromLine, 30.0f);
     }

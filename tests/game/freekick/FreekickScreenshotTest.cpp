@@ -15,7 +15,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTest.h"
-#include "game/core/GameManager.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/freekick/FreekickBall.h"
@@ -25,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/TempFolder.h"
 #include "tests/game/freekick/StrokeInput.h"
+#include "tests/game/penalty/PlayModeMatch.h"
 
 namespace game::test {
 namespace {
@@ -54,19 +54,8 @@ TEST(FreekickScreenshot, DrawsTheStrokeAndTheFlight) {
     ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
     render.SetOverlayCallback([&] { ui.Draw(); });
 
-    run.LoadSceneNow("PlayMode");
-    GameManager& gm = *GameManager::manager;
-    gm.tutoDone = true;
-    gm.isEliminationGame = true;
-    gm.playingTeam1 = 2;
-    gm.playingTeam2 = 7;
-    gm.selectedCountry = 2;
-    run.Step(3);
-    PlayManager& play = *PlayManager::playManager;
-    if (play.objectsPenalties) engine::Destroy(play.objectsPenalties.Get());
-    if (play.objectsFreekick) engine::Destroy(play.objectsFreekick.Get());
-    run.Step(1);
-    play.isThereAFreekick = false;
+    ASSERT_NE(PlayModeMatch{}.Load(run), nullptr);
+    PlayManager& play = PlayModeMatch::ClearSetPieces(run);
     play.lastPositionFreekickPosNum = FreekickTemplates::kLanes + 4;
     ASSERT_TRUE(play.team1Sc && play.team2Sc && play.team1 && play.team2);
     play.StartFreekickMode(true, 88, 1, 1, play.team1Sc->flagNameShort, play.team2Sc->flagNameShort,

@@ -121,21 +121,21 @@ TEST_F(FreekickFixture, CountdownTimesOutAsAMiss) {
     EXPECT_TRUE(hud.tutorial->activeSelf());
     StepUntil([] { return false; }, 6.0f);
     EXPECT_FALSE(hud.tutorialPassed);
-    EXPECT_EQ(hud.timer, 0.0f);
+    EXPECT_EQ(hud.shotClock.Elapsed(), 0.0f);
     StepUntil([&hud] { return hud.tutorialPassed; }, 4.5f);
     EXPECT_TRUE(hud.tutorialPassed);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
-    StepUntil([&hud] { return hud.timer >= 4.5f; }, 5.0f);
+    StepUntil([&hud] { return hud.shotClock.Elapsed() >= 4.5f; }, 5.0f);
     EXPECT_FALSE(hud.shooterTimerObj->activeSelf());
-    StepUntil([&hud] { return hud.timer >= 5.5f; }, 2.0f);
+    StepUntil([&hud] { return hud.shotClock.Elapsed() >= 5.5f; }, 2.0f);
     EXPECT_TRUE(hud.shooterTimerObj->activeSelf());
     EXPECT_EQ(hud.shooterTimerT->text, "4");
 
     // The start tap restarts it, hidden again.
     EXPECT_TRUE(engine::UiTest::Click("FreekickStartButton"));
     eng.Step(2);
-    EXPECT_LT(hud.timer, 0.1f);
+    EXPECT_LT(hud.shotClock.Elapsed(), 0.1f);
     EXPECT_FALSE(hud.shooterTimerObj->activeSelf());
 
     ASSERT_TRUE(StepUntil([&kick] { return kick.finalized; }, 10.5f));

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
 
@@ -96,8 +97,7 @@ protected:
     ~BallFlight() override { engine::Log::SetQuiet(false); }
 
     BallScript& Spawn() {
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   BallScript::kGoalLineZ - BallScript::kSpotDistance};
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         engine::GameObject* ball = engine::Instantiate(PenaltyTemplates::Ball(), spot,
                                                        engine::Quaternion(1, 0, 0, 0), &frame->transform());
         eng.Step(1);

@@ -47,7 +47,7 @@ TEST_F(PenaltyCameras, TheFirstKickOpensWithTheWalkInThenTheMainCameraByTheTaker
     EXPECT_TRUE(cams.preShootCam->activeSelf());
     EXPECT_FALSE(cams.pkCam->activeSelf());
     EXPECT_EQ(&Live()->gameObject(), cams.preShootCam.Get());
-    EXPECT_FALSE(Hud::hud->startTimer);
+    EXPECT_FALSE(Hud::hud->shotClock.Running());
     ShooterController& taker = *match.shooterController;
     const float startZ = taker.transform().position().z;
     run->Step(60);
@@ -59,7 +59,7 @@ TEST_F(PenaltyCameras, TheFirstKickOpensWithTheWalkInThenTheMainCameraByTheTaker
     EXPECT_TRUE(cams.pkCam->activeSelf());
     EXPECT_FALSE(cams.preShootCam->activeSelf());
     EXPECT_EQ(Live(), cams.pkVc.Get());
-    EXPECT_TRUE(Hud::hud->startTimer);
+    EXPECT_TRUE(Hud::hud->shotClock.Running());
     EXPECT_FALSE(taker.anim->applyRootMotion);
     EXPECT_NEAR(glm::length(taker.transform().position() - taker.RunUpSpot()), 0.0f, 0.05f);
     // The main camera stands on the side away from the taker's run-up.
@@ -110,7 +110,7 @@ TEST_F(PenaltyCameras, EveryOutcomeCutsToACloseUpAndTheEndShotWidensToTheStadium
 TEST_F(PenaltyCameras, TheMainCameraEdgesAfterTheBallOnlyAfterTheKick) {
     MatchScript& match = StartShootout();
     CameraController& cams = *match.cameraController;
-    StepUntil([&] { return Hud::hud->startTimer; }, 60 * 4);
+    StepUntil([&] { return Hud::hud->shotClock.Running(); }, 60 * 4);
     const float before = cams.follow->transform().localPosition().z;
     run->Step(30);
     EXPECT_EQ(cams.follow->transform().localPosition().z, before);

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/ShooterController.h"
-#include "game/penalty/BallScript.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -20,20 +20,10 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
-#include "game/pitch/Stadium.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
 namespace {
-
-TEST(ShotClock, ShowsTheWholeSecondsLeftWithHalvesToTheEvenNumber) {
-    const struct {
-        float elapsed;
-        int shown;
-    } cases[] = {{0.0f, 10}, {0.4f, 10}, {0.5f, 10}, {1.5f, 8}, {2.5f, 8},
-                 {4.6f, 5},  {5.0f, 5},  {9.4f, 1},  {9.6f, 0}, {10.0f, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Hud::CountdownShown(c.elapsed), c.shown) << c.elapsed;
-}
 
 class PenaltyHud : public PlayModeScene {
 protected:
@@ -43,7 +33,9 @@ protected:
         return *Hud::hud;
     }
     void StepUntilClock(const Hud& hud, float seconds) {
-        for (int guard = 0; hud.startTimer && hud.timer < seconds && guard < 60 * 20; ++guard) run->Step(1);
+        for (int guard = 0; hud.shotClock.Running() && hud.shotClock.Elapsed() < seconds && guard < 60 * 20;
+             ++guard)
+            run->Step(1);
     }
     static engine::Vector2 ScreenOf(const engine::Vector3& world) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
@@ -71,7 +63,7 @@ protected:
 
 TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutAsAMiss) {
     Hud& hud = SinglePenalty(false);
-    ASSERT_TRUE(hud.startTimer);
+    ASSERT_TRUE(hud.shotClock.Running());
     const struct {
         float at;
         std::string shown;
@@ -86,7 +78,7 @@ TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutA
 
     run->GetEvents().Open(events);
     StepUntilClock(hud, 10.5f);
-    EXPECT_FALSE(hud.startTimer);
+    EXPECT_FALSE(hud.shotClock.Running());
     EXPECT_TRUE(hud.timeOut->activeSelf());
     EXPECT_FALSE(hud.powerButton->enabled());
     run->Step(60);
@@ -106,9 +98,9 @@ TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutA
 TEST_F(PenaltyHud, AShotJustBeforeTheClockEndsIsANormalShotAndStopsTheClock) {
     Hud& hud = SinglePenalty(false);
     StepUntilClock(hud, 9.85f);
-    Swipe(ScreenOf({-2.0f, 1.2f, Stadium::kGoalLineZ}));
-    EXPECT_FALSE(hud.startTimer);
-    EXPECT_LT(hud.timer, Hud::kShotClock);
+    Swipe(ScreenOf({-2.0f, 1.2f, PitchGeometry::kGoalLineZ}));
+    EXPECT_FALSE(hud.shotClock.Running());
+    EXPECT_LT(hud.shotClock.Elapsed(), ShotClock::kSeconds);
     run->Step(60 * 3);
     const std::string log = EventsText();
     EXPECT_NE(log.find(R"("event":"kick_result")"), std::string::npos) << log;
@@ -127,7 +119,7 @@ TEST_F(PenaltyHud, SendingTheAppAwayDuringAPenalty) {
         run->SendApplicationPause(false);  // coming back changes nothing
         run->Step(2);
         ASSERT_NE(Hud::hud, nullptr);
-        EXPECT_TRUE(Hud::hud->startTimer);
+        EXPECT_TRUE(Hud::hud->shotClock.Running());
         run->SendApplicationPause(true);
         run->Step(10);
         EXPECT_EQ(run->ActiveSceneName(), c.scene);
@@ -150,7 +142,7 @@ TEST_F(PenaltyHud, SendingTheAppAwayAfterAGoalHandsBackTheGoal) {
         SCOPED_TRACE(reported ? "goal reported" : "ball just in");
         Hud& hud = SinglePenalty(false);
         MatchScript& match = *hud.matchScript;
-        Swipe(ScreenOf({-3.0f, 2.0f, Stadium::kGoalLineZ}));
+        Swipe(ScreenOf({-3.0f, 2.0f, PitchGeometry::kGoalLineZ}));
         GameManager& gm = *GameManager::manager;
         StepUntil([&] { return reported ? match.shootOver : gm.isPlayResultGoal; }, 60 * 4);
         ASSERT_TRUE(gm.isPlayResultGoal);
@@ -249,9 +241,10 @@ TEST_F(PenaltyHud, TheDiveZonesPickTheKeepersSideForTheComputersKick) {
     for (const auto& t : taps) {
         SCOPED_TRACE("tap " + std::to_string(t.tapped));
         keeper.currentSide = kUntouched;
-        const float x = 2.44f * static_cast<float>(t.tapped - 1);
+        const float x = PitchGeometry::kDiveZoneWidth * static_cast<float>(t.tapped - 1);
         const float y = t.tapped == kSky ? 9.0f : 1.2f;
-        Tap(ScreenOf({t.tapped == kSky ? 0.0f : x, y, Stadium::kGoalLineZ - 0.5f}));
+        Tap(ScreenOf(
+            {t.tapped == kSky ? 0.0f : x, y, PitchGeometry::kGoalLineZ - PitchGeometry::kDiveZoneInFront}));
         EXPECT_EQ(keeper.currentSide, t.keeperSide);
         EXPECT_EQ(buttons->lastSide, t.chosen);
         painted(t.chosen);

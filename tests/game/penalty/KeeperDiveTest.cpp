@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/PenaltyAnimators.h"
@@ -48,8 +49,7 @@ protected:
     Flight Kick(int side, float d, float h, float power = 6.5f) {
         keeper->GoCenterPosition(false, false);
         keeper->SideSelect(side);
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   BallScript::kGoalLineZ - BallScript::kSpotDistance};
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         engine::GameObject* object = engine::Instantiate(PenaltyTemplates::Ball(), spot,
                                                          engine::Quaternion(1, 0, 0, 0), &frame->transform());
         eng.Step(40);
@@ -199,7 +199,7 @@ TEST_F(KeeperDive, EachDiveStopsABallInTheMiddleOfItsZone) {
         EXPECT_FALSE(flight.goal) << "zone " << c.zone;
         // A hand meets it in front of the line, not the body after it passed him.
         EXPECT_LT(flight.closest, touch) << "zone " << c.zone;
-        EXPECT_LT(flight.closestAtZ, BallScript::kGoalLineZ) << "zone " << c.zone;
+        EXPECT_LT(flight.closestAtZ, PitchGeometry::kFrameGoalLineZ) << "zone " << c.zone;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchAwake.h"
@@ -28,7 +29,6 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/SwipeTrail.h"
 #include "game/pitch/Speeker.h"
-#include "game/pitch/Stadium.h"
 #include "game/pitch/TribunManager.h"
 #include "game/pitch/TribunSound.h"
 #include "game/scenes/GameScenes.h"
@@ -91,7 +91,7 @@ TEST_F(PlayModeScene, ThePlayersSwipeIntoTheTopCornerWinsTheMatch) {
     ASSERT_TRUE(swipe->canShoot);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const engine::Vector3 corner = camera->WorldToScreenPoint({-3.0f, 2.0f, Stadium::kGoalLineZ});
+    const engine::Vector3 corner = camera->WorldToScreenPoint({-3.0f, 2.0f, PitchGeometry::kGoalLineZ});
     const engine::Vector2 start{640.0f, 80.0f};
     const engine::Vector2 release{corner.x, corner.y};
     engine::Input::InjectTouch(0, engine::PointerAction::Down, start);

@@ -17,6 +17,7 @@
 #include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/TempFolder.h"
+#include "tests/game/penalty/PlayModeMatch.h"
 
 namespace game::test {
 
@@ -44,19 +45,9 @@ protected:
         run = std::make_unique<engine::Engine>(
             engine::EngineSettings{.headless = true, .seed = 4, .seeded = true});
         run->GetEvents().Open(events);
-        run->LoadSceneNow("PlayMode");
-        EXPECT_NE(GameManager::manager, nullptr);
-        GameManager& gm = *GameManager::manager;
-        gm.tutoDone = true;  // past the first-run lessons
-        gm.isEliminationGame = elimination;
-        gm.isItQuickMatch = quickMatch;
-        gm.playingTeam1 = 2;
-        gm.playingTeam2 = 7;
-        gm.tempSelectedCountyForQuickMatch = 2;
-        gm.selectedCountry = 2;
-        run->Step(3);
-        EXPECT_NE(PlayManager::playManager, nullptr);
-        return *PlayManager::playManager;
+        PlayManager* play = PlayModeMatch{elimination, quickMatch}.Load(*run);
+        EXPECT_NE(play, nullptr);
+        return *play;
     }
     // A knock-out's missed penalty with the retry refused: the shoot-out's taker-order screen.
     MatchScript& Shootout(bool quickMatch) {

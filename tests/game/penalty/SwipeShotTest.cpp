@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/ShooterController.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
@@ -30,9 +31,8 @@ protected:
         cameraObject->tag = "MainCamera";
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->transform().SetPosition({0.0f, 2.0f, -12.0f});
-        camera->transform().LookAt({0.0f, 1.0f, BallScript::kGoalLineZ});
-        const engine::Vector3 spot{0.0f, BallScript::kRadius,
-                                   BallScript::kGoalLineZ - BallScript::kSpotDistance};
+        camera->transform().LookAt({0.0f, 1.0f, PitchGeometry::kFrameGoalLineZ});
+        const engine::Vector3 spot{0.0f, BallScript::kRadius, PitchGeometry::kPenaltySpotZ};
         ball = engine::Instantiate(PenaltyTemplates::Ball(), spot, engine::Quaternion(1, 0, 0, 0),
                                    &frame->transform())
                    ->GetComponent<BallScript>();
@@ -56,7 +56,7 @@ protected:
     ~SwipeShot() override { engine::Log::SetQuiet(false); }
 
     engine::Vector2 ScreenOf(float x, float y) const {
-        const engine::Vector3 p = camera->WorldToScreenPoint({x, y, BallScript::kGoalLineZ});
+        const engine::Vector3 p = camera->WorldToScreenPoint({x, y, PitchGeometry::kFrameGoalLineZ});
         return {p.x, p.y};
     }
     // One finger: down, held for some frames, dragged up to the aim, released there.

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
-#include "game/penalty/BallScript.h"
+#include "game/core/PitchGeometry.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/SwipeTrail.h"
 #include "game/pitch/GoalPostCont.h"
@@ -104,7 +104,7 @@ TEST_F(TrainingGround, AKickedBallGoesAfterThreeSecondsAndTheFootballerGetsTheNe
     TrainingBall* first = manager.trainingBall.Get();
     TrainingPlayer& player = *manager.trainingPlayer;
     const engine::Vector3 center = player.shooterCenter->transform().position();
-    Kick(manager, {0.0f, 1.0f, BallScript::kGoalLineZ});
+    Kick(manager, {0.0f, 1.0f, PitchGeometry::kFrameGoalLineZ});
     ASSERT_TRUE(StepUntil([&] { return first->shooted; }, 2.0f));
     EXPECT_FALSE(manager.swipeTrail->canShoot);
     EXPECT_GT(first->ballRigid->velocity.z, 15.0f);
@@ -122,7 +122,7 @@ TEST_F(TrainingGround, ABallEnteringTheGoalASecondTimeTakesNoSecondNetCapsule) {
     TrainingManager& manager = OpenAtShooting();
     TrainingBall* ball = manager.trainingBall.Get();
     auto* entries = ball->gameObject().AddComponent<GoalEntries>();
-    Kick(manager, {0.0f, 1.0f, BallScript::kGoalLineZ + 1.0f});
+    Kick(manager, {0.0f, 1.0f, PitchGeometry::kFrameGoalLineZ + 1.0f});
     ASSERT_TRUE(StepUntil([&] { return ball->goal; }, 2.0f));
     engine::GameObject* capsule = ball->ballCapsulT.Get();
     ASSERT_NE(capsule, nullptr);
@@ -131,7 +131,7 @@ TEST_F(TrainingGround, ABallEnteringTheGoalASecondTimeTakesNoSecondNetCapsule) {
     ball->transform().SetPosition(manager.transform().TransformPoint({0.0f, 1.0f, 0.0f}));
     run->Step(3);
     ball->transform().SetPosition(
-        manager.transform().TransformPoint({0.0f, 1.0f, BallScript::kGoalLineZ + 1.0f}));
+        manager.transform().TransformPoint({0.0f, 1.0f, PitchGeometry::kFrameGoalLineZ + 1.0f}));
     run->Step(3);
     EXPECT_GE(entries->count, 2);
     EXPECT_EQ(ball->ballCapsulT.Get(), capsule);
