@@ -1,0 +1,30 @@
+# cmake -DLAYER=game/pitch -DALLOWED="engine;game/core;game/ui" -DFILES=list.txt -DSTAMP=out -P CheckIncludes.cmake
+# Fails when a file of LAYER includes a folder of engine/ or game/ that is not LAYER itself or in
+# ALLOWED (a folder, or "engine" for every engine folder), or, with SYSTEM=std, a library header other
+# than the standard library's, nlohmann's and glm's. The rules are drawn in docs/architecture.md.
+cmake_minimum_required(VERSION 3.20)
+file(STRINGS "${FILES}" files)
+set(errors "")
+foreach(file IN LISTS files)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "include[ \t]*\"((engine|game)/[A-Za-z0-9_]+)/")
+      set(folder "${CMAKE_MATCH_1}")
+      set(top "${CMAKE_MATCH_2}")
+      if(NOT folder STREQUAL LAYER AND NOT folder IN_LIST ALLOWED AND NOT top IN_LIST ALLOWED)
+        string(APPEND errors "\n  ${file}: ${line}")
+      endif()
+    elseif(SYSTEM STREQUAL "std" AND line MATCHES "include[ \t]*<([^>]+)>")
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "[/.]" AND NOT header MATCHES "^(nlohmann|glm)/")
+        string(APPEND errors "\n  ${file}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(errors)
+  string(REPLACE ";" ", " allowed "${ALLOWED}")
+  message(FATAL_ERROR "${LAYER} may include only itself and ${allowed}"
+                      " (see docs/architecture.md); these includes break the layers:${errors}")
+endif()
+file(TOUCH "${STAMP}")
