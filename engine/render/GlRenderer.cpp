@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -238,6 +239,11 @@ void GlRenderer::Draw(const RenderSettings& settings, RenderStats& stats) {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Every camera fills the screen, so one that clears it hides all drawn before it: skip those.
+    const auto lastClearing = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) {
+        return c->clearFlags == CameraClear::SolidColor;
+    });
+    if (lastClearing != cameras.rend()) cameras.erase(cameras.begin(), std::prev(lastClearing.base()));
     if (cameras.empty()) {
         glViewport(0, 0, viewportWidth, viewportHeight);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

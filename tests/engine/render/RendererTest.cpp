@@ -350,6 +350,20 @@ TEST_F(RenderTest, ObjectsOutsideTheViewAreCulledAndOtherLayersSkipped) {
     ExpectColorNear(frame, Vector2(640, 360), kBlue, 0.0f);
 }
 
+// A camera that clears the screen hides the ones drawn before it, so those are not drawn at all;
+// one that clears only depth draws over them.
+TEST_F(RenderTest, CamerasHiddenByALaterClearingCameraAreSkipped) {
+    AddMesh(Primitives::Cube(), Material::Unlit(Vector4(1, 0, 0, 1)), Vector3(0.0f));
+    auto* below = AddCamera(Vector3(0, 0, -5), Vector3(0.0f));
+    auto* above = AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Vector4(0, 1, 0, 1));
+    above->depth = below->depth + 1;
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 1) << "only the top camera draws the cube";
+    above->clearFlags = engine::CameraClear::Depth;
+    Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2) << "a depth-only camera draws over the one below";
+}
+
 TEST(RenderWithoutContext, ComponentsNeverTouchGlBeforeAContextExists) {
     engine::Log::SetQuiet(true);
     // Not headless, so Render runs, but no window: the renderer must stay away from GL.
