@@ -13,8 +13,8 @@ int RunHeadless(const LaunchOptions& options, engine::Engine& engine,
         engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
     }
     engine::Screen::SetSize(1280, 720, 96.0f);
-    // Nothing is ever heard here: the crowd, music and effects keep their lengths and skip the
-    // synthesis, which would otherwise be most of a headless run's time.
+    // Nothing is ever heard here: the crowd, music, effects and the commentator's lines keep their
+    // lengths and skip the synthesis, which would otherwise be most of a headless run's time.
     engine::AudioClip::SetSynthesisEnabled(false);
     startScene();
     const engine::Ticks limit =
