@@ -68,6 +68,8 @@ float MarkingDistance(const Vector2& p, const PitchLayout& l) {
 
 std::shared_ptr<Texture> ProceduralTextures::Pitch(const PitchLayout& l) {
     const float totalW = l.width + 2.0f * l.margin, totalL = l.length + 2.0f * l.margin;
+    // Nothing will show it: the grass, without painting megapixels.
+    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, l.lightGrass), "pitch");
     // Power-of-two sides: software rasterisers sample those much faster, and mipmaps stay exact.
     const auto powerOfTwo = [](float pixels) {
         int n = 2;
