@@ -1,6 +1,7 @@
 #include "engine/physics/ClothNet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,18 @@
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
+
+namespace {
+std::atomic<bool> simulationEnabled{true};
+}  // namespace
+
+void ClothNet::SetSimulationEnabled(bool enabled) {
+    simulationEnabled = enabled;
+}
+
+bool ClothNet::SimulationEnabled() {
+    return simulationEnabled;
+}
 
 void ClothNet::OnEnable() {
     system = &PhysicsSystem::Get();
@@ -154,7 +167,7 @@ void ClothNet::Sleep(const Matrix4& pose, const Vector3& fall) {
 }
 
 void ClothNet::Simulate(float dt, const Vector3& gravity) {
-    if (positions.empty() || !isActiveAndEnabled()) return;
+    if (positions.empty() || !isActiveAndEnabled() || !simulationEnabled) return;
     GatherShapes();
     const Matrix4 m = transform().localToWorldMatrix();
     const Vector3 fall = gravity * gravityScale * dt * dt;

@@ -58,6 +58,11 @@ public:
 
     void Simulate(float dt, const Vector3& gravity);
 
+    // A run nobody watches (headless) has no use for the nets' motion, which pushes nothing back:
+    // with simulation off they hang as built and cost nothing.
+    static void SetSimulationEnabled(bool enabled);
+    static bool SimulationEnabled();
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -116,6 +116,19 @@ TEST_F(PhysicsClothNet, SleepsWhenStillAndWakesWhenDisturbed) {
     }
 }
 
+// Headless runs switch the nets off: they keep their layout whatever happens, until switched on.
+TEST_F(PhysicsClothNet, WithSimulationOffItHangsAsBuilt) {
+    ClothNet* net = Curtain();
+    const std::vector<Vector3> built = net->Positions();
+    ClothNet::SetSimulationEnabled(false);
+    Steps(eng, 50);
+    ClothNet::SetSimulationEnabled(true);
+    EXPECT_EQ(net->Positions(), built);
+    EXPECT_EQ(net->moveCount(), 0u);
+    Steps(eng, 5);
+    EXPECT_NE(net->Positions(), built);
+}
+
 TEST_F(PhysicsClothNet, RefusesABadLayout) {
     auto* net = At("net", {0, 0, 0})->AddComponent<ClothNet>();
     EXPECT_FALSE(net->Build(1, 5, std::vector<Vector3>(5)));
