@@ -12,11 +12,14 @@ GlFrameFence::~GlFrameFence() {
 }
 
 void GlFrameFence::AfterPresent() {
+    // A browser presents on its own beat and allows no waiting on the GPU.
+#if !defined(__EMSCRIPTEN__)
     GLsync previous = pending;
     pending = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (!previous) return;
     glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitLimitNanoseconds);
     glDeleteSync(previous);
+#endif
 }
 
 }  // namespace engine
