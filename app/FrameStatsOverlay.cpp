@@ -9,15 +9,25 @@
 
 namespace app {
 
-void FrameStatsOverlay::Update(const engine::RenderSystem& renderer) {
-    if (engine::Input::GetKeyDown(engine::Key::F3)) shown = !shown;
-    // Smoothed over about half a second so the numbers can be read.
-    const float frame = engine::Time::unscaledDeltaTime() * 1000.0f;
-    frameMilliseconds = frameMilliseconds == 0.0f ? frame : frameMilliseconds + (frame - frameMilliseconds) * 0.05f;
+namespace {
+constexpr double kRefreshSeconds = 0.5;
+}  // namespace
+
+void FrameStatsOverlay::Update(const engine::RenderSystem& renderer, const engine::FrameMeter& meter) {
+    if (engine::Input::GetKeyDown(engine::Key::F3)) {
+        shown = !shown;
+        nextRefresh = 0.0;
+    }
     const auto& stats = renderer.stats();
     renderMilliseconds += (static_cast<float>(stats.cpuMilliseconds) - renderMilliseconds) * 0.05f;
     drawCalls = stats.drawCalls;
     triangles = stats.triangles;
+    // Percentiles cost a pass over the scene's intervals: only for a panel someone is reading.
+    const double now = engine::Time::realtimeSinceStartup();
+    if (shown && now >= nextRefresh) {
+        presented = meter.Current();
+        nextRefresh = now + kRefreshSeconds;
+    }
 }
 
 void FrameStatsOverlay::Draw() const {
@@ -28,10 +38,12 @@ void FrameStatsOverlay::Draw() const {
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
     if (ImGui::Begin("Frame stats", nullptr, flags)) {
-        ImGui::Text("frame   %6.2f ms  (%4.0f fps)", frameMilliseconds, frameMilliseconds > 0 ? 1000.0f / frameMilliseconds : 0.0f);
-        ImGui::Text("render  %6.2f ms CPU", renderMilliseconds);
-        ImGui::Text("draws   %6d   tris %d", drawCalls, triangles);
-        ImGui::Text("scene   %s   x%.0f", engine::SceneManager::ActiveSceneName().c_str(), engine::Time::timeScale());
+        ImGui::Text("presented %6.1f fps  (%d frames)", presented.fps(), presented.frames);
+        ImGui::Text("interval  p50 %.1f  p90 %.1f  p99 %.1f ms", presented.p50, presented.p90, presented.p99);
+        ImGui::Text("render    %6.2f ms CPU", renderMilliseconds);
+        ImGui::Text("draws     %6d   tris %d", drawCalls, triangles);
+        ImGui::Text("scene     %s   x%.0f", engine::SceneManager::ActiveSceneName().c_str(),
+                    engine::Time::timeScale());
     }
     ImGui::End();
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/ClothNet.h"
+#include "engine/render/Texture.h"
 
 namespace app {
 
@@ -13,9 +15,13 @@ int RunHeadless(const LaunchOptions& options, engine::Engine& engine,
         engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
     }
     engine::Screen::SetSize(1280, 720, 96.0f);
-    // Nothing is ever heard here: the crowd, music and effects keep their lengths and skip the
-    // synthesis, which would otherwise be most of a headless run's time.
+    // Nothing is ever heard here: the crowd, music, effects and the commentator's lines keep their
+    // lengths and skip the synthesis, which would otherwise be most of a headless run's time.
     engine::AudioClip::SetSynthesisEnabled(false);
+    // Nor is anything seen: the pitch keeps its grass colour and skips the painting, and the nets,
+    // which push nothing back, hang as built.
+    engine::Texture::SetPaintingEnabled(false);
+    engine::ClothNet::SetSimulationEnabled(false);
     startScene();
     const engine::Ticks limit =
         options.maxSeconds ? engine::SecondsToTicks(*options.maxSeconds) : static_cast<engine::Ticks>(-1);

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/FrameStatsOverlay.h"
 #include "app/Runners.h"
@@ -7,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FrameMeter.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/ProcessInfo.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
@@ -30,6 +33,20 @@ bool SaveScreenshot(const engine::RenderSystem& renderer, const std::string& pat
     }
     std::fprintf(stderr, "stoppage-time: screenshot failed: %s\n", error.c_str());
     return false;
+}
+
+// One line for the whole run: what reached the screen in each scene visited, in order.
+void LogPresented(const engine::FrameMeter& meter, double firstPresent) {
+    const std::vector<engine::FrameMeter::SceneFrames> scenes = meter.Scenes();
+    if (scenes.empty()) return;
+    std::string line = "frames presented: ";
+    for (size_t i = 0; i < scenes.size(); ++i)
+        line += (i ? "; " : "") + engine::FrameMeter::Describe(scenes[i]);
+    char tail[128];
+    std::snprintf(tail, sizeof tail, "; first frame %.0f ms after start, peak memory %.0f MB",
+                  firstPresent * 1000.0,
+                  static_cast<double>(engine::ProcessInfo::PeakResidentKilobytes()) / 1024.0);
+    engine::Log::Info(line, tail);
 }
 
 }  // namespace
@@ -68,6 +85,8 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
     startScene();
 
     engine::FramePacer pacer;
+    engine::FrameMeter meter;
+    double firstPresent = 0.0;
     double realSeconds = 0.0;
     int frames = 0;
     int result = 0;
@@ -77,7 +96,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         window->SyncScreenSaver();
         const engine::Ticks delta = pacer.NextDelta();
         engine.Frame(delta);
-        stats.Update(renderer);
+        stats.Update(renderer, meter);
         ++frames;
         // The shot is read before presenting: after a swap the back buffer is undefined.
         if (!options.screenshotFile.empty() && frames >= options.screenshotFrame) {
@@ -85,6 +104,9 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
             break;
         }
         window->Present();
+        renderer.AfterPresent();
+        meter.Presented(engine::FrameMeter::Clock::now(), engine.ActiveSceneName(), engine.SceneLoads());
+        if (firstPresent == 0.0) firstPresent = engine::ProcessInfo::SecondsSinceStart();
         realSeconds += engine::TicksToSeconds(delta);
         if (options.maxSeconds && realSeconds >= *options.maxSeconds) {
             engine::Log::Info("stopped after ", *options.maxSeconds, " seconds");
@@ -93,10 +115,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         pacer.Wait(engine::FramePacer::EffectiveRate(engine::Application::targetFrameRate(), window->vsync(),
                                                      window->refreshRate()));
     }
-    if (const double busy = pacer.MedianBusyMilliseconds(); busy > 0.0) {
-        engine::Log::Info("frames: ", frames, ", recent median work ", busy, " ms a frame (", 1000.0 / busy,
-                          " fps without the cap)");
-    }
+    LogPresented(meter, firstPresent);
     renderer.SetOverlayCallback(nullptr);
     ui.Shutdown();
     renderer.DetachContext();

@@ -3,8 +3,10 @@
 #include <espeak-ng/espeak_ng.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -98,6 +100,25 @@ std::string CleanLine(const std::string& line) {
     return out;
 }
 
+// How long the voice takes over a line, from its text: a run with synthesis off gets a silent
+// clip this long. Fitted to the voice over the game's lines, each within an eighth of its spoken
+// length. The pause after the last word is trimmed off a spoken line, so it does not count.
+double SpokenSeconds(const std::string& text) {
+    constexpr double kBreath = 0.16;
+    constexpr double kPerLetter = 0.055;  // letters, digits and every non-ASCII character
+    constexpr double kPerPause = 0.25;    // . ! ? , ; : between words
+    constexpr std::string_view kPauseMarks = ".!?,;:";
+    const size_t end = text.find_last_not_of(" .!?,;:");
+    if (end == std::string::npos) return static_cast<double>(kSilentFrames) / SpeechSynth::kFrequency;
+    int letters = 0, pauses = 0;
+    for (size_t i = 0; i <= end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (std::isalnum(c) || (c & 0xC0u) == 0xC0u) ++letters;
+        if (kPauseMarks.find(text[i]) != std::string_view::npos) ++pauses;
+    }
+    return kBreath + kPerLetter * letters + kPerPause * pauses;
+}
+
 }  // namespace
 
 void SpeechSynth::SetDataPath(std::string folder) {
@@ -115,8 +136,11 @@ bool SpeechSynth::Available() {
 }
 
 AudioClipPtr SpeechSynth::Render(const std::string& line) {
-    std::vector<float> samples;
     const std::string text = CleanLine(line);
+    // Nobody hears it (headless): the line keeps its time without the voice, or its set-up.
+    if (!AudioClip::SynthesisEnabled())
+        return AudioClip::Silent("speech: " + text, 1, kFrequency, SpokenSeconds(text));
+    std::vector<float> samples;
     if (Available() && !text.empty()) {
         std::lock_guard guard(speakLock);
         collecting = &samples;

@@ -15,7 +15,8 @@ public:
     SpeechSynth() = default;
 
     // Cached by text. Never null: when speech is unavailable the clip is a short silence, so the
-    // caller's "has the line finished?" logic still runs.
+    // caller's "has the line finished?" logic still runs. With synthesis off (AudioClip) it is a
+    // silent clip as long as the line would take to say, near enough: espeak-ng is never started.
     AudioClipPtr Speak(const std::string& line);
     // Uncached rendering (benchmarks, tools).
     AudioClipPtr Render(const std::string& line);

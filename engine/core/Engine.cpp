@@ -330,6 +330,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     }
     UnloadScene();
     activeScene = name;
+    ++sceneLoads;
     Log::Info("scene '", name, "'");
     events.Write({{"event", "scene"}, {"name", name}, {"t", Time::realtimeSinceStartup()}});
     ConstructionScope scope;

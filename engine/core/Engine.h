@@ -87,6 +87,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     void RequestSceneLoad(const std::string& name);
     const std::string& ActiveSceneName() const { return activeScene; }
+    // Scenes loaded so far; it changes even when a scene is loaded again.
+    int SceneLoads() const { return sceneLoads; }
     // Loads a scene at once; only for start-up, before the first frame.
     void LoadSceneNow(const std::string& name);
 
@@ -152,6 +154,7 @@ private:
     std::vector<bool> pendingPause;
     int constructionDepth = 0;
     std::string activeScene;
+    int sceneLoads = 0;
     std::string requestedScene;
     bool quitRequested = false;
     int exitCode = 0;

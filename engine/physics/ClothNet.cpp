@@ -1,6 +1,7 @@
 #include "engine/physics/ClothNet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,18 @@
 
 namespace engine {
 
+namespace {
+std::atomic<bool> simulationEnabled{true};
+}  // namespace
+
+void ClothNet::SetSimulationEnabled(bool enabled) {
+    simulationEnabled = enabled;
+}
+
+bool ClothNet::SimulationEnabled() {
+    return simulationEnabled;
+}
+
 void ClothNet::OnEnable() {
     system = &PhysicsSystem::Get();
     system->World().Add(*this);
@@ -19,6 +32,7 @@ void ClothNet::OnEnable() {
     const Matrix4 m = transform().localToWorldMatrix();
     for (size_t i = 0; i < local.size(); ++i)
         positions[i] = previous[i] = Vector3(m * Vector4(local[i], 1.0f));
+    WakeUp();
 }
 
 void ClothNet::OnDisable() {
@@ -61,6 +75,7 @@ bool ClothNet::Build(int cols, int rowsWanted, std::vector<Vector3> localPositio
             }
         }
     }
+    WakeUp();
     return true;
 }
 
@@ -72,6 +87,7 @@ void ClothNet::AddLink(int a, int b) {
 void ClothNet::SetPinned(int column, int row, bool pinned) {
     if (column < 0 || column >= columnCount || row < 0 || row >= rowCount) return;
     inverseMass[static_cast<size_t>(row * columnCount + column)] = pinned ? 0.0f : 1.0f;
+    WakeUp();
 }
 
 void ClothNet::PinEdges(bool top, bool bottom, bool left, bool right) {
@@ -98,8 +114,12 @@ void ClothNet::SetSphereColliders(const std::vector<SphereCollider*>& list) {
     spheres.assign(list.begin(), list.end());
 }
 
-void ClothNet::Simulate(float dt, const Vector3& gravity) {
-    if (positions.empty() || !isActiveAndEnabled()) return;
+void ClothNet::WakeUp() {
+    asleep = false;
+    stillSteps = 0;
+}
+
+void ClothNet::GatherShapes() {
     shapes.clear();
     for (const Ref<SphereCollider>& s : spheres) {
         if (!s || !s->isActiveAndEnabled()) continue;
@@ -120,10 +140,53 @@ void ClothNet::Simulate(float dt, const Vector3& gravity) {
         const Vector3 c = cap->WorldCenter();
         shapes.push_back({c - axis * half, c + axis * half, radius});
     }
+}
 
-    // Pinned particles ride on the Transform; the rest move by Verlet integration.
+void ClothNet::ShapesNear(std::vector<Capsule>& out) const {
+    out.clear();
+    for (const Capsule& s : shapes) {
+        const Vector3 reach(s.radius + thickness);
+        const Vector3 low = glm::min(s.a, s.b) - reach;
+        const Vector3 high = glm::max(s.a, s.b) + reach;
+        if (glm::all(glm::lessThanEqual(low, boxMax)) && glm::all(glm::greaterThanEqual(high, boxMin)))
+            out.push_back(s);
+    }
+}
+
+void ClothNet::Sleep(const Matrix4& pose, const Vector3& fall) {
+    asleep = true;
+    previous = positions;  // it wakes from rest
+    sleptPose = pose;
+    sleptFall = fall;
+    boxMin = boxMax = positions.front();
+    for (const Vector3& p : positions) {
+        boxMin = glm::min(boxMin, p);
+        boxMax = glm::max(boxMax, p);
+    }
+    ShapesNear(sleptNear);
+}
+
+void ClothNet::Simulate(float dt, const Vector3& gravity) {
+    if (positions.empty() || !isActiveAndEnabled() || !simulationEnabled) return;
+    GatherShapes();
     const Matrix4 m = transform().localToWorldMatrix();
     const Vector3 fall = gravity * gravityScale * dt * dt;
+    if (asleep) {
+        // A collider that keeps within a millimetre of where it was leaves the net as it lies.
+        constexpr float kStill = 1e-3f;
+        ShapesNear(near);
+        bool touched = near.size() != sleptNear.size();
+        for (size_t i = 0; i < near.size() && !touched; ++i) {
+            touched = glm::length(near[i].a - sleptNear[i].a) > kStill ||
+                      glm::length(near[i].b - sleptNear[i].b) > kStill ||
+                      near[i].radius != sleptNear[i].radius;
+        }
+        if (!touched && m == sleptPose && fall == sleptFall) return;
+        WakeUp();
+    }
+    ++moves;
+
+    // Pinned particles ride on the Transform; the rest move by Verlet integration.
     const float keep = 1.0f - std::clamp(damping, 0.0f, 1.0f);
     for (size_t i = 0; i < positions.size(); ++i) {
         if (inverseMass[i] == 0.0f) {
@@ -152,6 +215,16 @@ void ClothNet::Simulate(float dt, const Vector3& gravity) {
         }
         Collide();
     }
+
+    // Still this step when no particle moved faster than sleepSpeed.
+    const float stillStep = sleepSpeed * dt;
+    float fastest2 = 0.0f;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 d = positions[i] - previous[i];
+        fastest2 = std::max(fastest2, glm::dot(d, d));
+    }
+    stillSteps = fastest2 <= stillStep * stillStep ? stillSteps + 1 : 0;
+    if (dt > 0.0f && static_cast<float>(stillSteps) * dt >= sleepSeconds) Sleep(m, fall);
 }
 
 void ClothNet::Collide() {

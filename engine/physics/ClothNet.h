@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,7 +16,11 @@ class SphereCollider;
 // A cloth of particles on a grid, the goal net: distance links between neighbours (and across each
 // cell, so it does not shear flat), pinned particles that follow the object's Transform, and
 // collisions with the sphere and capsule colliders it is given, nothing else. The physics world
-// moves it after each step.
+// moves it after each step. It pushes nothing back, so whether it moves changes nothing else.
+//
+// A net hangs still most of the time: once no particle has moved faster than sleepSpeed for
+// sleepSeconds it sleeps, costing nothing, until its pins move (the Transform), gravity changes,
+// or one of its colliders comes near, moves near it or leaves.
 class ClothNet : public Component {
 public:
     float damping = 0.04f;    // share of each particle's velocity lost per step
@@ -23,6 +28,8 @@ public:
     int iterations = 4;       // passes over the links per step
     float thickness = 0.03f;  // how far particles keep from the colliders
     float gravityScale = 1.0f;
+    float sleepSpeed = 0.005f;  // metres a second
+    float sleepSeconds = 0.5f;
 
     // columns x rows particles at origin + column * columnStep + row * rowStep, in local space.
     void Build(int columns, int rows, const Vector3& origin, const Vector3& columnStep,
@@ -44,8 +51,17 @@ public:
     const std::vector<Vector3>& Positions() const { return positions; }
     int columns() const { return columnCount; }
     int rows() const { return rowCount; }
+    // Changes whenever Positions() does, so a mesh drawn from them is rebuilt only then.
+    std::uint64_t moveCount() const { return moves; }
+    bool sleeping() const { return asleep; }
+    void WakeUp();
 
     void Simulate(float dt, const Vector3& gravity);
+
+    // A run nobody watches (headless) has no use for the nets' motion, which pushes nothing back:
+    // with simulation off they hang as built and cost nothing.
+    static void SetSimulationEnabled(bool enabled);
+    static bool SimulationEnabled();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -55,8 +71,16 @@ private:
         int a, b;
         float rest;
     };
+    struct Capsule {
+        Vector3 a, b;
+        float radius;
+    };
     void AddLink(int a, int b);
+    void GatherShapes();
     void Collide();
+    void Sleep(const Matrix4& pose, const Vector3& fall);
+    // This step's colliders that come within reach of the particles' box, in order.
+    void ShapesNear(std::vector<Capsule>& out) const;
 
     int columnCount = 0;
     int rowCount = 0;
@@ -67,12 +91,18 @@ private:
     std::vector<Link> links;
     std::vector<Ref<CapsuleCollider>> capsules;
     std::vector<Ref<SphereCollider>> spheres;
-    struct Capsule {
-        Vector3 a, b;
-        float radius;
-    };
     std::vector<Capsule> shapes;  // this step's colliders in world space (spheres have a == b)
     PhysicsSystem* system = nullptr;
+
+    std::uint64_t moves = 0;
+    int stillSteps = 0;
+    bool asleep = false;
+    // What the net slept in: any change wakes it.
+    Matrix4 sleptPose{1.0f};
+    Vector3 sleptFall{0.0f};
+    Vector3 boxMin{0.0f}, boxMax{0.0f};  // the particles' bounds
+    std::vector<Capsule> sleptNear;
+    std::vector<Capsule> near;  // scratch, kept to save allocating each step
 };
 
 }  // namespace engine

@@ -18,13 +18,6 @@ Ticks FramePacer::NextDelta() {
 }
 
 void FramePacer::Wait(int rate) {
-    const float busyMs = std::chrono::duration<float, std::milli>(Clock::now() - last).count();
-    if (busy.size() < kBusySamples) {
-        busy.push_back(busyMs);
-    } else {
-        busy[nextBusy] = busyMs;
-        nextBusy = (nextBusy + 1) % kBusySamples;
-    }
     if (rate <= 0) return;
     const auto frame = std::chrono::nanoseconds(1'000'000'000LL / rate);
     const Clock::time_point due = last + frame;
@@ -32,14 +25,6 @@ void FramePacer::Wait(int rate) {
     const auto spin = std::chrono::microseconds(500);
     if (Clock::now() + spin < due) std::this_thread::sleep_until(due - spin);
     while (Clock::now() < due) std::this_thread::yield();
-}
-
-double FramePacer::MedianBusyMilliseconds() const {
-    if (busy.empty()) return 0.0;
-    std::vector<float> sorted = busy;
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    return *middle;
 }
 
 int FramePacer::EffectiveRate(int targetFps, bool vsync, int refreshRate) {

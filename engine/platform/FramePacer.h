@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <vector>
 
 #include "engine/core/Time.h"
 
@@ -17,9 +16,6 @@ public:
     Ticks NextDelta();
     // Sleeps until the frame that began at the last NextDelta has lasted 1/rate seconds.
     void Wait(int rate);
-    // The middle of the recent frames' working time (NextDelta to Wait, before any sleep), in
-    // milliseconds; 0 before the first frame. What the machine could do without the cap.
-    double MedianBusyMilliseconds() const;
 
     // The rate the loop aims for. No request means 60; under vsync the display rate caps it,
     // since swapping already waits for the display; without vsync 1000 is the ceiling.
@@ -28,10 +24,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last;
-    Ticks carry = 0;                             // sub-tick remainder, so rounding never drifts the clock
-    static constexpr size_t kBusySamples = 600;  // ten seconds at 60 fps
-    std::vector<float> busy;                     // a ring of the last kBusySamples frames
-    size_t nextBusy = 0;
+    Ticks carry = 0;  // sub-tick remainder, so rounding never drifts the clock
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlFrameFence.h"
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
@@ -35,10 +36,12 @@ bool RenderSystem::AttachContext(std::string* error) {
         return false;
     }
     Log::Info("renderer: ", gl->Description());
+    presentFence = std::make_unique<GlFrameFence>();
     return true;
 }
 
 void RenderSystem::DetachContext() {
+    presentFence.reset();
     gl.reset();
 }
 
@@ -48,6 +51,10 @@ std::string RenderSystem::contextDescription() const {
 
 bool RenderSystem::ReadFrame(Bitmap& out) const {
     return gl && gl->ReadFrame(out);
+}
+
+void RenderSystem::AfterPresent() {
+    if (presentFence) presentFence->AfterPresent();
 }
 
 void RenderSystem::Render() {

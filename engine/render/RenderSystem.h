@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GlFrameFence;
 class GlRenderer;
 
 // What the last frame cost.
@@ -54,11 +55,15 @@ public:
     const RenderStats& stats() const { return frameStats; }
     // The frame just drawn, top row first; call before the window presents.
     bool ReadFrame(Bitmap& out) const;
+    // Call once the window has presented: waits until the frame before is drawn, so the GPU never
+    // has more than one frame queued and the time between these calls is the presented rate.
+    void AfterPresent();
 
     void Render() override;
 
 private:
     std::unique_ptr<GlRenderer> gl;
+    std::unique_ptr<GlFrameFence> presentFence;
     std::function<void()> overlayCallback;
     RenderStats frameStats;
 };

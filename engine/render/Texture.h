@@ -38,6 +38,11 @@ public:
 
     static std::shared_ptr<Texture> Create(Bitmap picture, std::string textureName = {});
 
+    // A run that draws nothing (headless) has no use for big pictures: with painting off, the
+    // costly procedural ones (ProceduralTextures::Lawn) come back as one texel of their colour.
+    static void SetPaintingEnabled(bool enabled);
+    static bool PaintingEnabled();
+
 private:
     Bitmap picture;
     std::uint64_t changeCount = ContentVersion::Next();

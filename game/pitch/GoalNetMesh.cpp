@@ -1,5 +1,6 @@
 #include "game/pitch/GoalNetMesh.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
@@ -46,6 +47,8 @@ void GoalNetMesh::Rebuild() {
     mesh->positions.resize(world.size());
     // The particles are in world space; the renderer places the mesh with this object's transform.
     const engine::Matrix4 toLocal = transform().worldToLocalMatrix();
+    builtFromMoves = cloth->moveCount();
+    builtAt = toLocal;
     for (size_t i = 0; i < world.size(); ++i) mesh->positions[i] = engine::Vector3(toLocal * engine::Vector4(world[i], 1.0f));
     if (fresh) {
         mesh->uvs.resize(world.size());
@@ -66,6 +69,10 @@ void GoalNetMesh::Rebuild() {
     mesh->MarkChanged();
 }
 
-void GoalNetMesh::LateUpdate() { Rebuild(); }
+void GoalNetMesh::LateUpdate() {
+    if (!cloth || engine::Engine::Current().IsHeadless()) return;
+    if (cloth->moveCount() == builtFromMoves && transform().worldToLocalMatrix() == builtAt) return;
+    Rebuild();
+}
 
 }  // namespace game

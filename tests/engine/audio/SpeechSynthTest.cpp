@@ -40,6 +40,29 @@ TEST_F(AudioTest, SpokenLinesAreCachedPerText) {
     EXPECT_NE(audio.Speech().Render("Goal!"), first);
 }
 
+// A run nobody hears (synthesis off) gets silent lines about as long as spoken ones, so whatever
+// waits for the commentator waits about as long; short and long lines, pauses and none.
+TEST_F(AudioTest, WithSynthesisOffALineIsSilentAndAboutAsLongAsSpoken) {
+    ASSERT_TRUE(SpeechSynth::Available());
+    const char* lines[] = {
+        "Goal!",
+        "Off the post! So close, so agonisingly close.",
+        "Stoppage time, a free kick, and the whole stadium on its feet.",
+        "He runs up, he shoots, and the ball flies past the keeper into the corner of the net!",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const float spoken = SpeechSynth().Speak(line)->length();
+        engine::AudioClip::SetSynthesisEnabled(false);
+        const engine::AudioClipPtr silent = SpeechSynth().Speak(line);
+        engine::AudioClip::SetSynthesisEnabled(true);
+        ASSERT_NE(silent, nullptr);
+        EXPECT_TRUE(silent->silent());
+        EXPECT_EQ(silent->frequency(), SpeechSynth::kFrequency);
+        EXPECT_NEAR(silent->length(), spoken, 0.15f * spoken);
+    }
+}
+
 TEST_F(AudioTest, OddTextStillGivesAPlayableClip) {
     SpeechSynth speech;
     for (const std::string& line : {std::string(), std::string("\x01\x02\n\t"), std::string(5000, 'a'),

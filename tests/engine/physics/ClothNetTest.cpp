@@ -65,6 +65,70 @@ TEST_F(PhysicsClothNet, CollidesOnlyWithTheCollidersItIsGiven) {
     Steps(eng, 5);
 }
 
+// A net at rest sleeps and stays exactly as it lies, even with a ball about; each of these wakes
+// it, and a ball that comes into it still pushes it aside.
+TEST_F(PhysicsClothNet, SleepsWhenStillAndWakesWhenDisturbed) {
+    struct Disturbance {
+        const char* what;
+        void (*apply)(ClothNet& net, engine::CapsuleCollider& ball);
+    };
+    const Disturbance disturbances[] = {
+        {"the goal moves",
+         [](ClothNet& net, engine::CapsuleCollider&) {
+             net.transform().SetPosition({0, 2, 0.5f});
+         }},
+        {"a ball comes into it",
+         [](ClothNet&, engine::CapsuleCollider& ball) {
+             ball.transform().SetPosition({0, 1.5f, 0.05f});
+         }},
+        {"gravity pulls harder", [](ClothNet& net, engine::CapsuleCollider&) { net.gravityScale = 2.0f; }},
+        {"a pin is let go", [](ClothNet& net, engine::CapsuleCollider&) { net.SetPinned(10, 0, false); }},
+    };
+    for (const Disturbance& d : disturbances) {
+        SCOPED_TRACE(d.what);
+        ClothNet* net = Curtain();
+        auto* ball = At("ball", {0, 1.5f, 3.0f})->AddComponent<engine::CapsuleCollider>();
+        ball->radius = 0.15f;
+        ball->height = 0.3f;
+        ball->direction = 2;
+        net->SetCapsuleColliders({ball});
+        for (int frame = 0; frame < 20 * 60 && !net->sleeping(); ++frame) Steps(eng, 1);
+        ASSERT_TRUE(net->sleeping()) << "still moving after 20 s";
+        const std::vector<Vector3> rest = net->Positions();
+        const std::uint64_t moves = net->moveCount();
+        ball->transform().SetPosition({0, 1.5f, 2.0f});  // moving, but nowhere near
+        Steps(eng, 30);
+        EXPECT_TRUE(net->sleeping());
+        EXPECT_EQ(net->moveCount(), moves);
+        EXPECT_EQ(net->Positions(), rest);
+
+        d.apply(*net, *ball);
+        Steps(eng, 3);
+        EXPECT_FALSE(net->sleeping());
+        EXPECT_GT(net->moveCount(), moves);
+        float closest = 1e9f;
+        for (const Vector3& p : net->Positions())
+            closest = std::min(closest, glm::length(p - ball->WorldCenter()));
+        EXPECT_GE(closest, 0.15f + net->thickness - 1e-3f);
+        engine::Destroy(&net->gameObject());
+        engine::Destroy(&ball->gameObject());
+        Steps(eng, 1);
+    }
+}
+
+// Headless runs switch the nets off: they keep their layout whatever happens, until switched on.
+TEST_F(PhysicsClothNet, WithSimulationOffItHangsAsBuilt) {
+    ClothNet* net = Curtain();
+    const std::vector<Vector3> built = net->Positions();
+    ClothNet::SetSimulationEnabled(false);
+    Steps(eng, 50);
+    ClothNet::SetSimulationEnabled(true);
+    EXPECT_EQ(net->Positions(), built);
+    EXPECT_EQ(net->moveCount(), 0u);
+    Steps(eng, 5);
+    EXPECT_NE(net->Positions(), built);
+}
+
 TEST_F(PhysicsClothNet, RefusesABadLayout) {
     auto* net = At("net", {0, 0, 0})->AddComponent<ClothNet>();
     EXPECT_FALSE(net->Build(1, 5, std::vector<Vector3>(5)));
