@@ -53,7 +53,7 @@ float MarkingDistance(const Vector2& p, const std::vector<LawnMarking>& markings
 std::shared_ptr<Texture> ProceduralTextures::Lawn(const LawnLayout& l) {
     const float totalW = l.width + 2.0f * l.margin, totalL = l.length + 2.0f * l.margin;
     // Nothing will show it: the grass, without painting megapixels.
-    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, l.lightGrass), "pitch");
+    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, l.lightGrass), "lawn");
     // Power-of-two sides: software rasterisers sample those much faster, and mipmaps stay exact.
     const auto powerOfTwo = [](float pixels) {
         int n = 2;

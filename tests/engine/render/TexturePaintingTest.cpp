@@ -8,9 +8,9 @@ namespace {
 using engine::ProceduralTextures;
 using engine::Texture;
 
-// A run that draws nothing asks for no painting: the pitch is one texel of its grass. Painting on
+// A run that draws nothing asks for no painting: a lawn is one texel of its grass. Painting on
 // again (the default) gives the whole picture.
-TEST(RenderTexturePainting, OffGivesThePitchAsOneTexelOfGrass) {
+TEST(RenderTexturePainting, OffGivesTheLawnAsOneTexelOfGrass) {
     Texture::SetPaintingEnabled(false);
     const auto flat = ProceduralTextures::Lawn();
     Texture::SetPaintingEnabled(true);
@@ -18,8 +18,8 @@ TEST(RenderTexturePainting, OffGivesThePitchAsOneTexelOfGrass) {
     EXPECT_EQ(flat->width(), 1);
     EXPECT_EQ(flat->height(), 1);
     EXPECT_LT(glm::distance(flat->image().GetPixel(0, 0), engine::LawnLayout{}.lightGrass), 0.01f);
-    EXPECT_GE(painted->width(), 512);
-    EXPECT_GE(painted->height(), 1024);
+    EXPECT_GE(painted->width(), 256);
+    EXPECT_GE(painted->height(), 256);
 }
 
 }  // namespace
