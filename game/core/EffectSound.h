@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// The engine's SoundLibrary sounds by name, each made once, off the game's thread when asked for
+// ahead, and kept for the rest of the run. One-off effects that belong to no object (the referee's
+// whistle, the net, the woodwork, a button's click) are played straight on the mixer.
+class EffectSound {
+public:
+    // Has the sound made ahead, so its first play does not stall a frame.
+    static void Prepare(std::string_view name);
+    static void Play(std::string_view name, float volume = 1.0f);
+    // Every button press clicks from now on.
+    static void ClickOnButtons();
+};
+
+}  // namespace game
