@@ -86,9 +86,7 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     if (matchFinished) return;
     if (swipeTrail) swipeTrail->canShoot = false;
     if (powerButton) powerButton->canShoot = false;
-    if (!isSinglePenalty) {
-        if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
-    }
+    if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
     CreateBall();
     if (shootNum >= kKeeperEntry + 1) shootNum -= kTakerCycle;
 
@@ -202,7 +200,7 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
                           {"timeout", isWait},
                           {"crossed", crossed}});
 
-    React(isGoal, isWait, isKeeperSave, postSav);
+    React(isGoal, isKeeperSave, postSav);
     // The scorer's face after a goal or a wild miss, the keeper's after a save or the woodwork.
     ChangeCameras(!isGoal && (isKeeperSave || postSav) ? 2 : 1);
 
@@ -219,6 +217,9 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
         if (isPlayerTeam1) shootNum += 1;
         if (isGoal) t2S += 1;
     }
+    // After the count, so the pair that has just ended already raises the crowd's stage.
+    if (TribunSound* crowd = TribunSound::tribunSound)
+        crowd->TribunSoundsPenalty(isGoal ? 0 : (isWait ? 2 : 1), shootNum);
 
     if (isGoal && PlayManager::playManager)
         PlayManager::playManager->ChangeScoreboardItsGoal(ScoreboardGoalIsHome());
@@ -228,10 +229,8 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
     if (goalKeeperController) goalKeeperController->ShootFinalization(isGoal);
 }
 
-void MatchScript::React(bool isGoal, bool isWait, bool isKeeperSave, bool postSav) const {
+void MatchScript::React(bool isGoal, bool isKeeperSave, bool postSav) const {
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(false);
-    if (TribunSound* crowd = TribunSound::tribunSound)
-        crowd->TribunSoundsPenalty(isGoal ? 0 : (isWait ? 2 : 1), shootNum);
     Speeker* speeker = Speeker::speeker;
     if (!speeker) return;
     if (isGoal) {
