@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/Transform.h"
+#include "game/core/EffectSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
@@ -160,6 +161,7 @@ void MatchScript::PrepareShoot() {
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(true);
     if (swipeTrail) swipeTrail->SwitchTrail(whichTeamUse);
     if (audioSource) audioSource->Play();
+    EffectSound::Play("whistle");
     if (swipeTrail) {
         swipeTrail->canShoot = true;
         // As the away side keeping goal the player has no swipe; at home it stays live and fires
@@ -270,6 +272,7 @@ void MatchScript::MatchFinished(bool whoWin) {
     if (keeperTeam1) engine::Destroy(keeperTeam1.Get());
     if (keeperTeam2) engine::Destroy(keeperTeam2.Get());
     matchFinished = true;
+    EffectSound::Play("whistle_final");
     if (GameManager::manager) GameManager::manager->matchResult = whoWin ? 1 : 2;
     if (Speeker::speeker) Speeker::speeker->MatchFinished();
     engine::Events::Emit({{"event", "shootout_end"},
