@@ -89,6 +89,7 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     if (powerButton) powerButton->canShoot = false;
     if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
     CreateBall();
+    if (Hud::hud) Hud::hud->Fade(false, 0.0f);
     if (shootNum >= kKeeperEntry + 1) shootNum -= kTakerCycle;
 
     TeamController* kicking = whichTeamUse ? team1.Get() : team2.Get();
@@ -229,6 +230,8 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
     totalShoot += 1;
     if (shooterController) shooterController->ShootFinalization(isGoal);
     if (goalKeeperController) goalKeeperController->ShootFinalization(isGoal);
+    // The picture darkens as the closing shots end and clears on the next kick.
+    if (!isSinglePenalty && !matchFinished && cameraController) cameraController->FadeBeforeNextKick();
 }
 
 void MatchScript::React(bool isGoal, bool isKeeperSave, bool postSav) const {

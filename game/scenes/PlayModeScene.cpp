@@ -148,6 +148,7 @@ void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
     hint->gameObject().SetActive(false);
     hud.shooterCanvas = &hint->gameObject();
     engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
+    fade->raycastTarget = false;  // a veil: taps go through to what is under it
     fade->gameObject().SetActive(false);
     hud.fadeImage = &fade->gameObject();
 }
