@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipBaker.h"
 #include "engine/audio/SoundLibrary.h"
@@ -32,6 +31,11 @@ void EffectSound::Play(std::string_view name, float volume) {
     engine::VoiceSettings settings;
     settings.volume = volume;
     audio->Mixer().Play(engine::ClipBaker::Shared().Take(Key(name)), settings);
+}
+
+engine::AudioClipPtr EffectSound::Made(std::string_view name) {
+    const std::string key = Key(name);
+    return engine::ClipBaker::Shared().IsMade(key) ? engine::ClipBaker::Shared().Take(key) : nullptr;
 }
 
 void EffectSound::ClickOnButtons() {

@@ -52,6 +52,7 @@ void GameManager::Awake() {
     manager = this;
     engine::DontDestroyOnLoad(&gameObject());
     EffectSound::ClickOnButtons();
+    EffectSound::Prepare(EffectSound::kStadiumMurmur);
     isItPhone = GetDeviceType();
     engine::Screen::SetNeverSleep(true);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);

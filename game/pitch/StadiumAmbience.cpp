@@ -1,0 +1,23 @@
+#include "game/pitch/StadiumAmbience.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/EffectSound.h"
+
+namespace game {
+
+void StadiumAmbience::Awake() {
+    if (!source) source = GetComponent<engine::AudioSource>();
+    EffectSound::Prepare(EffectSound::kStadiumMurmur);  // nothing if asked for at the start
+}
+
+void StadiumAmbience::Update() {
+    if (!source || source->clip) return;
+    // The loop starts the first frame the clip is ready.
+    source->clip = EffectSound::Made(EffectSound::kStadiumMurmur);
+    if (!source->clip) return;
+    source->loop = true;
+    source->volume = kVolume;
+    source->Play();
+}
+
+}  // namespace game
