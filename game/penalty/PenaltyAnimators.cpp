@@ -185,7 +185,9 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::CameraRig() {
     auto closing = std::make_shared<engine::AnimationClip>();
     closing->name = "CloseFade";
     closing->length = kClosingSeconds;
-    closing->AddEvent({kClosingSeconds - ClosingStateSMB<MatchScript>::kLeadSeconds - Hud::kFadeSeconds, "Fading", {}});
+    constexpr float kBlackSeconds = 0.15f;  // held black before the next kick clears it
+    closing->AddEvent(
+        {kClosingSeconds - ClosingStateSMB<MatchScript>::kLeadSeconds - Hud::kFadeSeconds - kBlackSeconds, "Fading", {}});
     engine::AnimatorState& close = fade.AddState("close", std::move(closing));
     close.loop = false;
     controller->AddParameter("close", engine::AnimatorParameterType::Trigger);
