@@ -27,10 +27,14 @@ void EffectSound::Prepare(std::string_view name) {
 void EffectSound::Play(std::string_view name, float volume) {
     engine::AudioSystem* audio = engine::AudioSystem::Find();
     if (!audio) return;
-    Prepare(name);  // nothing if asked for already
     engine::VoiceSettings settings;
     settings.volume = volume;
-    audio->Mixer().Play(engine::ClipBaker::Shared().Take(Key(name)), settings);
+    audio->Mixer().Play(Take(name), settings);
+}
+
+engine::AudioClipPtr EffectSound::Take(std::string_view name) {
+    Prepare(name);  // nothing if asked for already
+    return engine::ClipBaker::Shared().Take(Key(name));
 }
 
 engine::AudioClipPtr EffectSound::Made(std::string_view name) {

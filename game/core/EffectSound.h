@@ -19,6 +19,8 @@ public:
     static void Play(std::string_view name, float volume = 1.0f);
     // The clip once it is made, else null (never makes it on the caller's thread).
     static engine::AudioClipPtr Made(std::string_view name);
+    // The clip, made now on the caller's thread if it is not yet.
+    static engine::AudioClipPtr Take(std::string_view name);
     // Every button press clicks from now on.
     static void ClickOnButtons();
 };

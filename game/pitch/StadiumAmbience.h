@@ -15,11 +15,15 @@ namespace game {
 class StadiumAmbience : public engine::Component {
 public:
     static constexpr float kVolume = 0.35f;
+    static constexpr float kMostWaitSeconds = 1.0f;
 
     engine::Ref<engine::AudioSource> source;
 
     void Awake() override;
     void Update() override;
+
+private:
+    float waited = 0.0f;
 };
 
 }  // namespace game
