@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTest.h"
@@ -135,6 +136,17 @@ TEST_F(PlayModeScene, TheStadiumMurmursUnderEverything) {
     director.ActivateEnvsForPlayMode(false);
     run->Step(60 * 2);
     EXPECT_TRUE(murmur->source->isPlaying());
+}
+
+// A button press clicks: one more voice on the mixer as Ready is tapped on the taker-order screen.
+TEST_F(PlayModeScene, AButtonPressClicks) {
+    Shootout(true);
+    engine::AudioMixer& mixer = engine::AudioSystem::Get().Mixer();
+    run->Step(1);
+    const int before = mixer.ActiveVoiceCount();
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    run->Step(2);  // the tap's down and up
+    EXPECT_EQ(mixer.ActiveVoiceCount(), before + 1);
 }
 
 }  // namespace
