@@ -17,22 +17,17 @@ constexpr Ticks kDeadVoiceTicks = kTicksPerSecond / 4;
 // The device cursor is pulled back to the logical position when they drift further apart.
 constexpr double kMaxDriftSeconds = 0.25;
 
-float SoftClip(float x) {
-    constexpr float knee = 0.9f;
-    const float a = std::fabs(x);
-    if (a <= knee) return x;
-    const float shaped = knee + (1.0f - knee) * std::tanh((a - knee) / (1.0f - knee));
-    return std::copysign(shaped, x);
-}
-
 }  // namespace
 
-AudioMixer::AudioMixer() = default;
+AudioMixer::AudioMixer() {
+    limiter.SetFormat(frequency, channels);
+}
 
 void AudioMixer::SetOutputFormat(int outFrequency, int outChannels) {
     std::lock_guard guard(lock);
     frequency = std::max(1, outFrequency);
     channels = std::max(1, outChannels);
+    limiter.SetFormat(frequency, channels);
 }
 
 int AudioMixer::OutputFrequency() const {
@@ -248,9 +243,7 @@ void AudioMixer::Render(float* out, int frames) {
     for (Voice& v : voices) {
         if (!v.renderDone) RenderVoice(v, out, frames);
     }
-    for (size_t i = 0, n = static_cast<size_t>(frames) * static_cast<size_t>(channels); i < n; ++i) {
-        out[i] = SoftClip(out[i]);
-    }
+    limiter.Process(out, frames);
     renderedFrames += static_cast<std::uint64_t>(std::max(0, frames));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PeakLimiter.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -53,7 +54,8 @@ public:
     // Main thread, once a frame: moves every playing voice on by this much real time.
     void Advance(Ticks realDelta);
 
-    // Mixes frames of output (interleaved by OutputChannels) into out, overwriting it.
+    // Mixes frames of output (interleaved by OutputChannels) into out, overwriting it; the mix
+    // never peaks above PeakLimiter::kCeiling.
     void Render(float* out, int frames);
 
     void SetGroupVolume(AudioGroup group, float volume);
@@ -98,6 +100,7 @@ private:
     std::array<float, 2> groupVolume{1.0f, 1.0f};
     float masterVolume = 1.0f;
     std::uint64_t renderedFrames = 0;
+    PeakLimiter limiter;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -9,6 +11,8 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     UiEvent<> onClick;
+    // Runs on every press of any button before its own listeners (the game's click sound).
+    static std::function<void()> onAnyClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "game/core/EffectSound.h"
 #include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
@@ -50,6 +51,8 @@ void GameManager::Awake() {
     }
     manager = this;
     engine::DontDestroyOnLoad(&gameObject());
+    EffectSound::ClickOnButtons();
+    EffectSound::Prepare(EffectSound::kStadiumMurmur);
     isItPhone = GetDeviceType();
     engine::Screen::SetNeverSleep(true);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);

@@ -9,13 +9,14 @@ struct PitchGeometry {
     // The stadium's world frame: the centre spot at the origin, the pitch's length along z.
     static constexpr float kGoalLineZ = 52.5f;            // the goal the set pieces are taken at, at +z
     static constexpr float kHalfWidth = 34.0f;            // the touchlines at x = -34 and +34
-    static constexpr float kPenaltyMarkDistance = 11.0f;  // the mark painted on the pitch, from the line
 
     // A set piece's own frame (penalty, free kick, training ground): the goal's centre line at x 0,
     // the ground at y 0, the goal line at z kFrameGoalLineZ.
     static constexpr float kFrameGoalLineZ = 5.0f;
     static constexpr float kFrameOriginZ = kGoalLineZ - kFrameGoalLineZ;  // the frame's origin in the world
-    static constexpr float kPenaltySpotDistance = 10.0f;  // where a penalty's ball waits, from the line
+    // Where a penalty's ball waits, from the line, and where its mark is painted: the kick, the
+    // keeper's reach and the flight's timings are all set for this distance.
+    static constexpr float kPenaltySpotDistance = 10.0f;
     static constexpr float kPenaltySpotZ = kFrameGoalLineZ - kPenaltySpotDistance;
 
     static constexpr float kBallRadius = 0.11f;  // every mode's ball

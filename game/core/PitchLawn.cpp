@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/core/PitchGeometry.h"
+
 namespace game {
 
 using engine::LawnMarking;
@@ -33,7 +35,8 @@ engine::LawnLayout PitchLawn::Layout() {
             m.push_back(LawnMarking::Line({halfWidth, goal}, {halfWidth, front}));
             m.push_back(LawnMarking::Line({-halfWidth, front}, {halfWidth, front}));
         }
-        const Vector2 spot(0.0f, goal + inward * 11.0f);
+        // Painted where a penalty's ball is put down, so the ball sits on its mark.
+        const Vector2 spot(0.0f, goal + inward * PitchGeometry::kPenaltySpotDistance);
         m.push_back(LawnMarking::Spot(spot, 0.2f));
         // The arc shows only outside the penalty area.
         LawnMarking arc = LawnMarking::Circle(spot, 9.15f);

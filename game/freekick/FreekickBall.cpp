@@ -210,6 +210,7 @@ void FreekickBall::OnCollisionEnter(const engine::Collision& collision) {
 
 void FreekickBall::OnFrameHit() {
     if (freekickKeeper) freekickKeeper->shootFollow = false;
+    if (GoalPostCont::Instance) GoalPostCont::Instance->PostSound();
     engine::Vibration::Vibrate();
     const engine::Vector3 scatter{engine::Random::Range(4.0f, 5.0f), engine::Random::Range(2.0f, 3.0f),
                                   engine::Random::Range(1.1f, 2.1f)};

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/EffectSound.h"
 #include "game/freekick/FreekickAnimators.h"
 #include "game/freekick/FreekickCamera.h"
 #include "game/freekick/FreekickPlayManager.h"
@@ -91,6 +92,7 @@ FreekickStarterCanvas* Freekicker::starter() const {
 
 void Freekicker::FreekickStart(bool isAI) {
     isAIFreekicker = isAI;
+    EffectSound::Play("whistle");  // the referee lets the run-up begin
     Trigger("shoot");
 }
 

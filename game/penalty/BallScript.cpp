@@ -10,10 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Vibration.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
+#include "game/penalty/AimFrame.h"
 #include "game/penalty/GoalKeeperController.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
@@ -93,9 +95,11 @@ void BallScript::Shoot(float power, float xDir, float yDir) {
     float side = 0.0f;
     float a = 0.0f;
     if (PlayerKicks()) {
+        // The swipe is released on the goal mouth in metres; the table reads aim units.
+        const engine::Vector2 aim = AimFrame::ToUnits({xDir, yDir});
         currentPower = power;
-        side = xDir;
-        a = PlayerAimHeight(power, yDir);
+        side = aim.x;
+        a = PlayerAimHeight(power, aim.y);
     } else {
         currentPower = engine::Random::Range(5.5f, 7.5f);
         side = engine::Random::Range(-4.1f, 4.1f);
@@ -127,8 +131,43 @@ void BallScript::AddForce() {
         shooted = true;
         if (audioS) audioS->Play();
         if (matchScript) matchScript->CameraShootFollow();
-        Kick(*ballRigid, currentDir, currentHeight, currentPower);
+        KickAtFrame();
     }
+}
+
+void BallScript::KickAtFrame() {
+    const float step = engine::Time::fixedDeltaTime();
+    const float forward = currentPower * kForwardImpulse * step / ballRigid->mass;
+    const engine::Vector3 launch =
+        LaunchVelocity(FramePosition(), AimFrame::ToMetres(currentDir, currentHeight), forward, ballRigid->drag);
+    ballRigid->isKinematic = false;
+    ballRigid->AddRelativeForce(launch * ballRigid->mass, engine::ForceMode::Impulse);
+    ballRigid->AddTorque(kSpin, engine::ForceMode::Force);
+}
+
+engine::Vector3 BallScript::LaunchVelocity(const engine::Vector3& from, const engine::Vector2& crossAt,
+                                           float forwardSpeed, float drag) {
+    const float step = engine::Time::fixedDeltaTime();
+    const float keep = 1.0f / (1.0f + drag * step);
+    const float gravity = engine::Physics::gravity().y;
+    constexpr float kLine = PitchGeometry::kFrameGoalLineZ;
+    constexpr int kMaxSteps = 500;
+    // Per unit of launch speed across (or up), how far the ball has gone; and how far gravity alone
+    // has pulled it. Both are exact at the steps and linear between, as the crossing is read.
+    float z = from.z, along = forwardSpeed, spread = 0.0f, perUnit = 1.0f, fall = 0.0f, fallSpeed = 0.0f;
+    for (int i = 0; i < kMaxSteps && along > 0.0f; ++i) {
+        along *= keep;
+        perUnit *= keep;
+        fallSpeed = (fallSpeed + gravity * step) * keep;
+        const float dz = along * step;
+        const float share = z + dz >= kLine ? (kLine - z) / dz : 1.0f;
+        spread += perUnit * step * share;
+        fall += fallSpeed * step * share;
+        z += dz;
+        if (share < 1.0f) break;
+    }
+    if (spread <= 0.0f) return {0.0f, 0.0f, forwardSpeed};
+    return {(crossAt.x - from.x) / spread, (crossAt.y - from.y - fall) / spread, forwardSpeed};
 }
 
 void BallScript::Kick(engine::Rigidbody& rigid, float dir, float height, float power) {

@@ -70,8 +70,15 @@ public:
     void FindGk(GoalKeeperController* gks, float shooterPower);
     void Shoot(float power, float xDir, float yDir) override;
     void AddForce() override;
-    // The one impulse and the spin of a kick at foot contact (also the training ball's).
+    // The one impulse and the spin of a kick at foot contact (the training ball's).
     static void Kick(engine::Rigidbody& rigid, float dir, float height, float power);
+    // The penalty's kick: forward as Kick, across and up so that the ball's centre crosses the goal
+    // line at the aim's point of the frame (AimFrame).
+    void KickAtFrame();
+    // The launch speeds, forward given, that carry a ball from `from` to cross the goal line at
+    // `crossAt`, stepped as the physics steps it (gravity, then drag, then the move).
+    static engine::Vector3 LaunchVelocity(const engine::Vector3& from, const engine::Vector2& crossAt,
+                                          float forwardSpeed, float drag);
     void WillBallGo();
     void SendResult();
     void LateSendResult();

@@ -114,6 +114,10 @@ void CameraController::StadiumCamera() {
     Show(std, true);
 }
 
+void CameraController::FadeBeforeNextKick() {
+    if (anim) anim->SetTrigger("close");
+}
+
 void CameraController::Fading() {
     if (Hud::hud) Hud::hud->Fade(true, 0.0f);
 }

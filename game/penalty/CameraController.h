@@ -59,6 +59,8 @@ public:
     void ShootFollow();
     void EndMatch();
     void StadiumCamera();
+    // The closing shots of a kick: the rig's "close" shot calls Fading as they end.
+    void FadeBeforeNextKick();
     void Fading();
 
 private:

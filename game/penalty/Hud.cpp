@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -42,6 +43,7 @@ bool Hud::SinglePenalty() const {
 }
 
 void Hud::Update() {
+    HideClearedFade();
     if (!shotClock.Running()) return;
     shotClock.Tick(engine::Time::deltaTime());
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
@@ -184,13 +186,26 @@ void Hud::Fade(bool karart, float seconds) {
 }
 
 void Hud::FadeDark() {
+    engine::Graphic* veil = fadeImage ? fadeImage->GetComponent<engine::Graphic>() : nullptr;
+    if (!faded && veil) {
+        const bool shown = fadeImage->activeSelf();
+        Show(fadeImage, true);
+        if (!shown) veil->CrossFadeColor({1.0f, 1.0f, 1.0f, 0.0f}, 0.0f);
+        veil->CrossFadeColor({1.0f, 1.0f, 1.0f, 1.0f}, kFadeSeconds);
+    }
     faded = true;
-    Show(fadeImage, true);
 }
 
 void Hud::FadeClear() {
     faded = false;
-    Show(fadeImage, false);
+    if (engine::Graphic* veil = fadeImage ? fadeImage->GetComponent<engine::Graphic>() : nullptr)
+        veil->CrossFadeColor({1.0f, 1.0f, 1.0f, 0.0f}, kFadeSeconds);
+}
+
+void Hud::HideClearedFade() {
+    if (faded || !fadeImage || !fadeImage->activeSelf()) return;
+    const engine::Graphic* veil = fadeImage->GetComponent<engine::Graphic>();
+    if (!veil || veil->CurrentTint().w <= 0.0f) Show(fadeImage, false);
 }
 
 void Hud::ShowMatchResult(bool res) {

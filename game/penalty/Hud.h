@@ -59,6 +59,7 @@ public:
     bool meqt1Ready = false;
     // What the fade's "Fade" bool was last set to: true while the picture is dark.
     bool faded = false;
+    static constexpr float kFadeSeconds = 0.4f;  // to black, and back
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,6 +90,8 @@ private:
     void HideTimeOut();
     void FadeDark();
     void FadeClear();
+    // The veil is put away once it has cleared, so it costs no drawing.
+    void HideClearedFade();
     bool SinglePenalty() const;
     static void Show(const engine::Ref<engine::GameObject>& object, bool visible);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/Transform.h"
+#include "game/core/EffectSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
@@ -86,10 +87,9 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     if (matchFinished) return;
     if (swipeTrail) swipeTrail->canShoot = false;
     if (powerButton) powerButton->canShoot = false;
-    if (!isSinglePenalty) {
-        if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
-    }
+    if (TribunSound* crowd = TribunSound::tribunSound) crowd->TribunSoundsPenalty(2, shootNum);
     CreateBall();
+    if (Hud::hud) Hud::hud->Fade(false, 0.0f);
     if (shootNum >= kKeeperEntry + 1) shootNum -= kTakerCycle;
 
     TeamController* kicking = whichTeamUse ? team1.Get() : team2.Get();
@@ -162,6 +162,7 @@ void MatchScript::PrepareShoot() {
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(true);
     if (swipeTrail) swipeTrail->SwitchTrail(whichTeamUse);
     if (audioSource) audioSource->Play();
+    EffectSound::Play("whistle");
     if (swipeTrail) {
         swipeTrail->canShoot = true;
         // As the away side keeping goal the player has no swipe; at home it stays live and fires
@@ -202,7 +203,7 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
                           {"timeout", isWait},
                           {"crossed", crossed}});
 
-    React(isGoal, isWait, isKeeperSave, postSav);
+    React(isGoal, isKeeperSave, postSav);
     // The scorer's face after a goal or a wild miss, the keeper's after a save or the woodwork.
     ChangeCameras(!isGoal && (isKeeperSave || postSav) ? 2 : 1);
 
@@ -219,6 +220,9 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
         if (isPlayerTeam1) shootNum += 1;
         if (isGoal) t2S += 1;
     }
+    // After the count, so the pair that has just ended already raises the crowd's stage.
+    if (TribunSound* crowd = TribunSound::tribunSound)
+        crowd->TribunSoundsPenalty(isGoal ? 0 : (isWait ? 2 : 1), shootNum);
 
     if (isGoal && PlayManager::playManager)
         PlayManager::playManager->ChangeScoreboardItsGoal(ScoreboardGoalIsHome());
@@ -226,12 +230,12 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
     totalShoot += 1;
     if (shooterController) shooterController->ShootFinalization(isGoal);
     if (goalKeeperController) goalKeeperController->ShootFinalization(isGoal);
+    // The picture darkens as the closing shots end and clears on the next kick.
+    if (!isSinglePenalty && !matchFinished && cameraController) cameraController->FadeBeforeNextKick();
 }
 
-void MatchScript::React(bool isGoal, bool isWait, bool isKeeperSave, bool postSav) const {
+void MatchScript::React(bool isGoal, bool isKeeperSave, bool postSav) const {
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(false);
-    if (TribunSound* crowd = TribunSound::tribunSound)
-        crowd->TribunSoundsPenalty(isGoal ? 0 : (isWait ? 2 : 1), shootNum);
     Speeker* speeker = Speeker::speeker;
     if (!speeker) return;
     if (isGoal) {
@@ -271,6 +275,7 @@ void MatchScript::MatchFinished(bool whoWin) {
     if (keeperTeam1) engine::Destroy(keeperTeam1.Get());
     if (keeperTeam2) engine::Destroy(keeperTeam2.Get());
     matchFinished = true;
+    EffectSound::Play("whistle_final");
     if (GameManager::manager) GameManager::manager->matchResult = whoWin ? 1 : 2;
     if (Speeker::speeker) Speeker::speeker->MatchFinished();
     engine::Events::Emit({{"event", "shootout_end"},

@@ -91,8 +91,8 @@ private:
     void SpawnKeepers();
     // Whether a goal of the kicking side goes to the home side of the in-play scoreboard.
     bool ScoreboardGoalIsHome() const;
-    // The commentator's line and the crowd's reaction to a kick's outcome.
-    void React(bool isGoal, bool isWait, bool isKeeperSave, bool postSav) const;
+    // The stands and the commentator's line after a kick's outcome.
+    void React(bool isGoal, bool isKeeperSave, bool postSav) const;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/penalty/MatchEndSMB.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PrepareShootSMB.h"
+#include "game/penalty/Hud.h"
 #include "game/pitch/ClosingStateSMB.h"
 
 namespace game {
@@ -175,6 +176,26 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::CameraRig() {
         done.exitTime = 1.0f;
         done.duration = 0.0f;
     }
+    // Beside the shots, so the ball's shot runs on: the closing shots of a kick fade to black just
+    // as the next kick is made (the taker's closing reaction hands on kLeadSeconds before its end).
+    engine::AnimatorLayer& fade = controller->AddLayer("Fade");
+    fade.defaultWeight = 1.0f;
+    fade.AddState("none");
+    fade.defaultState = "none";
+    auto closing = std::make_shared<engine::AnimationClip>();
+    closing->name = "CloseFade";
+    closing->length = kClosingSeconds;
+    constexpr float kBlackSeconds = 0.15f;  // held black before the next kick clears it
+    closing->AddEvent(
+        {kClosingSeconds - ClosingStateSMB<MatchScript>::kLeadSeconds - Hud::kFadeSeconds - kBlackSeconds, "Fading", {}});
+    engine::AnimatorState& close = fade.AddState("close", std::move(closing));
+    close.loop = false;
+    controller->AddParameter("close", engine::AnimatorParameterType::Trigger);
+    fade.AddAnyStateTransition("close").When("close").duration = 0.0f;
+    engine::AnimatorTransition& cleared = fade.AddTransition("close", "none");
+    cleared.hasExitTime = true;
+    cleared.exitTime = 1.0f;
+    cleared.duration = 0.0f;
     controller->Compile();
     return controller;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
+#include "game/core/EffectSound.h"
 #include "game/core/FreekickSetPiece.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamController.h"
@@ -242,6 +243,7 @@ void PlayManager::BackFromPitchMode(bool isGoal) {
     Show(playManagerCamera, true);
     if (isGoal) {
         // The match is won; the set-piece guard stays up so nothing else starts.
+        EffectSound::Play("whistle_final");
         if (GameManager::manager) GameManager::manager->matchResult = 1;
         if (hudPlayManager) hudPlayManager->MatchEnd(1);
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ClothNet.h"
+#include "game/core/EffectSound.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ GoalPostCont::~GoalPostCont() {
 }
 
 void GoalPostCont::FindBallCollider(engine::CapsuleCollider* currentBallCollider) {
+    // A ball is handed to the net as it goes in: the net rustles.
+    if (currentBallCollider) EffectSound::Play("net");
     for (const auto& cloth : cloths) {
         if (!cloth) continue;
         if (currentBallCollider) {
@@ -26,6 +29,8 @@ void GoalPostCont::FindBallCollider(engine::CapsuleCollider* currentBallCollider
     }
 }
 
-void GoalPostCont::PostSound() {}
+void GoalPostCont::PostSound() {
+    EffectSound::Play("post");
+}
 
 }  // namespace game

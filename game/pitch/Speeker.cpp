@@ -187,7 +187,18 @@ void Speeker::SpeakTalk() {
     if (!audio) return;
     engine::AudioClipPtr spoken = audio->Speech().Speak(playClip);
     if (!spoken) return;
+    if (source->isPlaying()) {
+        waiting = std::move(spoken);
+        return;
+    }
     source->clip = std::move(spoken);
+    source->Play();
+}
+
+void Speeker::Update() {
+    if (!waiting || !source || source->isPlaying()) return;
+    source->clip = std::move(waiting);
+    waiting = nullptr;
     source->Play();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -69,6 +71,7 @@ public:
     void FreekickPreSpeak();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -77,6 +80,9 @@ private:
 
     // Its own draws, seeded once from the game's: which line is said must not shift the kicks.
     engine::RandomGenerator draws;
+    // A line said while another is still being spoken waits for it instead of cutting it off; a
+    // newer one replaces a waiting one, which would be stale by then.
+    engine::AudioClipPtr waiting;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ constexpr float kGoalLine = PitchGeometry::kGoalLineZ;
 constexpr float kPostX = PitchGeometry::kPostX;  // the demo's posts stand centred on the goal's width
 constexpr float kBarY = PitchGeometry::kBarHeight;
 constexpr float kBallRadius = PitchGeometry::kBallRadius;
-const Vector3 kSpot{0.0f, kBallRadius, kGoalLine - PitchGeometry::kPenaltyMarkDistance};
+const Vector3 kSpot{0.0f, kBallRadius, kGoalLine - PitchGeometry::kPenaltySpotDistance};
 const Vector3 kRunStart{-1.6f, 0.0f, kGoalLine - 15.5f};
 
 // Runs the loop: wait, run up, strike at the kick's foot-contact event, watch, start again.

@@ -36,6 +36,7 @@
 #include "game/pitch/Speeker.h"
 #include "game/pitch/Stadium.h"
 #include "game/pitch/TribunManager.h"
+#include "game/pitch/StadiumAmbience.h"
 #include "game/pitch/TribunSound.h"
 #include "game/pitch/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
@@ -148,6 +149,7 @@ void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
     hint->gameObject().SetActive(false);
     hud.shooterCanvas = &hint->gameObject();
     engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
+    fade->raycastTarget = false;  // a veil: taps go through to what is under it
     fade->gameObject().SetActive(false);
     hud.fadeImage = &fade->gameObject();
 }
@@ -487,6 +489,11 @@ void PlayModeScene::Build() {
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     BuildStands(stadium.stands->transform());
     GameObject* sounds = BuildCommentary(stadium);
+    // Apart from the stadium's sounds, which the director switches off with the stands.
+    GameObject* murmur = GameObject::Create("StadiumAmbience");
+    auto* murmurSource = murmur->AddComponent<engine::AudioSource>();
+    murmurSource->playOnAwake = false;
+    murmur->AddComponent<StadiumAmbience>()->source = murmurSource;
 
     GameObject* directorObject = GameObject::Create("PlayManager");
     directorObject->AddComponent<TeamsList>();

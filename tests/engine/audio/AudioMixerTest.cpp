@@ -124,8 +124,23 @@ TEST(AudioMixer, LoudMixesAreLimitedNotWrapped) {
     engine::AudioMixer mixer;
     for (int v = 0; v < 8; ++v) mixer.Play(Constant(1.0f, 0.5f), {});
     const std::vector<float> out = RenderFrames(mixer, 256);
-    EXPECT_LE(audiotest::Peak(out), 1.0f);
-    EXPECT_GT(out[0], 0.95f);
+    EXPECT_LE(audiotest::Peak(out), engine::PeakLimiter::kCeiling);
+    EXPECT_GT(out[0], 0.85f);
+}
+
+// A loud burst over a quiet bed: the burst is held under the ceiling, and once it is over the bed
+// comes back to its own level instead of staying ducked.
+TEST(AudioMixer, LimiterDucksABurstAndRecovers) {
+    engine::AudioMixer mixer;
+    mixer.Play(Constant(3.0f, 0.3f), {});
+    const engine::VoiceId burst = mixer.Play(Constant(0.2f, 1.0f), {});
+    const std::vector<float> loud = RenderFrames(mixer, 4800);
+    EXPECT_LE(audiotest::Peak(loud), engine::PeakLimiter::kCeiling);
+    EXPECT_GT(audiotest::Peak(loud), 0.8f);
+    mixer.Stop(burst);
+    RenderFrames(mixer, 48000);
+    const std::vector<float> quiet = RenderFrames(mixer, 256);
+    EXPECT_NEAR(quiet[0], 0.3f, 0.01f);
 }
 
 TEST_F(AudioTest, BadClipsAreRefused) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ProceduralTextures.h"
+#include "game/core/PitchGeometry.h"
 #include "game/core/PitchLawn.h"
 
 namespace game::test {
@@ -22,11 +23,12 @@ TEST(PitchLawn, MarkingsSitWhereTheLawsPutThem) {
     const auto isLine = [&](const Vector4& c) { return c.x > 0.8f && c.y > 0.8f && c.z > 0.8f; };
     EXPECT_TRUE(isLine(at(0.0f, 0.0f)));                       // centre spot
     EXPECT_TRUE(isLine(at(9.15f, 0.0f)));                      // centre circle
-    EXPECT_TRUE(isLine(at(0.0f, 52.5f - 11.0f)));              // penalty spot
+    constexpr float kSpot = 52.5f - PitchGeometry::kPenaltySpotDistance;
+    EXPECT_TRUE(isLine(at(0.0f, kSpot)));                      // penalty spot, under the ball
     EXPECT_TRUE(isLine(at(20.16f, 52.5f - 8.0f)));             // side of the penalty area
     EXPECT_TRUE(isLine(at(-34.0f, 10.0f)));                    // touchline
     EXPECT_FALSE(isLine(at(5.0f, 20.0f)));                     // open grass
-    EXPECT_TRUE(isLine(at(0.0f, 52.5f - 11.0f - 9.15f)));      // the arc outside the area
+    EXPECT_TRUE(isLine(at(0.0f, kSpot - 9.15f)));              // the arc outside the area
     EXPECT_FALSE(isLine(at(7.66f, 36.5f)));                    // but not inside it
     EXPECT_TRUE(isLine(at(-34.0f + 0.71f, -52.5f + 0.71f)));   // a corner arc inside the field
     EXPECT_FALSE(isLine(at(-34.0f - 0.71f, -52.5f - 0.71f)));  // but not beyond the lines

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/PitchGeometry.h"
+#include "game/penalty/AimFrame.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
 
@@ -122,13 +125,58 @@ TEST_F(BallFlight, ASkill20ShotAtMiddlePowerCrossesTheLineAtItsAim) {
         for (const float y : {0.0f, 0.4f, 0.9f, 1.0f, 1.5f, 2.0f}) {
             BallScript& ball = Kick(middlePower, x, y);
             eng.Step(90);
+            // Where the finger was let go, a low aim lifted by the taker.
+            const engine::Vector2 units = AimFrame::ToUnits({x, y});
+            const engine::Vector2 aim =
+                AimFrame::ToMetres(units.x, BallScript::PlayerAimHeight(middlePower, units.y));
+            if (y >= 1.0f) {
+                EXPECT_NEAR(aim.y, y, 0.01f);
+            }
             ASSERT_TRUE(ball.crossedGoalLine) << "aim " << x << ", " << y;
-            EXPECT_NEAR(ball.crossPoint.x, x, 0.5f) << "aim " << x << ", " << y;
-            EXPECT_NEAR(ball.crossPoint.y, y, 0.5f) << "aim " << x << ", " << y;
+            EXPECT_NEAR(ball.crossPoint.x, x, 0.03f) << "aim " << x << ", " << y;
+            EXPECT_NEAR(ball.crossPoint.y, aim.y, 0.03f) << "aim " << x << ", " << y;
             EXPECT_TRUE(ball.isGoal) << "aim " << x << ", " << y;
             engine::Destroy(&ball.gameObject());
             eng.Step(1);
         }
+    }
+}
+
+// The zone table and the goal agree: an aim the table calls on target goes in without touching the
+// woodwork, and one it calls off target never crosses inside the frame, at any power a kick has.
+TEST_F(BallFlight, TheTableAndTheFrameAgreeOverSeededAims) {
+    struct Aim {
+        float d, h, power;
+    };
+    std::vector<Aim> aims = {
+        {4.2f, 2.1f, 5.5f},  {-4.2f, 2.1f, 7.6f}, {4.21f, 1.0f, 6.5f},  {-4.21f, 0.2f, 5.5f},
+        {0.0f, 2.11f, 7.6f}, {0.0f, -0.8f, 5.5f}, {-4.2f, -0.3f, 7.6f}, {4.3f, 2.2f, 6.5f},
+    };
+    for (int i = 0; i < 300; ++i) {
+        aims.push_back({engine::Random::Range(-5.5f, 5.5f), engine::Random::Range(-0.8f, 3.2f),
+                        engine::Random::Range(5.5f, 7.6f)});
+    }
+    for (const Aim& aim : aims) {
+        BallScript& ball = Spawn();
+        ball.FindGk(nullptr, 20.0f);
+        ball.currentPower = aim.power;
+        ball.currentDir = aim.d;
+        ball.currentHeight = aim.h;
+        ball.WillBallGo();
+        ball.AddForce();
+        for (int i = 0; i < 150 && !ball.resultSended; ++i) eng.Step(1);
+        const bool onTarget = ball.goingSide != 0;
+        const bool inside = ball.crossedGoalLine && std::fabs(ball.crossPoint.x) < PitchGeometry::kPostX &&
+                            ball.crossPoint.y < PitchGeometry::kBarHeight;
+        SCOPED_TRACE(::testing::Message() << "aim " << aim.d << ", " << aim.h << " power " << aim.power
+                                          << " crossed " << ball.crossPoint.x << ", " << ball.crossPoint.y);
+        EXPECT_EQ(inside, onTarget);
+        EXPECT_EQ(ball.isGoal, onTarget);
+        if (onTarget) {
+            EXPECT_FALSE(ball.postSaved);
+        }
+        engine::Destroy(&ball.gameObject());
+        eng.Step(1);
     }
 }
 
@@ -153,8 +201,16 @@ TEST_F(BallFlight, AGoalIsReportedOnceAndAShotWideIsAMissAboutASecondLater) {
 }
 
 TEST_F(BallFlight, APostThenInIsAGoal) {
-    // Aimed at the inside of the right post.
-    BallScript& ball = Kick(6.5f, 3.8f, 1.0f);
+    // No aim clips the post from inside the frame; a ball deflected there (off the keeper, say) is
+    // launched by hand to glance off the inside of the right post.
+    BallScript& ball = Spawn();
+    ball.FindGk(nullptr, 20.0f);
+    ball.shooted = true;
+    engine::Rigidbody& rigid = *ball.ballRigid;
+    rigid.isKinematic = false;
+    const engine::Vector3 launch = BallScript::LaunchVelocity(
+        ball.FramePosition(), {PitchGeometry::kPostX - 0.08f, 1.0f}, 12.0f, rigid.drag);
+    rigid.AddRelativeForce(launch * rigid.mass, engine::ForceMode::Impulse);
     eng.Step(150);
     EXPECT_TRUE(ball.postSaved);
     EXPECT_TRUE(ball.isGoal);

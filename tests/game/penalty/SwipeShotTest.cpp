@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/PitchGeometry.h"
 #include "game/core/ShooterController.h"
+#include "game/penalty/AimFrame.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
 #include "game/penalty/PowerButton.h"
@@ -84,8 +85,10 @@ protected:
 TEST_F(SwipeShot, ReleasingOnTheGoalShootsAtThatPointWithThePowerReached) {
     Swipe(ScreenOf(-2.0f, 1.5f), 6);
     ASSERT_TRUE(taker->isShooted);
-    EXPECT_NEAR(ball->currentDir, -2.0f, 0.02f);
-    EXPECT_NEAR(ball->currentHeight, 1.5f, 0.02f);
+    // The release point in metres, read as the zone table's aim.
+    const engine::Vector2 aim = AimFrame::ToUnits({-2.0f, 1.5f});
+    EXPECT_NEAR(ball->currentDir, aim.x, 0.02f);
+    EXPECT_NEAR(ball->currentHeight, aim.y, 0.02f);
     // Seven frames of 1/60 s cover five or six physics steps of 0.02 s.
     EXPECT_GE(ball->currentPower, 5.5f + 0.1f * 5 - 1e-4f);
     EXPECT_LE(ball->currentPower, 5.5f + 0.1f * 6 + 1e-4f);

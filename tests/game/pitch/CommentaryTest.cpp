@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -167,6 +168,30 @@ TEST_F(Commentary, ABadLinesFileIsReportedAndLeavesTheCommentatorSilent) {
         speeker->MatchFinishedLateSpeak();
         EXPECT_EQ(speeker->playClip, "");
     }
+}
+
+// A line said while another is being spoken waits for it to end instead of cutting it off; of two
+// waiting lines the newer one is said.
+TEST_F(Commentary, ALineWaitsForTheOneBeingSpoken) {
+    engine::AudioSource* source = speeker->gameObject().AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    speeker->source = source;
+    speeker->FreekickPreSpeak();
+    ASSERT_TRUE(source->isPlaying());
+    const engine::AudioClipPtr first = source->clip;
+    speeker->FreekickMissesSpeak();
+    speeker->FreekickGoalSpeak();
+    const std::string last = speeker->playClip;
+    eng.Step(2);
+    EXPECT_EQ(source->clip, first) << "the first line was cut off";
+    int frames = 0;
+    while (source->clip == first && frames < 60 * 20) {
+        eng.Step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, first->length(), 0.1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NE(source->clip->name().find(last), std::string::npos) << source->clip->name();
 }
 
 TEST_F(Commentary, TheLiveCommentatorIsClearedWhenDestroyed) {
