@@ -15,6 +15,7 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/ui/FlagGraphic.h"
+#include "game/ui/UiDialog.h"
 
 namespace game {
 
@@ -41,7 +42,14 @@ bool Hud::SinglePenalty() const {
     return matchScript && matchScript->isSinglePenalty;
 }
 
+bool Hud::CanPause() const {
+    // Not over the taker-order screen, whose names fill the corner, nor once the mode has ended.
+    if (Paused() || (matchAwake && matchAwake->activeSelf())) return false;
+    return !matchScript || !(matchScript->matchFinished || matchScript->singlePenaltyDone);
+}
+
 void Hud::Update() {
+    if (pauseButton && pauseButton->activeSelf() != CanPause()) pauseButton->SetActive(CanPause());
     if (!shotClock.Running()) return;
     shotClock.Tick(engine::Time::deltaTime());
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
@@ -229,13 +237,28 @@ void Hud::NextButton() {
 void Hud::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (GameManager::manager) {
-        GameManager::manager->eliminated = true;
+        // Leaving a match gives it up; leaving the training ground gives nothing up.
+        if (!trainingHud) GameManager::manager->eliminated = true;
         GameManager::manager->LoadSceneWithName("MainMenu");
     }
 }
 
 void Hud::TimeScaleVal(int value) {
     engine::Time::SetTimeScale(static_cast<float>(value));
+}
+
+void Hud::Pause() {
+    if (!pauseMenu) return;
+    TimeScaleVal(0);
+    Show(pauseButton, false);
+    const engine::Ref<Hud> self = this;
+    pauseMenu->Ask(
+        "<b>Paused</b>", [self] { if (self) self->TimeScaleVal(1); },
+        [self] { if (self) self->ExitGame(); });
+}
+
+bool Hud::Paused() const {
+    return pauseMenu && pauseMenu->IsOpen();
 }
 
 }  // namespace game

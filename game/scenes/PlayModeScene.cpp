@@ -40,6 +40,7 @@
 #include "game/pitch/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FreekickScene.h"
+#include "game/scenes/PauseControls.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
@@ -218,6 +219,7 @@ void BuildPenalties(GameObject& object) {
     hud->powerButton = match->powerButton;
     BuildHudOverlays(canvas->transform(), *hud);
     BuildDiveZones(object, *match, *hud);
+    PauseControls::Build(canvas->transform(), *hud);
 
     engine::Image* area = UiKit::Panel(canvas->transform(), "MatchAwake", {0, 0}, {1, 1}, {0, 0, 0, 0});
     auto* screen = area->gameObject().AddComponent<MatchAwake>();
