@@ -70,7 +70,13 @@ void Hud::TimeIsUp() {
 }
 
 void Hud::OnApplicationPause(bool pause) {
-    if (!pause || shootoutStarted) return;
+    if (!pause) return;
+    // The training ground plays no match and needs no network: it simply waits.
+    if (trainingHud) {
+        if (!Paused()) Pause();
+        return;
+    }
+    if (shootoutStarted) return;
     GameManager* gm = GameManager::manager;
     const bool quickMatch = gm && gm->isItQuickMatch;
     if (SinglePenalty() && !quickMatch) {
