@@ -78,6 +78,8 @@ engine::GameObject* BuildShootoutTable(engine::Transform& canvas, ScoreManager& 
     row(table.t2GoalIcon, "OpponentIcon", 0.46f, true);
     row(table.t2GoalIconAway, "OpponentIconAway", 0.94f, false);
     row(table.t1GoalIconAway, "PlayerIconAway", 0.46f, false);
+    // Shown by the shot clock of a shoot-out's kicks only, never before the first one.
+    panel->gameObject().SetActive(false);
     return &panel->gameObject();
 }
 

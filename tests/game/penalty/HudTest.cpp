@@ -307,5 +307,23 @@ TEST_F(PenaltyHud, ThePauseButtonWaitsForTheTakerOrderAndGoesWithTheEnd) {
     EXPECT_FALSE(hud.pauseButton->activeInHierarchy());
 }
 
+TEST_F(PenaltyHud, TheShootoutTableShowsOnlyInAShootout) {
+    // A single deciding penalty: never, from the spot to the retry offer.
+    Hud& hud = SinglePenalty(false);
+    for (int frame = 0; frame < 60 * 11 && Hud::hud == &hud; ++frame) {
+        ASSERT_FALSE(hud.scores->activeInHierarchy()) << "frame " << frame;
+        run->Step(1);
+    }
+    // A shoot-out: not over its taker-order screen, then at each kick's start.
+    MatchScript& match = Shootout(false);
+    Hud& shootout = *Hud::hud;
+    run->Step(1);
+    EXPECT_FALSE(shootout.scores->activeInHierarchy());
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    StepUntil([&match] { return match.currentShooter; }, 60 * 5);
+    StepUntil([&shootout] { return shootout.shotClock.Running(); }, 60 * 10);
+    EXPECT_TRUE(shootout.scores->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace game::test
