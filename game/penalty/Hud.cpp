@@ -160,10 +160,17 @@ void Hud::ShooterTimerStart() {
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
 }
 
+void Hud::HideKickPrompts() {
+    Show(shooterTimerObj, false);
+    Show(shooterCanvas, false);
+}
+
 void Hud::ShootedBall() {
     if (powerButton) powerButton->SetEnabled(false);
     if (trainingHud) return;
     shotClock.Stop();
+    // The kick is away: its clock and its swipe hint no longer apply.
+    HideKickPrompts();
     Show(keeperButtons, false);
     if (!SinglePenalty() && !firstPenaltyUsed) {
         firstPenaltyUsed = true;

@@ -98,6 +98,7 @@ private:
     void FadeClear();
     bool SinglePenalty() const;
     bool CanPause() const;
+    void HideKickPrompts();
     static void Show(const engine::Ref<engine::GameObject>& object, bool visible);
 };
 

@@ -325,5 +325,28 @@ TEST_F(PenaltyHud, TheShootoutTableShowsOnlyInAShootout) {
     EXPECT_TRUE(shootout.scores->activeInHierarchy());
 }
 
+TEST_F(PenaltyHud, TheKickPromptsGoTheMomentTheBallIsStruck) {
+    // The player's kick: the swipe hint and the clock, shown from five seconds, go with the shot.
+    Hud& hud = SinglePenalty(false);
+    StepUntilClock(hud, 5.5f);
+    ASSERT_TRUE(hud.shooterTimerObj->activeSelf());
+    ASSERT_TRUE(hud.shooterCanvas->activeSelf());
+    Swipe(ScreenOf({-2.0f, 1.2f, PitchGeometry::kGoalLineZ}));
+    ASSERT_FALSE(hud.shotClock.Running());
+    EXPECT_FALSE(hud.shooterTimerObj->activeSelf());
+    EXPECT_FALSE(hud.shooterCanvas->activeSelf());
+
+    // The computer's kick in a shoot-out: its clock does not linger into the next walk-in.
+    MatchScript& match = Shootout(false);
+    Hud& shootout = *Hud::hud;
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    StepUntil([&match] { return !match.whichTeamUse && match.shooterController; }, 60 * 20);
+    ASSERT_FALSE(match.whichTeamUse);
+    StepUntil([&match] { return match.shootOver; }, 60 * 12);
+    ASSERT_TRUE(match.shootOver);
+    EXPECT_FALSE(shootout.shooterTimerObj->activeSelf());
+    EXPECT_FALSE(shootout.shooterCanvas->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::test
