@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class FlagGraphic;
+
 // The play scene's own screen: the small in-play scoreboard with its running clock, the try-again
 // panel of an elimination scenario and the end-of-match panel with its rewards.
 class HudPlayManager : public engine::Component {
@@ -45,6 +47,11 @@ public:
     engine::Ref<engine::Text> matchEndT;
     engine::Ref<engine::Text> meqG;
     engine::Ref<engine::Text> meqE;
+    // The end panel's final score between the two flags, and a shoot-out's score under it.
+    engine::Ref<engine::Text> matchEndScoreT;
+    engine::Ref<engine::Text> matchEndShootoutT;
+    engine::Ref<FlagGraphic> matchEndT1Flag;
+    engine::Ref<FlagGraphic> matchEndT2Flag;
 
     void Update() override;
 
@@ -67,6 +74,7 @@ public:
 
 private:
     void ShowScore();
+    void ShowFinalScore();
     // What the end panel has just credited, for the events log.
     static void EmitReward(int gem, int exp);
 };

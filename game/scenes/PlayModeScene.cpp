@@ -267,20 +267,34 @@ void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
 
 void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
     engine::Image* panel =
-        UiKit::Panel(canvas, "MatchEndPanel", {0.25f, 0.2f}, {0.75f, 0.8f}, UiKit::kNavyGlass, 18.0f);
+        UiKit::Panel(canvas, "MatchEndPanel", {0.22f, 0.1f}, {0.78f, 0.9f}, UiKit::kNavyGlass, 18.0f);
     engine::Transform& root = panel->transform();
     hud.matchEndP = &panel->gameObject();
     hud.matchEndT =
-        UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.95f});
-    UiKit::Label(root, "GemsLabel", "Gems", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.55f},
-                 {0.45f, 0.68f});
-    hud.meqG = UiKit::Label(root, "Gems", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.55f},
-                            {0.9f, 0.68f});
-    UiKit::Label(root, "ExpLabel", "Experience", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.42f},
+        UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f}, {1, 0.97f});
+    // The final score between the two flags, home on the left as on the scoreboard.
+    auto flag = [&root](const char* name, float x) {
+        const Vector2 half{FlagDesign::kAspect * 30.0f, 30.0f};
+        engine::Image* holder =
+            UiKit::Panel(root, name, {x, 0.71f}, {x, 0.71f}, {0, 0, 0, 0}, 0.0f, -half, half);
+        holder->raycastTarget = false;
+        return holder->gameObject().AddComponent<FlagGraphic>();
+    };
+    hud.matchEndT1Flag = flag("HomeFlag", 0.2f);
+    hud.matchEndT2Flag = flag("AwayFlag", 0.8f);
+    hud.matchEndScoreT = UiKit::Label(root, "FinalScore", "0 - 0", 44, UiKit::kWhite, TextAnchor::MiddleCenter,
+                                      {0.32f, 0.63f}, {0.68f, 0.79f});
+    hud.matchEndShootoutT = UiKit::Label(root, "ShootoutScore", "", 22, UiKit::kMist,
+                                         TextAnchor::MiddleCenter, {0.2f, 0.56f}, {0.8f, 0.63f});
+    UiKit::Label(root, "GemsLabel", "Gems", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.45f},
                  {0.45f, 0.55f});
-    hud.meqE = UiKit::Label(root, "Exp", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.42f},
+    hud.meqG = UiKit::Label(root, "Gems", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.45f},
                             {0.9f, 0.55f});
-    engine::Image* earns = UiKit::Panel(root, "QuickMatchEarns", {0.05f, 0.24f}, {0.95f, 0.4f}, {0, 0, 0, 0});
+    UiKit::Label(root, "ExpLabel", "Experience", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.35f},
+                 {0.45f, 0.45f});
+    hud.meqE = UiKit::Label(root, "Exp", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.35f},
+                            {0.9f, 0.45f});
+    engine::Image* earns = UiKit::Panel(root, "QuickMatchEarns", {0.05f, 0.19f}, {0.95f, 0.33f}, {0, 0, 0, 0});
     hud.quickMatchEarnsP = &earns->gameObject();
     hud.meqGBut =
         &UiKit::Button(earns->transform(), "DoubleGemsButton", "x2 gems", {0.27f, 0.5f}, {220, 56},
@@ -290,7 +304,7 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
         &UiKit::Button(earns->transform(), "DoubleExpButton", "x2 experience", {0.73f, 0.5f}, {260, 56},
                        UiKit::kPitch, [&hud] { hud.ShowRewardAds(HudPlayManager::kDoubleExpReward); })
              ->gameObject();
-    UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.1f}, {260, 64}, UiKit::kGold,
+    UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.09f}, {260, 64}, UiKit::kGold,
                   [&hud] { hud.MatchEndExitButton(); });
     panel->gameObject().SetActive(false);
 }

@@ -32,6 +32,7 @@
 #include "game/pitch/TribunManager.h"
 #include "game/pitch/TribunSound.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/FlagGraphic.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -152,6 +153,42 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     // Nothing else can start once the match is won.
     director.StartPenaltyShootoutMode();
     EXPECT_FALSE(director.objectsPenalties);
+}
+
+TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
+    const struct {
+        bool won;
+        const char* result;
+        bool gemsOffer;
+        bool shootoutLine;
+    } cases[] = {{true, "You Win", true, false}, {false, "You Lose", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        PlayManager& director = Play(true, true);
+        GameManager::manager->isRated = true;
+        HudPlayManager& hud = *director.hudPlayManager;
+        if (c.won) {
+            director.BackFromSinglePenaltyMode(true);
+        } else {
+            director.BackFromSinglePenaltyMode(false);
+            run->Step(2);
+            ASSERT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
+            run->Step(2);
+            auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
+            ASSERT_NE(match, nullptr);
+            match->MatchFinished(false);
+        }
+        run->Step(2);
+        ASSERT_TRUE(hud.matchEndP->activeSelf());
+        EXPECT_EQ(hud.matchEndT->text, c.result);
+        EXPECT_EQ(hud.matchEndScoreT->text, hud.scoreT->text);
+        EXPECT_GT(hud.matchEndT1Flag->transform().childCount(), 0);
+        EXPECT_GT(hud.matchEndT2Flag->transform().childCount(), 0);
+        EXPECT_EQ(hud.meqGBut->activeSelf(), c.gemsOffer);
+        EXPECT_TRUE(hud.meqEBut->activeSelf());
+        EXPECT_EQ(hud.matchEndShootoutT->gameObject().activeSelf(), c.shootoutLine);
+        if (c.shootoutLine) EXPECT_EQ(hud.matchEndShootoutT->text, "Penalties 0 - 0");
+    }
 }
 
 TEST_F(PlayModeScene, AMissPausesWithTryAgainAndNoStartsAShootout) {
