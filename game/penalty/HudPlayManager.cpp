@@ -7,11 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/frontend/RateUs.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
@@ -31,6 +33,8 @@ std::string HudPlayManager::ClockText(float minutes, float seconds) {
 }
 
 void HudPlayManager::Update() {
+    // The rating prompt is asked alone: the end panel waits under it rather than peek out.
+    if (matchEnded) Show(matchEndP, !engine::FindObjectOfType<RateUs>());
     if (!isTimeActive) return;
     timeSeconds += engine::Time::deltaTime();
     if (timeSeconds > 59.0f) {
@@ -93,7 +97,8 @@ void HudPlayManager::MatchEnd(int resultN) {
     if (gm) gm->RatePanel();
     Show(scorePanel, false);
     isTimeActive = false;
-    Show(matchEndP, true);
+    matchEnded = true;
+    Show(matchEndP, !engine::FindObjectOfType<RateUs>());
     Show(quickMatchEarnsP, gm && gm->isItQuickMatch);
     ShowFinalScore();
     // Only what was paid can be doubled: a loss or a draw pays no gems, a draw no experience.

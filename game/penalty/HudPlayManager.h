@@ -75,6 +75,7 @@ public:
 private:
     void ShowScore();
     void ShowFinalScore();
+    bool matchEnded = false;
     // What the end panel has just credited, for the events log.
     static void EmitReward(int gem, int exp);
 };

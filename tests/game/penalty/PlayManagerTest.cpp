@@ -146,6 +146,10 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     run->Step(2);
     EXPECT_FALSE(director.objectsPenalties);
     EXPECT_EQ(gm.matchResult, 1);
+    // The rating prompt is asked first, alone; the end panel follows its answer.
+    EXPECT_FALSE(director.hudPlayManager->matchEndP->activeSelf());
+    ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
+    run->Step(3);
     EXPECT_TRUE(director.hudPlayManager->matchEndP->activeSelf());
     EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
     EXPECT_EQ(gm.gem, gems + HudPlayManager::kWinGems);
