@@ -168,21 +168,15 @@ TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
     } cases[] = {{true, "You Win", true, false}, {false, "You Lose", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
-        PlayManager& director = Play(true, true);
-        GameManager::manager->isRated = true;
-        HudPlayManager& hud = *director.hudPlayManager;
         if (c.won) {
-            director.BackFromSinglePenaltyMode(true);
+            Play(true, true).BackFromSinglePenaltyMode(true);
         } else {
-            director.BackFromSinglePenaltyMode(false);
-            run->Step(2);
-            ASSERT_TRUE(engine::UiTest::Click("TryAgainNoButton"));
-            run->Step(2);
-            auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
-            ASSERT_NE(match, nullptr);
-            match->MatchFinished(false);
+            Shootout(true).MatchFinished(false);
         }
         run->Step(2);
+        HudPlayManager& hud = *PlayManager::playManager->hudPlayManager;
+        ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
+        run->Step(3);
         ASSERT_TRUE(hud.matchEndP->activeSelf());
         EXPECT_EQ(hud.matchEndT->text, c.result);
         EXPECT_EQ(hud.matchEndScoreT->text, hud.scoreT->text);
