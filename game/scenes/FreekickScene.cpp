@@ -68,16 +68,20 @@ void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
                   [hud] { hud->PassTutorial(); });
     hud->tutorial = &tutorial->gameObject();
 
-    engine::Text* clock = UiKit::Label(c, "FreekickClock", "5", 64, UiKit::kGold, TextAnchor::MiddleCenter,
-                                       {0.44f, 0.8f}, {0.56f, 0.92f});
+    engine::Text* clock =
+        UiKit::Banner(c, "FreekickClock", "5", 64, UiKit::kGold, {0.45f, 0.78f}, {0.55f, 0.89f});
     hud->shooterTimerT = clock;
-    hud->shooterTimerObj = &clock->gameObject();
-    hud->timeOut = &UiKit::Label(c, "FreekickTimeOut", "<b>Time out!</b>", 72, UiKit::kRed,
-                                 TextAnchor::MiddleCenter, {0.2f, 0.4f}, {0.8f, 0.6f})
-                        ->gameObject();
-    hud->aimAcross = &UiKit::Label(c, "AimAcross", "<b>Aim Across</b>\nlift your finger over the goal", 44,
-                                   UiKit::kGold, TextAnchor::MiddleCenter, {0.2f, 0.55f}, {0.8f, 0.75f})
-                          ->gameObject();
+    hud->shooterTimerObj = &clock->transform().parent()->gameObject();
+    hud->timeOut = &UiKit::Banner(c, "FreekickTimeOut", "<b>Time out!</b>", 64, UiKit::kWhite, {0.32f, 0.42f},
+                                 {0.68f, 0.58f}, UiKit::kRed)
+                       ->transform()
+                       .parent()
+                       ->gameObject();
+    hud->aimAcross = &UiKit::Banner(c, "AimAcross", "<b>Aim Across</b>\nlift your finger over the goal", 36,
+                                   UiKit::kWhite, {0.25f, 0.56f}, {0.75f, 0.74f})
+                         ->transform()
+                         .parent()
+                         ->gameObject();
     engine::Image* phase =
         UiKit::Panel(c, "FreekickPhase", {0.34f, 0.9f}, {0.66f, 0.97f}, UiKit::kNavyGlass, 12.0f);
     hud->phaseText = &phase->gameObject();

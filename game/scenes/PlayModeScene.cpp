@@ -137,19 +137,19 @@ void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
 
 // The shot clock, the time-out banner, the fade and the swipe hint over the pitch.
 void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
-    engine::Text* clock = UiKit::Label(canvas, "ShotClock", "10", 64, UiKit::kGold, TextAnchor::MiddleCenter,
-                                       {0.44f, 0.68f}, {0.56f, 0.8f});
-    clock->gameObject().SetActive(false);
+    engine::Text* clock =
+        UiKit::Banner(canvas, "ShotClock", "10", 64, UiKit::kGold, {0.45f, 0.68f}, {0.55f, 0.8f});
     hud.shooterTimer = clock;
-    hud.shooterTimerObj = &clock->gameObject();
-    engine::Text* banner = UiKit::Label(canvas, "TimeOut", "<b>Time out!</b>", 72, UiKit::kRed,
-                                        TextAnchor::MiddleCenter, {0.2f, 0.4f}, {0.8f, 0.6f});
-    banner->gameObject().SetActive(false);
-    hud.timeOut = &banner->gameObject();
-    engine::Text* hint = UiKit::Label(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kMist,
-                                      TextAnchor::MiddleCenter, {0.3f, 0.02f}, {0.7f, 0.08f});
-    hint->gameObject().SetActive(false);
-    hud.shooterCanvas = &hint->gameObject();
+    hud.shooterTimerObj = &clock->transform().parent()->gameObject();
+    hud.shooterTimerObj->SetActive(false);
+    engine::Text* banner = UiKit::Banner(canvas, "TimeOut", "<b>Time out!</b>", 64, UiKit::kWhite,
+                                         {0.32f, 0.42f}, {0.68f, 0.58f}, UiKit::kRed);
+    hud.timeOut = &banner->transform().parent()->gameObject();
+    hud.timeOut->SetActive(false);
+    engine::Text* hint = UiKit::Banner(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kWhite,
+                                       {0.38f, 0.02f}, {0.62f, 0.08f});
+    hud.shooterCanvas = &hint->transform().parent()->gameObject();
+    hud.shooterCanvas->SetActive(false);
     engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
     fade->gameObject().SetActive(false);
     hud.fadeImage = &fade->gameObject();
