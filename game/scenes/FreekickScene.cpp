@@ -62,8 +62,11 @@ void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
     UiKit::Label(t, "Steps",
                  "1. Tap to start the run-up.\n2. The game freezes as the foot meets the ball.\n"
                  "3. Draw the ball's path with one finger: bend it round the wall,\n    "
-                 "lift your finger over the goal.\nYou have 10 seconds for each step.",
-                 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.28f}, {0.95f, 0.78f});
+                 "lift your finger over the goal.",
+                 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.36f}, {0.95f, 0.78f});
+    hud->tutorialTimeNote = &UiKit::Label(t, "TimeNote", "You have 10 seconds for each step.", 22,
+                                          UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.27f}, {0.95f, 0.36f})
+                                 ->gameObject();
     UiKit::Button(t, "FreekickTutorialButton", "Got it", {0.5f, 0.14f}, {240, 64}, UiKit::kGold,
                   [hud] { hud->PassTutorial(); });
     hud->tutorial = &tutorial->gameObject();
@@ -82,6 +85,11 @@ void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
                          ->transform()
                          .parent()
                          ->gameObject();
+    hud->lessonMissed = &UiKit::Banner(c, "LessonMissed", "<b>Missed the target</b>\nTry this lesson again",
+                                       36, UiKit::kWhite, {0.28f, 0.4f}, {0.72f, 0.6f})
+                             ->transform()
+                             .parent()
+                             ->gameObject();
     engine::Image* phase =
         UiKit::Panel(c, "FreekickPhase", {0.34f, 0.9f}, {0.66f, 0.97f}, UiKit::kNavyGlass, 12.0f);
     hud->phaseText = &phase->gameObject();
