@@ -50,6 +50,11 @@ bool Hud::CanPause() const {
 
 void Hud::Update() {
     if (pauseButton && pauseButton->activeSelf() != CanPause()) pauseButton->SetActive(CanPause());
+    // However the shoot-out ends, its clock and hint do not stay up over the end panel.
+    if (matchScript && matchScript->matchFinished) {
+        shotClock.Stop();
+        HideKickPrompts();
+    }
     if (!shotClock.Running()) return;
     shotClock.Tick(engine::Time::deltaTime());
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
