@@ -234,17 +234,20 @@ void BuildPenalties(GameObject& object) {
 }
 
 void BuildScoreboard(engine::Transform& canvas, HudPlayManager& hud) {
-    engine::Image* panel =
-        UiKit::Panel(canvas, "ScorePanel", {0.02f, 0.9f}, {0.3f, 0.98f}, UiKit::kNavyGlass, 10.0f);
+    // A fixed size from the top-left corner: a share of a narrow screen left the clock no room.
+    engine::Image* panel = UiKit::Panel(canvas, "ScorePanel", {0, 1}, {0, 1}, UiKit::kNavyGlass, 10.0f,
+                                        {20, -70}, {420, -14});
     engine::Transform& root = panel->transform();
     hud.scorePanel = &panel->gameObject();
     hud.t1ColorImg = UiKit::Panel(root, "T1Colour", {0.02f, 0.2f}, {0.06f, 0.8f}, UiKit::kWhite, 3.0f);
     hud.t1NameT =
         UiKit::Label(root, "T1Name", "", 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.08f, 0}, {0.3f, 1});
+    UiKit::ShrinkToFit(*hud.t1NameT, 14);
     hud.scoreT = UiKit::Label(root, "Score", "0 - 0", 24, UiKit::kGold, TextAnchor::MiddleCenter, {0.3f, 0},
                               {0.5f, 1});
     hud.t2NameT =
         UiKit::Label(root, "T2Name", "", 22, UiKit::kWhite, TextAnchor::MiddleRight, {0.5f, 0}, {0.72f, 1});
+    UiKit::ShrinkToFit(*hud.t2NameT, 14);
     hud.t2ColorImg = UiKit::Panel(root, "T2Colour", {0.74f, 0.2f}, {0.78f, 0.8f}, UiKit::kWhite, 3.0f);
     hud.timeT =
         UiKit::Label(root, "Time", "00:00", 22, UiKit::kMist, TextAnchor::MiddleCenter, {0.8f, 0}, {1, 1});
@@ -255,7 +258,7 @@ void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
     engine::Image* panel =
         UiKit::Panel(canvas, "TryAgainPanel", {0.3f, 0.3f}, {0.7f, 0.7f}, UiKit::kNavyGlass, 18.0f);
     engine::Transform& root = panel->transform();
-    UiKit::Label(root, "Question", "<b>Missed!</b>\nWatch an advert to take it again?", 28, UiKit::kWhite,
+    UiKit::Label(root, "Question", "<b>Missed!</b>\nWatch an advert\nto take it again?", 28, UiKit::kWhite,
                  TextAnchor::MiddleCenter, {0.05f, 0.45f}, {0.95f, 0.95f});
     UiKit::Button(root, "TryAgainYesButton", "Yes", {0.3f, 0.2f}, {180, 64}, UiKit::kGold,
                   [&hud] { hud.TryAgainYesButton(); });
