@@ -125,14 +125,21 @@ void BuildCover(Builder& b) {
 void BuildMainPage(Builder& b) {
     MenuScript* m = b.menu;
     Transform& root = *b.root;
-    // A dark wash on the left keeps the buttons readable over the floodlit pitch.
-    // Fading out in steps toward the footballer.
-    const float washEnd = b.tablet ? 0.6f : 0.48f;
-    for (int i = 0; i < 6; ++i) {
-        const float edge = washEnd + 0.025f * static_cast<float>(i);
-        UiKit::Panel(root, "LeftWash" + std::to_string(i), {0, 0}, {edge, 1},
-                     {0.02f, 0.05f, 0.12f, i == 0 ? 0.4f : 0.06f})
-            ->raycastTarget = false;
+    // A dark wash on the left keeps the buttons readable over the floodlit pitch. Past the buttons
+    // it fades out in narrow side-by-side steps, too fine to show an edge across the footballer.
+    const float washEnd = b.tablet ? 0.56f : 0.5f;
+    constexpr int kFadeSteps = 16;
+    constexpr float kFadeWidth = 0.22f;
+    constexpr float kWashAlpha = 0.46f;
+    const engine::Vector4 wash{0.02f, 0.05f, 0.12f, kWashAlpha};
+    UiKit::Panel(root, "LeftWash", {0, 0}, {washEnd, 1}, wash)->raycastTarget = false;
+    for (int i = 0; i < kFadeSteps; ++i) {
+        const float step = kFadeWidth / kFadeSteps;
+        const float from = washEnd + step * static_cast<float>(i);
+        engine::Vector4 faded = wash;
+        faded.w = kWashAlpha * (1.0f - (static_cast<float>(i) + 0.5f) / kFadeSteps);
+        UiKit::Panel(root, "LeftWashFade" + std::to_string(i), {from, 0}, {from + step, 1}, faded)->raycastTarget =
+            false;
     }
 
     // The title hangs from the top and the buttons stand on the bottom, so every screen shape fits.
