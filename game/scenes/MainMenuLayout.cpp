@@ -1,5 +1,6 @@
 #include "game/scenes/MainMenuLayout.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/BrennaAd.h"
 #include "game/frontend/FlagSelectButtons.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/QuickSearchAnimation.h"
 #include "game/scenes/FrontendTemplates.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
@@ -395,6 +397,20 @@ void BuildQuickSearch(Builder& b) {
     Bold(vs->transform(), "VersusText", "VS", 44, UiKit::kNavy, TextAnchor::MiddleCenter);
     UiKit::Label(t, "QuickSearching", "Searching . . .", 28, UiKit::kWhite, TextAnchor::MiddleCenter,
                  {0, 0.08f}, {1, 0.2f});
+    // A ring of dots over the "Searching" line, its bright one running round while the search lasts.
+    auto* search = panel->gameObject().AddComponent<QuickSearchAnimation>();
+    search->opponent = m->quickOpponent;
+    constexpr int kDots = 10;
+    constexpr float kRing = 24.0f;
+    for (int i = 0; i < kDots; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kDots;
+        const Vector2 at{std::sin(a) * kRing, std::cos(a) * kRing};
+        engine::Image* dot = UiKit::Panel(t, "SearchDot", {0.5f, 0.26f}, {0.5f, 0.26f},
+                                          QuickSearchAnimation::kDotOff, 6.0f, at - Vector2(6, 6), at + Vector2(6, 6));
+        dot->raycastTarget = false;
+        search->dots.emplace_back(dot);
+    }
+    m->quickSearch = search;
     m->quickWaitP = &panel->gameObject();
     panel->gameObject().SetActive(false);
 }
