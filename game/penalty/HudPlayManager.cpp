@@ -79,6 +79,9 @@ void HudPlayManager::ShowTryAgain() {
 void HudPlayManager::HideTryAgain() {
     Show(tryAgainP, false);
 }
+void HudPlayManager::ShowCurtain(bool shown) {
+    Show(curtain, shown);
+}
 
 void HudPlayManager::TryAgainYesButton() {
     if (PlayManager::playManager) PlayManager::playManager->ShowRewardAd(kTryAgainReward);

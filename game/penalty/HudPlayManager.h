@@ -40,7 +40,8 @@ public:
     float timeSeconds = 0.0f;
     int t1Score = 0;
     int t2Score = 0;
-    engine::Ref<engine::GameObject> matchEndP;
+    engine::Ref<engine::GameObject> matchEndP;  // the end panel over its own shade
+    engine::Ref<engine::GameObject> curtain;    // black over the pitch while a set piece is rebuilt
     // "meq": the end panel's quick-match rewards; E experience, G gems, But the doubling buttons.
     engine::Ref<engine::GameObject> meqEBut;
     engine::Ref<engine::GameObject> meqGBut;
@@ -62,6 +63,7 @@ public:
     void DisableScorePanel();
     void ShowTryAgain();
     void HideTryAgain();
+    void ShowCurtain(bool shown);
     void TryAgainYesButton();
     void TryAgainNoButton();
     void MatchEnd(int resultN);

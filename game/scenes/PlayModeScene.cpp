@@ -269,10 +269,12 @@ void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
 }
 
 void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
-    engine::Image* panel =
-        UiKit::Panel(canvas, "MatchEndPanel", {0.22f, 0.1f}, {0.78f, 0.9f}, UiKit::kNavyGlass, 18.0f);
+    // The end panel stands over a deep shade: the pitch behind it has been cleared of the set piece.
+    engine::Image* shade = UiKit::Panel(canvas, "MatchEndShade", {0, 0}, {1, 1}, {0.0f, 0.02f, 0.06f, 0.82f});
+    engine::Image* panel = UiKit::Panel(shade->transform(), "MatchEndPanel", {0.22f, 0.1f}, {0.78f, 0.9f},
+                                        UiKit::kNavyGlass, 18.0f);
     engine::Transform& root = panel->transform();
-    hud.matchEndP = &panel->gameObject();
+    hud.matchEndP = &shade->gameObject();
     hud.matchEndT =
         UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f}, {1, 0.97f});
     // The final score between the two flags, home on the left as on the scoreboard.
@@ -309,7 +311,7 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
              ->gameObject();
     UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.09f}, {260, 64}, UiKit::kGold,
                   [&hud] { hud.MatchEndExitButton(); });
-    panel->gameObject().SetActive(false);
+    shade->gameObject().SetActive(false);
 }
 
 // The managed 90 minutes are not in this build: say so and go back to the hub.
@@ -525,6 +527,9 @@ void PlayModeScene::Build() {
     BuildScoreboard(canvas->transform(), *hud);
     BuildTryAgain(canvas->transform(), *hud);
     BuildMatchEnd(canvas->transform(), *hud);
+    engine::Image* curtain = UiKit::Panel(canvas->transform(), "Curtain", {0, 0}, {1, 1}, {0, 0, 0, 1});
+    curtain->gameObject().SetActive(false);
+    hud->curtain = &curtain->gameObject();
     director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
     director->hudPlayManager = hud;
     if (Autoplay::Enabled()) {

@@ -19,6 +19,7 @@
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
@@ -185,7 +186,9 @@ TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
         EXPECT_EQ(hud.meqGBut->activeSelf(), c.gemsOffer);
         EXPECT_TRUE(hud.meqEBut->activeSelf());
         EXPECT_EQ(hud.matchEndShootoutT->gameObject().activeSelf(), c.shootoutLine);
-        if (c.shootoutLine) EXPECT_EQ(hud.matchEndShootoutT->text, "Penalties 0 - 0");
+        if (c.shootoutLine) {
+            EXPECT_EQ(hud.matchEndShootoutT->text, "Penalties 0 - 0");
+        }
     }
 }
 
@@ -216,14 +219,22 @@ TEST_F(PlayModeScene, YesAfterTheAdvertRetriesTheSameScenario) {
     director.BackFromSinglePenaltyMode(false);
     run->Step(2);
     ASSERT_TRUE(engine::UiTest::Click("TryAgainYesButton"));
-    run->Step(30);
-    EXPECT_FALSE(director.isThereAFreekick);  // the advert is still up
-    run->Step(80);
+    HudPlayManager& hud = *director.hudPlayManager;
+    for (int frame = 0; frame < 130; ++frame) {
+        run->Step(1);
+        if (frame == 30) {
+            EXPECT_FALSE(director.isThereAFreekick);  // the advert is still up
+        }
+        // The panel, the advert, then darkness until the retried kick stands: never the bare pitch.
+        const bool covered = hud.tryAgainP->activeSelf() || engine::UiQuery::FindByName("Backdrop") ||
+                             hud.curtain->activeSelf() || director.objectsPenalties;
+        EXPECT_TRUE(covered) << "frame " << frame;
+    }
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(director.hudPlayManager->tryAgainP->activeSelf());
-    run->Step(20);
+    EXPECT_FALSE(hud.tryAgainP->activeSelf());
     EXPECT_TRUE(director.isThereAFreekick);
     ASSERT_TRUE(director.objectsPenalties);
+    EXPECT_FALSE(director.hudPlayManager->curtain->activeSelf());
     EXPECT_EQ(static_cast<int>(director.hudPlayManager->timeMinutes), minute);
     auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
     ASSERT_NE(match, nullptr);
