@@ -26,6 +26,18 @@ bool ParseSeconds(const std::string& text, double& out) {
     return errno == 0 && end && *end == '\0' && std::isfinite(out) && out > 0;
 }
 
+// "1920x1080" into a size; both sides from 320 to 8192 points, which covers phones to large monitors.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    if (!ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h)) return false;
+    if (w < 320 || w > 8192 || h < 320 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 // "a=1,b=2" into a map; a key without '=' means "on".
 bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
     size_t start = 0;
@@ -113,6 +125,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              o.scene = v;
              return "";
          }},
+        {"--window",
+         [&](const std::string& v) -> std::string {
+             if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
+                 return "--window expects WIDTHxHEIGHT, each 320 to 8192 (e.g. 1920x1080), got '" + v + "'";
+             return "";
+         }},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -176,6 +194,8 @@ std::string Usage() {
   --screenshot FILE       save a PNG of the frame once the scene has settled, then exit
   --screenshot-frame N    take that screenshot at frame N (default 90)
   --scene NAME            start in scene NAME (for developers)
+  --window WxH            open the window at W by H points (default 1280x720; headless: the
+                          screen size the interface is laid out for)
   --print-save [FILE]     print the save record (of FILE, or of the data folder) as JSON and exit
   --help                  show this text
 )";

@@ -14,7 +14,7 @@ int RunHeadless(const LaunchOptions& options, engine::Engine& engine,
     if (!options.screenshotFile.empty()) {
         engine::Log::Warning("--screenshot needs a window; ignored in --headless runs");
     }
-    engine::Screen::SetSize(1280, 720, 96.0f);
+    engine::Screen::SetSize(options.windowWidth, options.windowHeight, 96.0f);
     // Nothing is ever heard here: the crowd, music, effects and the commentator's lines keep their
     // lengths and skip the synthesis, which would otherwise be most of a headless run's time.
     engine::AudioClip::SetSynthesisEnabled(false);

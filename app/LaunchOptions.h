@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::string screenshotFile;
     int screenshotFrame = 90;  // frames to let the scene settle before the shot
     std::string scene;         // start in this scene instead of the first one (developers)
+    int windowWidth = 1280;    // the window (or the headless screen), in screen points
+    int windowHeight = 720;
     bool help = false;
     bool printSave = false;
     std::string printSaveFile;  // empty: the save file in the data folder

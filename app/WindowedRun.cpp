@@ -54,7 +54,10 @@ void LogPresented(const engine::FrameMeter& meter, double firstPresent) {
 int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
                 const std::function<void()>& startScene) {
     std::string error;
-    const std::unique_ptr<engine::Window> window = engine::Window::Open(engine::WindowOptions{}, &error);
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    const std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, &error);
     if (!window) {
         std::fprintf(
             stderr,

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/freekick/FreekickKeeper.h"
 #include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/HUDFreekick.h"
 #include "game/freekick/WallMan.h"
 #include "game/pitch/GoalPostCont.h"
 #include "game/pitch/Speeker.h"
@@ -262,6 +263,11 @@ void FreekickBall::TutoResult() {
             manager->LoadSceneWithName("MainMenu");
             return;
         }
+    }
+    FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
+    if (!targetHited && director && director->hUDFreekick) {
+        director->hUDFreekick->LessonMissed();
+        return;
     }
     manager->LoadTutoScene();
 }

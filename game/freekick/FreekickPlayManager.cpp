@@ -174,7 +174,8 @@ void FreekickPlayManager::InitFreekick(TeamController* playerTeam, TeamControlle
     if (freekicker) freekicker->freekickStarterP = freekickStarterP;
     if (freekickCamera) freekickCamera->InitCamera(tempShooter, tempKeeper);
     isPlayerUser = isPlayerUsing;
-    if (isPlayerUser && !tutoFreekick && hUDFreekick) hUDFreekick->StartTutorial();
+    // The lessons open with the how-to panel too: it is the first-run player's first explanation.
+    if (isPlayerUser && hUDFreekick) hUDFreekick->StartTutorial();
 
     wallMansP.clear();
     isThereLayMan = false;

@@ -26,6 +26,7 @@ public:
     engine::Ref<Freekicker> freekicker;
     engine::Ref<engine::GameObject> clickStartPanel;
     engine::Ref<engine::GameObject> hand;
+    engine::Ref<engine::GameObject> card;  // "Tap to take the free kick"
     engine::Ref<engine::GameObject> click;
     engine::Vector3 stPos{0.0f};
     bool tutorialShown = false;

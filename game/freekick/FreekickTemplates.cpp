@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -146,19 +147,24 @@ engine::Template FreekickTemplates::StarterCanvas() {
             engine::Transform& root = canvas->transform();
             engine::Image* panel = UiKit::Panel(root, "ClickStartPanel", {0, 0}, {1, 1}, {0, 0, 0, 0});
             starter->clickStartPanel = &panel->gameObject();
-            engine::Image* card = UiKit::Panel(panel->transform(), "StartCard", {0.34f, 0.05f},
-                                               {0.66f, 0.15f}, UiKit::kNavyGlass, 16.0f);
+            // Where the HUD's phase line goes, which says the same in a match: one instruction shows.
+            engine::Image* card = UiKit::Panel(panel->transform(), "StartCard", {0.3f, 0.81f},
+                                               {0.7f, 0.89f}, UiKit::kNavyGlass, 12.0f);
+            starter->card = &card->gameObject();
             UiKit::Label(card->transform(), "StartLabel", "<b>Tap to take the free kick</b>", 26,
                          UiKit::kGold, engine::TextAnchor::MiddleCenter);
             // The whole screen is the button: any tap starts the run-up.
-            UiKit::Button(panel->transform(), "FreekickStartButton", "", {0.5f, 0.5f}, {1280.0f, 720.0f},
-                          {0, 0, 0, 0}, [starter] { starter->FreekickStarted(); });
+            engine::Image* anywhere =
+                UiKit::Panel(panel->transform(), "FreekickStartButton", {0, 0}, {1, 1}, {0, 0, 0, 0});
+            auto* start = anywhere->gameObject().AddComponent<engine::Button>();
+            start->targetGraphic = anywhere;
+            start->onClick.AddListener([starter] { starter->FreekickStarted(); });
             // The hint: a fingertip with a halo that draws the stroke.
             engine::Image* hand = UiKit::Panel(root, "Hand", {0, 0}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.35f}, 30.0f,
                                                {-30, -30}, {30, 30});
             UiKit::Panel(hand->transform(), "Fingertip", {0.2f, 0.2f}, {0.8f, 0.8f}, UiKit::kGold, 18.0f);
             UiKit::Label(hand->transform(), "HandLabel", "Draw!", 22, UiKit::kWhite,
-                         engine::TextAnchor::MiddleCenter, {-1.0f, -0.9f}, {2.0f, -0.1f});
+                         engine::TextAnchor::MiddleCenter, {-1.0f, 1.1f}, {2.0f, 1.9f});
             starter->hand = &hand->gameObject();
             starter->click = &panel->gameObject();
             hand->gameObject().SetActive(false);

@@ -19,11 +19,18 @@ void HUDFreekick::Awake() {
     UiKit::Show(timeOut, false);
     UiKit::Show(aimAcross, false);
     UiKit::Show(phaseText, false);
+    UiKit::Show(lessonMissed, false);
+}
+
+void HUDFreekick::OnDestroy() {
+    // A scene change under the how-to panel must not leave the next scene frozen.
+    if (startAll && playerUser && !tutorialPassed) engine::Time::SetTimeScale(1.0f);
 }
 
 void HUDFreekick::StartTutorial() {
     FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
     playerUser = director && director->isPlayerUser;
+    UiKit::Show(tutorialTimeNote, !(director && director->tutoFreekick));
     if (playerUser) {
         UiKit::Show(tutorial, true);
         engine::Time::SetTimeScale(0.0f);
@@ -108,6 +115,16 @@ engine::Routine HUDFreekick::AimAcrossShow() {
     // Real time: the game is frozen while the player draws.
     co_await engine::WaitForSecondsRealtime{kAimAcrossShown};
     UiKit::Show(aimAcross, false);
+}
+
+void HUDFreekick::LessonMissed() {
+    StartCoroutine(LessonMissedShow());
+}
+
+engine::Routine HUDFreekick::LessonMissedShow() {
+    UiKit::Show(lessonMissed, true);
+    co_await engine::WaitForSecondsRealtime{kLessonMissedShown};
+    if (GameManager::manager) GameManager::manager->LoadTutoScene();
 }
 
 void HUDFreekick::OnApplicationPause(bool pause) {

@@ -18,6 +18,8 @@ class HUDFreekick : public engine::Component {
 public:
     static constexpr float kTutorialSeconds = 10.0f;
     static constexpr float kAimAcrossShown = 1.2f;
+    // Long enough to read why the lesson starts again.
+    static constexpr float kLessonMissedShown = 1.5f;
 
     bool startAll = false;
     bool tutorialPassed = false;
@@ -30,10 +32,15 @@ public:
     engine::Ref<engine::GameObject> timeOut;
     engine::Ref<engine::GameObject> tutorial;
     engine::Ref<engine::GameObject> aimAcross;
+    // The how-to panel's line on the countdown, which the lessons do not have.
+    engine::Ref<engine::GameObject> tutorialTimeNote;
+    // Says a lesson's target was missed before the lesson starts again.
+    engine::Ref<engine::GameObject> lessonMissed;
     engine::Ref<engine::GameObject> phaseText;
     engine::Ref<engine::Text> phaseLabel;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnApplicationPause(bool pause) override;
 
@@ -44,10 +51,13 @@ public:
     void SecondPhasePass();
     void DisableTimeObjs();
     void ShowAimAcross();
+    // A lesson's target was missed: say so, then load the lesson again.
+    void LessonMissed();
 
 private:
     engine::Routine TimeOutShow();
     engine::Routine AimAcrossShow();
+    engine::Routine LessonMissedShow();
     void SetPhase(const char* text);
     engine::RoutineHandle aimAcrossRoutine;
 };

@@ -15,6 +15,7 @@
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/OutboundLinks.h"
+#include "game/frontend/QuickSearchAnimation.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 
@@ -222,6 +223,10 @@ void MenuScript::TeamSelectStartButton() {
     Paint(quickPlayer, *team);
     if (quickOpponent) quickOpponent->SetUnknown();
     Show(quickWaitP, true);
+    if (quickSearch) {
+        quickSearch->teams = &teams;
+        quickSearch->StartCycling(selectFlagNum);
+    }
     Invoke(&MenuScript::QuickMatchStarter, static_cast<float>(engine::Random::Range(4, 12)));
     tempOpponent = DrawQuickOpponent(selectFlagNum, static_cast<int>(teams.size()));
     gm->playingTeam2 = tempOpponent;
@@ -260,6 +265,7 @@ engine::Routine MenuScript::WaitForConnection() {
 
 void MenuScript::QuickMatchStarter() {
     const auto& teams = Teams();
+    if (quickSearch) quickSearch->StopCycling();
     if (tempOpponent >= 0 && tempOpponent < static_cast<int>(teams.size())) {
         Paint(quickOpponent, *teams[static_cast<size_t>(tempOpponent)]);
     }

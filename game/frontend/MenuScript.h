@@ -22,6 +22,7 @@ class Text;
 namespace game {
 
 class FlagGraphic;
+class QuickSearchAnimation;
 class GsWorld;
 class TeamsList;
 class TeamsScriptable;
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::GameObject> teamSelect;
     engine::Ref<FlagGraphic> continueFlag;
     engine::Ref<FlagGraphic> quickOpponent;
+    engine::Ref<QuickSearchAnimation> quickSearch;  // the waiting screen's motion
     engine::Ref<FlagGraphic> quickPlayer;
     engine::Ref<FlagGraphic> selectedImage;
     engine::Ref<engine::Image> lockImage;

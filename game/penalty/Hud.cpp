@@ -16,6 +16,7 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/ui/FlagGraphic.h"
+#include "game/ui/UiDialog.h"
 
 namespace game {
 
@@ -42,8 +43,20 @@ bool Hud::SinglePenalty() const {
     return matchScript && matchScript->isSinglePenalty;
 }
 
+bool Hud::CanPause() const {
+    // Not over the taker-order screen, whose names fill the corner, nor once the mode has ended.
+    if (Paused() || (matchAwake && matchAwake->activeSelf())) return false;
+    return !matchScript || !(matchScript->matchFinished || matchScript->singlePenaltyDone);
+}
+
 void Hud::Update() {
     HideClearedFade();
+    if (pauseButton && pauseButton->activeSelf() != CanPause()) pauseButton->SetActive(CanPause());
+    // However the shoot-out ends, its clock and hint do not stay up over the end panel.
+    if (matchScript && matchScript->matchFinished) {
+        shotClock.Stop();
+        HideKickPrompts();
+    }
     if (!shotClock.Running()) return;
     shotClock.Tick(engine::Time::deltaTime());
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
@@ -64,7 +77,13 @@ void Hud::TimeIsUp() {
 }
 
 void Hud::OnApplicationPause(bool pause) {
-    if (!pause || shootoutStarted) return;
+    if (!pause) return;
+    // The training ground plays no match and needs no network: it simply waits.
+    if (trainingHud) {
+        if (!Paused()) Pause();
+        return;
+    }
+    if (shootoutStarted) return;
     GameManager* gm = GameManager::manager;
     const bool quickMatch = gm && gm->isItQuickMatch;
     if (SinglePenalty() && !quickMatch) {
@@ -148,10 +167,17 @@ void Hud::ShooterTimerStart() {
     if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
 }
 
+void Hud::HideKickPrompts() {
+    Show(shooterTimerObj, false);
+    Show(shooterCanvas, false);
+}
+
 void Hud::ShootedBall() {
     if (powerButton) powerButton->SetEnabled(false);
     if (trainingHud) return;
     shotClock.Stop();
+    // The kick is away: its clock and its swipe hint no longer apply.
+    HideKickPrompts();
     Show(keeperButtons, false);
     if (!SinglePenalty() && !firstPenaltyUsed) {
         firstPenaltyUsed = true;
@@ -244,13 +270,28 @@ void Hud::NextButton() {
 void Hud::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (GameManager::manager) {
-        GameManager::manager->eliminated = true;
+        // Leaving a match gives it up; leaving the training ground gives nothing up.
+        if (!trainingHud) GameManager::manager->eliminated = true;
         GameManager::manager->LoadSceneWithName("MainMenu");
     }
 }
 
 void Hud::TimeScaleVal(int value) {
     engine::Time::SetTimeScale(static_cast<float>(value));
+}
+
+void Hud::Pause() {
+    if (!pauseMenu) return;
+    TimeScaleVal(0);
+    Show(pauseButton, false);
+    const engine::Ref<Hud> self = this;
+    pauseMenu->Ask(
+        "<b>Paused</b>", [self] { if (self) self->TimeScaleVal(1); },
+        [self] { if (self) self->ExitGame(); });
+}
+
+bool Hud::Paused() const {
+    return pauseMenu && pauseMenu->IsOpen();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class MatchScript;
 class PowerButton;
 class TeamController;
 class TeamsScriptable;
+class UiDialog;
 
 // The penalty mode's screen: the taker-order handshake, the 10 s shot clock, the switch between
 // shooting controls and dive buttons, the fade, the time-out banner and the app going away.
@@ -52,6 +53,9 @@ public:
     engine::Ref<engine::Text> team1Actor;
     engine::Ref<engine::Text> team2Actor;
     engine::Ref<engine::Text> shooterTimer;
+    // The corner button that pauses play, and the menu it opens: resume, or leave.
+    engine::Ref<engine::GameObject> pauseButton;
+    engine::Ref<UiDialog> pauseMenu;
     ShotClock shotClock;  // on game time
     bool matchAwaked = false;
     bool firstPenaltyUsed = false;
@@ -84,6 +88,9 @@ public:
     void NextButton();
     void ExitGame();
     void TimeScaleVal(int value);
+    // Freezes play under the pause menu; its answers resume or leave (ExitGame).
+    void Pause();
+    bool Paused() const;
 
 private:
     void TimeIsUp();
@@ -93,6 +100,8 @@ private:
     // The veil is put away once it has cleared, so it costs no drawing.
     void HideClearedFade();
     bool SinglePenalty() const;
+    bool CanPause() const;
+    void HideKickPrompts();
     static void Show(const engine::Ref<engine::GameObject>& object, bool visible);
 };
 

@@ -7,10 +7,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/frontend/RateUs.h"
+#include "game/penalty/Hud.h"
+#include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
+#include "game/penalty/ScoreManager.h"
+#include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -25,6 +33,8 @@ std::string HudPlayManager::ClockText(float minutes, float seconds) {
 }
 
 void HudPlayManager::Update() {
+    // The rating prompt is asked alone: the end panel waits under it rather than peek out.
+    if (matchEnded) Show(matchEndP, !engine::FindObjectOfType<RateUs>());
     if (!isTimeActive) return;
     timeSeconds += engine::Time::deltaTime();
     if (timeSeconds > 59.0f) {
@@ -69,6 +79,9 @@ void HudPlayManager::ShowTryAgain() {
 void HudPlayManager::HideTryAgain() {
     Show(tryAgainP, false);
 }
+void HudPlayManager::ShowCurtain(bool shown) {
+    Show(curtain, shown);
+}
 
 void HudPlayManager::TryAgainYesButton() {
     if (PlayManager::playManager) PlayManager::playManager->ShowRewardAd(kTryAgainReward);
@@ -87,8 +100,13 @@ void HudPlayManager::MatchEnd(int resultN) {
     if (gm) gm->RatePanel();
     Show(scorePanel, false);
     isTimeActive = false;
-    Show(matchEndP, true);
+    matchEnded = true;
+    Show(matchEndP, !engine::FindObjectOfType<RateUs>());
     Show(quickMatchEarnsP, gm && gm->isItQuickMatch);
+    ShowFinalScore();
+    // Only what was paid can be doubled: a loss or a draw pays no gems, a draw no experience.
+    Show(meqGBut, resultN == 1);
+    Show(meqEBut, resultN == 1 || resultN == 2);
     engine::Events::Emit({{"event", "match_end"}, {"result", resultN}});
     if (resultN == 1) {
         Write(matchEndT, "You Win");
@@ -109,6 +127,37 @@ void HudPlayManager::MatchEnd(int resultN) {
         Write(matchEndT, "Draw");
     }
     if (gm) gm->Save();
+}
+
+namespace {
+
+void PaintFlag(const engine::Ref<FlagGraphic>& flag, const TeamsScriptable* team) {
+    if (!flag || !team) return;
+    const auto* rect = flag->GetComponent<engine::RectTransform>();
+    flag->SetDesign(team->flagImage, rect ? rect->sizeDelta : engine::Vector2(60.0f, 40.0f));
+}
+
+}  // namespace
+
+void HudPlayManager::ShowFinalScore() {
+    Write(matchEndScoreT, std::to_string(t1Score) + " - " + std::to_string(t2Score));
+    GameManager* gm = GameManager::manager;
+    PlayManager* director = PlayManager::playManager;
+    if (gm && director) {
+        PaintFlag(matchEndT1Flag, director->Record(gm->playingTeam1).get());
+        PaintFlag(matchEndT2Flag, director->Record(gm->playingTeam2).get());
+    }
+    // A shoot-out's goals, home side first like the score (the shoot-out counts the player's first).
+    const MatchScript* shootout = Hud::hud ? Hud::hud->matchScript.Get() : nullptr;
+    const bool shown = shootout && !shootout->isSinglePenalty && shootout->scoreManager;
+    if (shown) {
+        const int player = shootout->scoreManager->team1Score;
+        const int opponent = shootout->scoreManager->team2Score;
+        const bool playerHome = shootout->isPlayerTeam1;
+        Write(matchEndShootoutT, "Penalties " + std::to_string(playerHome ? player : opponent) + " - " +
+                                     std::to_string(playerHome ? opponent : player));
+    }
+    if (matchEndShootoutT) matchEndShootoutT->gameObject().SetActive(shown);
 }
 
 void HudPlayManager::ShowRewardAds(int rewNum) {

@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class FlagGraphic;
+
 // The play scene's own screen: the small in-play scoreboard with its running clock, the try-again
 // panel of an elimination scenario and the end-of-match panel with its rewards.
 class HudPlayManager : public engine::Component {
@@ -38,13 +40,19 @@ public:
     float timeSeconds = 0.0f;
     int t1Score = 0;
     int t2Score = 0;
-    engine::Ref<engine::GameObject> matchEndP;
+    engine::Ref<engine::GameObject> matchEndP;  // the end panel over its own shade
+    engine::Ref<engine::GameObject> curtain;    // black over the pitch while a set piece is rebuilt
     // "meq": the end panel's quick-match rewards; E experience, G gems, But the doubling buttons.
     engine::Ref<engine::GameObject> meqEBut;
     engine::Ref<engine::GameObject> meqGBut;
     engine::Ref<engine::Text> matchEndT;
     engine::Ref<engine::Text> meqG;
     engine::Ref<engine::Text> meqE;
+    // The end panel's final score between the two flags, and a shoot-out's score under it.
+    engine::Ref<engine::Text> matchEndScoreT;
+    engine::Ref<engine::Text> matchEndShootoutT;
+    engine::Ref<FlagGraphic> matchEndT1Flag;
+    engine::Ref<FlagGraphic> matchEndT2Flag;
 
     void Update() override;
 
@@ -55,6 +63,7 @@ public:
     void DisableScorePanel();
     void ShowTryAgain();
     void HideTryAgain();
+    void ShowCurtain(bool shown);
     void TryAgainYesButton();
     void TryAgainNoButton();
     void MatchEnd(int resultN);
@@ -67,6 +76,8 @@ public:
 
 private:
     void ShowScore();
+    void ShowFinalScore();
+    bool matchEnded = false;
     // What the end panel has just credited, for the events log.
     static void EmitReward(int gem, int exp);
 };

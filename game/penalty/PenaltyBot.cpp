@@ -1,6 +1,7 @@
 #include "game/penalty/PenaltyBot.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
@@ -34,6 +35,12 @@ const engine::Vector2 kSwipeStart{0.5f, 0.1f};  // a thumb low in the middle, as
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeInHierarchy();
+}
+
+// A panel under an advert is waited for, not tapped at: a person would not hammer a covered button.
+bool ClickWhenReachable(std::string_view name) {
+    engine::GameObject* button = engine::UiQuery::FindByName(name);
+    return button && engine::UiTest::TapPoint(*button) && engine::UiTest::Click(*button);
 }
 }  // namespace
 
@@ -73,10 +80,10 @@ bool PenaltyBot::Act() {
                 return true;
             }
         }
-        return engine::UiTest::Click("MatchEndExitButton");
+        return ClickWhenReachable("MatchEndExitButton");
     }
     if (playHud && Shown(playHud->tryAgainP))
-        return engine::UiTest::Click(retry ? "TryAgainYesButton" : "TryAgainNoButton");
+        return ClickWhenReachable(retry ? "TryAgainYesButton" : "TryAgainNoButton");
 
     Hud* hud = Hud::hud;
     if (!hud || !hud->matchScript) return false;

@@ -281,7 +281,11 @@ void PlayManager::OnAdvertShowComplete(const std::string&, engine::AdvertComplet
 
 void PlayManager::TryAgainYesButtonClicked() {
     engine::Time::SetTimeScale(1.0f);
-    if (hudPlayManager) hudPlayManager->HideTryAgain();
+    if (hudPlayManager) {
+        hudPlayManager->HideTryAgain();
+        // The pitch is empty until the retried set piece is set up: keep it dark meanwhile.
+        hudPlayManager->ShowCurtain(true);
+    }
     Invoke(&PlayManager::TryingAgainLate, kRetryDelay);
 }
 
@@ -291,6 +295,7 @@ void PlayManager::TryingAgainLate() {
     } else {
         StartEliminationGameFreekick();
     }
+    if (hudPlayManager) hudPlayManager->ShowCurtain(false);
 }
 
 void PlayManager::TryAgainNoButtonClicked() {

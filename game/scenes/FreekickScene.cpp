@@ -55,31 +55,43 @@ void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
     engine::Transform& c = canvas->transform();
 
     engine::Image* tutorial =
-        UiKit::Panel(c, "FreekickTutorial", {0.22f, 0.18f}, {0.78f, 0.82f}, UiKit::kNavyGlass, 18.0f);
+        UiKit::Panel(c, "FreekickTutorial", {0.22f, 0.1f}, {0.78f, 0.79f}, UiKit::kNavyGlass, 18.0f);
     engine::Transform& t = tutorial->transform();
     UiKit::Label(t, "Title", "<b>Free kick</b>", 40, UiKit::kGold, TextAnchor::MiddleCenter, {0.05f, 0.78f},
                  {0.95f, 0.96f});
     UiKit::Label(t, "Steps",
                  "1. Tap to start the run-up.\n2. The game freezes as the foot meets the ball.\n"
-                 "3. Draw the ball's path with one finger: bend it round the wall,\n    "
-                 "lift your finger over the goal.\nYou have 10 seconds for each step.",
-                 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.28f}, {0.95f, 0.78f});
+                 "3. Draw the ball's path with one finger:\n    "
+                 "bend it round the wall,\n    lift your finger over the goal.",
+                 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.36f}, {0.95f, 0.78f});
+    hud->tutorialTimeNote = &UiKit::Label(t, "TimeNote", "You have 10 seconds for each step.", 22,
+                                          UiKit::kWhite, TextAnchor::MiddleLeft, {0.07f, 0.27f}, {0.95f, 0.36f})
+                                 ->gameObject();
     UiKit::Button(t, "FreekickTutorialButton", "Got it", {0.5f, 0.14f}, {240, 64}, UiKit::kGold,
                   [hud] { hud->PassTutorial(); });
     hud->tutorial = &tutorial->gameObject();
 
-    engine::Text* clock = UiKit::Label(c, "FreekickClock", "5", 64, UiKit::kGold, TextAnchor::MiddleCenter,
-                                       {0.44f, 0.8f}, {0.56f, 0.92f});
+    engine::Text* clock =
+        UiKit::Banner(c, "FreekickClock", "5", 64, UiKit::kGold, {0.45f, 0.67f}, {0.55f, 0.79f});
     hud->shooterTimerT = clock;
-    hud->shooterTimerObj = &clock->gameObject();
-    hud->timeOut = &UiKit::Label(c, "FreekickTimeOut", "<b>Time out!</b>", 72, UiKit::kRed,
-                                 TextAnchor::MiddleCenter, {0.2f, 0.4f}, {0.8f, 0.6f})
-                        ->gameObject();
-    hud->aimAcross = &UiKit::Label(c, "AimAcross", "<b>Aim Across</b>\nlift your finger over the goal", 44,
-                                   UiKit::kGold, TextAnchor::MiddleCenter, {0.2f, 0.55f}, {0.8f, 0.75f})
-                          ->gameObject();
+    hud->shooterTimerObj = &clock->transform().parent()->gameObject();
+    hud->timeOut = &UiKit::Banner(c, "FreekickTimeOut", "<b>Time out!</b>", 64, UiKit::kWhite, {0.32f, 0.42f},
+                                 {0.68f, 0.58f}, UiKit::kRed)
+                       ->transform()
+                       .parent()
+                       ->gameObject();
+    hud->aimAcross = &UiKit::Banner(c, "AimAcross", "<b>Aim Across</b>\nlift your finger over the goal", 36,
+                                   UiKit::kWhite, {0.25f, 0.56f}, {0.75f, 0.74f})
+                         ->transform()
+                         .parent()
+                         ->gameObject();
+    hud->lessonMissed = &UiKit::Banner(c, "LessonMissed", "<b>Missed the target</b>\nTry this lesson again",
+                                       36, UiKit::kWhite, {0.28f, 0.4f}, {0.72f, 0.6f})
+                             ->transform()
+                             .parent()
+                             ->gameObject();
     engine::Image* phase =
-        UiKit::Panel(c, "FreekickPhase", {0.34f, 0.9f}, {0.66f, 0.97f}, UiKit::kNavyGlass, 12.0f);
+        UiKit::Panel(c, "FreekickPhase", {0.3f, 0.81f}, {0.7f, 0.89f}, UiKit::kNavyGlass, 12.0f);
     hud->phaseText = &phase->gameObject();
     hud->phaseLabel =
         UiKit::Label(phase->transform(), "PhaseLabel", "", 24, UiKit::kWhite, TextAnchor::MiddleCenter);

@@ -1,5 +1,6 @@
 #include "game/scenes/MainMenuLayout.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/BrennaAd.h"
 #include "game/frontend/FlagSelectButtons.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/QuickSearchAnimation.h"
 #include "game/scenes/FrontendTemplates.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
@@ -125,14 +127,21 @@ void BuildCover(Builder& b) {
 void BuildMainPage(Builder& b) {
     MenuScript* m = b.menu;
     Transform& root = *b.root;
-    // A dark wash on the left keeps the buttons readable over the floodlit pitch.
-    // Fading out in steps toward the footballer.
-    const float washEnd = b.tablet ? 0.6f : 0.48f;
-    for (int i = 0; i < 6; ++i) {
-        const float edge = washEnd + 0.025f * static_cast<float>(i);
-        UiKit::Panel(root, "LeftWash" + std::to_string(i), {0, 0}, {edge, 1},
-                     {0.02f, 0.05f, 0.12f, i == 0 ? 0.4f : 0.06f})
-            ->raycastTarget = false;
+    // A dark wash on the left keeps the buttons readable over the floodlit pitch. Past the buttons
+    // it fades out in narrow side-by-side steps, too fine to show an edge across the footballer.
+    const float washEnd = b.tablet ? 0.56f : 0.5f;
+    constexpr int kFadeSteps = 16;
+    constexpr float kFadeWidth = 0.22f;
+    constexpr float kWashAlpha = 0.46f;
+    const engine::Vector4 wash{0.02f, 0.05f, 0.12f, kWashAlpha};
+    UiKit::Panel(root, "LeftWash", {0, 0}, {washEnd, 1}, wash)->raycastTarget = false;
+    for (int i = 0; i < kFadeSteps; ++i) {
+        const float step = kFadeWidth / kFadeSteps;
+        const float from = washEnd + step * static_cast<float>(i);
+        engine::Vector4 faded = wash;
+        faded.w = kWashAlpha * (1.0f - (static_cast<float>(i) + 0.5f) / kFadeSteps);
+        UiKit::Panel(root, "LeftWashFade" + std::to_string(i), {from, 0}, {from + step, 1}, faded)->raycastTarget =
+            false;
     }
 
     // The title hangs from the top and the buttons stand on the bottom, so every screen shape fits.
@@ -388,6 +397,20 @@ void BuildQuickSearch(Builder& b) {
     Bold(vs->transform(), "VersusText", "VS", 44, UiKit::kNavy, TextAnchor::MiddleCenter);
     UiKit::Label(t, "QuickSearching", "Searching . . .", 28, UiKit::kWhite, TextAnchor::MiddleCenter,
                  {0, 0.08f}, {1, 0.2f});
+    // A ring of dots over the "Searching" line, its bright one running round while the search lasts.
+    auto* search = panel->gameObject().AddComponent<QuickSearchAnimation>();
+    search->opponent = m->quickOpponent;
+    constexpr int kDots = 10;
+    constexpr float kRing = 24.0f;
+    for (int i = 0; i < kDots; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kDots;
+        const Vector2 at{std::sin(a) * kRing, std::cos(a) * kRing};
+        engine::Image* dot = UiKit::Panel(t, "SearchDot", {0.5f, 0.26f}, {0.5f, 0.26f},
+                                          QuickSearchAnimation::kDotOff, 6.0f, at - Vector2(6, 6), at + Vector2(6, 6));
+        dot->raycastTarget = false;
+        search->dots.emplace_back(dot);
+    }
+    m->quickSearch = search;
     m->quickWaitP = &panel->gameObject();
     panel->gameObject().SetActive(false);
 }

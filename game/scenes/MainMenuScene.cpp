@@ -63,19 +63,21 @@ void BuildBackdrop() {
         engine::Primitives::Plane(across, along),
         engine::Material::Lit({1, 1, 1, 1}, engine::ProceduralTextures::Lawn(layout)));
 
-    // Floodlight banks in the far dark: rows of lamps on a frame, on a mast.
+    // Floodlight banks in the far dark: rows of lamps on a frame, on a mast. Low enough to stand
+    // below the title and the gems and level pills on every screen shape.
     auto frame = engine::Material::Lit({0.12f, 0.13f, 0.16f, 1});
     auto lamp = engine::Material::Unlit({1.0f, 0.96f, 0.84f, 1});
     lamp->emission = {1.0f, 0.96f, 0.84f};
     lamp->fog = false;
-    for (float x : {9.0f, 27.0f}) {
+    constexpr float kBankHeight = 7.4f;
+    for (float x : {12.0f, 27.0f}) {
         GameObject* mast = GameObject::Create("FloodlightMast");
         mast->transform().SetPosition({x, 0, 46});
         GameObject* pole = GameObject::Create("Mast", &mast->transform());
-        pole->transform().SetLocalPosition({0, 6.0f, 0.4f});
-        pole->AddComponent<engine::MeshRenderer>(engine::Primitives::Cube({0.5f, 12, 0.5f}), frame);
+        pole->transform().SetLocalPosition({0, kBankHeight / 2, 0.4f});
+        pole->AddComponent<engine::MeshRenderer>(engine::Primitives::Cube({0.5f, kBankHeight, 0.5f}), frame);
         GameObject* bank = GameObject::Create("Bank", &mast->transform());
-        bank->transform().SetLocalPosition({0, 12.6f, 0});
+        bank->transform().SetLocalPosition({0, kBankHeight + 0.6f, 0});
         bank->AddComponent<engine::MeshRenderer>(engine::Primitives::Cube({4.4f, 1.9f, 0.3f}), frame);
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 5; ++column) {

@@ -41,6 +41,7 @@
 #include "game/pitch/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FreekickScene.h"
+#include "game/scenes/PauseControls.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
@@ -78,6 +79,8 @@ engine::GameObject* BuildShootoutTable(engine::Transform& canvas, ScoreManager& 
     row(table.t2GoalIcon, "OpponentIcon", 0.46f, true);
     row(table.t2GoalIconAway, "OpponentIconAway", 0.94f, false);
     row(table.t1GoalIconAway, "PlayerIconAway", 0.46f, false);
+    // Shown by the shot clock of a shoot-out's kicks only, never before the first one.
+    panel->gameObject().SetActive(false);
     return &panel->gameObject();
 }
 
@@ -135,19 +138,19 @@ void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
 
 // The shot clock, the time-out banner, the fade and the swipe hint over the pitch.
 void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
-    engine::Text* clock = UiKit::Label(canvas, "ShotClock", "10", 64, UiKit::kGold, TextAnchor::MiddleCenter,
-                                       {0.44f, 0.68f}, {0.56f, 0.8f});
-    clock->gameObject().SetActive(false);
+    engine::Text* clock =
+        UiKit::Banner(canvas, "ShotClock", "10", 64, UiKit::kGold, {0.45f, 0.68f}, {0.55f, 0.8f});
     hud.shooterTimer = clock;
-    hud.shooterTimerObj = &clock->gameObject();
-    engine::Text* banner = UiKit::Label(canvas, "TimeOut", "<b>Time out!</b>", 72, UiKit::kRed,
-                                        TextAnchor::MiddleCenter, {0.2f, 0.4f}, {0.8f, 0.6f});
-    banner->gameObject().SetActive(false);
-    hud.timeOut = &banner->gameObject();
-    engine::Text* hint = UiKit::Label(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kMist,
-                                      TextAnchor::MiddleCenter, {0.3f, 0.02f}, {0.7f, 0.08f});
-    hint->gameObject().SetActive(false);
-    hud.shooterCanvas = &hint->gameObject();
+    hud.shooterTimerObj = &clock->transform().parent()->gameObject();
+    hud.shooterTimerObj->SetActive(false);
+    engine::Text* banner = UiKit::Banner(canvas, "TimeOut", "<b>Time out!</b>", 64, UiKit::kWhite,
+                                         {0.32f, 0.42f}, {0.68f, 0.58f}, UiKit::kRed);
+    hud.timeOut = &banner->transform().parent()->gameObject();
+    hud.timeOut->SetActive(false);
+    engine::Text* hint = UiKit::Banner(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kWhite,
+                                       {0.38f, 0.02f}, {0.62f, 0.08f});
+    hud.shooterCanvas = &hint->transform().parent()->gameObject();
+    hud.shooterCanvas->SetActive(false);
     engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
     fade->raycastTarget = false;  // a veil: taps go through to what is under it
     fade->gameObject().SetActive(false);
@@ -220,6 +223,7 @@ void BuildPenalties(GameObject& object) {
     hud->powerButton = match->powerButton;
     BuildHudOverlays(canvas->transform(), *hud);
     BuildDiveZones(object, *match, *hud);
+    PauseControls::Build(canvas->transform(), *hud);
 
     engine::Image* area = UiKit::Panel(canvas->transform(), "MatchAwake", {0, 0}, {1, 1}, {0, 0, 0, 0});
     auto* screen = area->gameObject().AddComponent<MatchAwake>();
@@ -232,17 +236,20 @@ void BuildPenalties(GameObject& object) {
 }
 
 void BuildScoreboard(engine::Transform& canvas, HudPlayManager& hud) {
-    engine::Image* panel =
-        UiKit::Panel(canvas, "ScorePanel", {0.02f, 0.9f}, {0.3f, 0.98f}, UiKit::kNavyGlass, 10.0f);
+    // A fixed size from the top-left corner: a share of a narrow screen left the clock no room.
+    engine::Image* panel = UiKit::Panel(canvas, "ScorePanel", {0, 1}, {0, 1}, UiKit::kNavyGlass, 10.0f,
+                                        {20, -70}, {420, -14});
     engine::Transform& root = panel->transform();
     hud.scorePanel = &panel->gameObject();
     hud.t1ColorImg = UiKit::Panel(root, "T1Colour", {0.02f, 0.2f}, {0.06f, 0.8f}, UiKit::kWhite, 3.0f);
     hud.t1NameT =
         UiKit::Label(root, "T1Name", "", 22, UiKit::kWhite, TextAnchor::MiddleLeft, {0.08f, 0}, {0.3f, 1});
+    UiKit::ShrinkToFit(*hud.t1NameT, 14);
     hud.scoreT = UiKit::Label(root, "Score", "0 - 0", 24, UiKit::kGold, TextAnchor::MiddleCenter, {0.3f, 0},
                               {0.5f, 1});
     hud.t2NameT =
         UiKit::Label(root, "T2Name", "", 22, UiKit::kWhite, TextAnchor::MiddleRight, {0.5f, 0}, {0.72f, 1});
+    UiKit::ShrinkToFit(*hud.t2NameT, 14);
     hud.t2ColorImg = UiKit::Panel(root, "T2Colour", {0.74f, 0.2f}, {0.78f, 0.8f}, UiKit::kWhite, 3.0f);
     hud.timeT =
         UiKit::Label(root, "Time", "00:00", 22, UiKit::kMist, TextAnchor::MiddleCenter, {0.8f, 0}, {1, 1});
@@ -253,7 +260,7 @@ void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
     engine::Image* panel =
         UiKit::Panel(canvas, "TryAgainPanel", {0.3f, 0.3f}, {0.7f, 0.7f}, UiKit::kNavyGlass, 18.0f);
     engine::Transform& root = panel->transform();
-    UiKit::Label(root, "Question", "<b>Missed!</b>\nWatch an advert to take it again?", 28, UiKit::kWhite,
+    UiKit::Label(root, "Question", "<b>Missed!</b>\nWatch an advert\nto take it again?", 28, UiKit::kWhite,
                  TextAnchor::MiddleCenter, {0.05f, 0.45f}, {0.95f, 0.95f});
     UiKit::Button(root, "TryAgainYesButton", "Yes", {0.3f, 0.2f}, {180, 64}, UiKit::kGold,
                   [&hud] { hud.TryAgainYesButton(); });
@@ -264,21 +271,37 @@ void BuildTryAgain(engine::Transform& canvas, HudPlayManager& hud) {
 }
 
 void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
-    engine::Image* panel =
-        UiKit::Panel(canvas, "MatchEndPanel", {0.25f, 0.2f}, {0.75f, 0.8f}, UiKit::kNavyGlass, 18.0f);
+    // The end panel stands over a deep shade: the pitch behind it has been cleared of the set piece.
+    engine::Image* shade = UiKit::Panel(canvas, "MatchEndShade", {0, 0}, {1, 1}, {0.0f, 0.02f, 0.06f, 0.82f});
+    engine::Image* panel = UiKit::Panel(shade->transform(), "MatchEndPanel", {0.22f, 0.1f}, {0.78f, 0.9f},
+                                        UiKit::kNavyGlass, 18.0f);
     engine::Transform& root = panel->transform();
-    hud.matchEndP = &panel->gameObject();
+    hud.matchEndP = &shade->gameObject();
     hud.matchEndT =
-        UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.95f});
-    UiKit::Label(root, "GemsLabel", "Gems", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.55f},
-                 {0.45f, 0.68f});
-    hud.meqG = UiKit::Label(root, "Gems", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.55f},
-                            {0.9f, 0.68f});
-    UiKit::Label(root, "ExpLabel", "Experience", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.42f},
+        UiKit::Label(root, "Result", "", 52, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f}, {1, 0.97f});
+    // The final score between the two flags, home on the left as on the scoreboard.
+    auto flag = [&root](const char* name, float x) {
+        const Vector2 half{FlagDesign::kAspect * 30.0f, 30.0f};
+        engine::Image* holder =
+            UiKit::Panel(root, name, {x, 0.71f}, {x, 0.71f}, {0, 0, 0, 0}, 0.0f, -half, half);
+        holder->raycastTarget = false;
+        return holder->gameObject().AddComponent<FlagGraphic>();
+    };
+    hud.matchEndT1Flag = flag("HomeFlag", 0.2f);
+    hud.matchEndT2Flag = flag("AwayFlag", 0.8f);
+    hud.matchEndScoreT = UiKit::Label(root, "FinalScore", "0 - 0", 44, UiKit::kWhite, TextAnchor::MiddleCenter,
+                                      {0.32f, 0.63f}, {0.68f, 0.79f});
+    hud.matchEndShootoutT = UiKit::Label(root, "ShootoutScore", "", 22, UiKit::kMist,
+                                         TextAnchor::MiddleCenter, {0.2f, 0.56f}, {0.8f, 0.63f});
+    UiKit::Label(root, "GemsLabel", "Gems", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.45f},
                  {0.45f, 0.55f});
-    hud.meqE = UiKit::Label(root, "Exp", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.42f},
+    hud.meqG = UiKit::Label(root, "Gems", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.45f},
                             {0.9f, 0.55f});
-    engine::Image* earns = UiKit::Panel(root, "QuickMatchEarns", {0.05f, 0.24f}, {0.95f, 0.4f}, {0, 0, 0, 0});
+    UiKit::Label(root, "ExpLabel", "Experience", 24, UiKit::kMist, TextAnchor::MiddleRight, {0.1f, 0.35f},
+                 {0.45f, 0.45f});
+    hud.meqE = UiKit::Label(root, "Exp", "0", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.5f, 0.35f},
+                            {0.9f, 0.45f});
+    engine::Image* earns = UiKit::Panel(root, "QuickMatchEarns", {0.05f, 0.19f}, {0.95f, 0.33f}, {0, 0, 0, 0});
     hud.quickMatchEarnsP = &earns->gameObject();
     hud.meqGBut =
         &UiKit::Button(earns->transform(), "DoubleGemsButton", "x2 gems", {0.27f, 0.5f}, {220, 56},
@@ -288,9 +311,9 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
         &UiKit::Button(earns->transform(), "DoubleExpButton", "x2 experience", {0.73f, 0.5f}, {260, 56},
                        UiKit::kPitch, [&hud] { hud.ShowRewardAds(HudPlayManager::kDoubleExpReward); })
              ->gameObject();
-    UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.1f}, {260, 64}, UiKit::kGold,
+    UiKit::Button(root, "MatchEndExitButton", "Continue", {0.5f, 0.09f}, {260, 64}, UiKit::kGold,
                   [&hud] { hud.MatchEndExitButton(); });
-    panel->gameObject().SetActive(false);
+    shade->gameObject().SetActive(false);
 }
 
 // The managed 90 minutes are not in this build: say so and go back to the hub.
@@ -511,6 +534,9 @@ void PlayModeScene::Build() {
     BuildScoreboard(canvas->transform(), *hud);
     BuildTryAgain(canvas->transform(), *hud);
     BuildMatchEnd(canvas->transform(), *hud);
+    engine::Image* curtain = UiKit::Panel(canvas->transform(), "Curtain", {0, 0}, {1, 1}, {0, 0, 0, 1});
+    curtain->gameObject().SetActive(false);
+    hud->curtain = &curtain->gameObject();
     director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
     director->hudPlayManager = hud;
     if (Autoplay::Enabled()) {

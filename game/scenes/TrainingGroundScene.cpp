@@ -34,6 +34,7 @@
 #include "game/pitch/BallBody.h"
 #include "game/pitch/Stadium.h"
 #include "game/scenes/CoreTemplates.h"
+#include "game/scenes/PauseControls.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/training/TrainingAnimators.h"
 #include "game/training/TrainingBall.h"
@@ -176,6 +177,7 @@ void BuildHud(GameObject& frame, TrainingManager& manager, engine::Camera* camer
     BuildShooting(frame, canvas->transform(), manager, camera);
     hud->powerButton = manager.powerButton;
     BuildLessonPanel(canvas->transform(), manager);
+    PauseControls::Build(canvas->transform(), *hud);
 }
 
 void BuildSounds(TrainingManager& manager) {

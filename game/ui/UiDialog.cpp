@@ -25,12 +25,16 @@ UiDialog* UiDialog::Create(const std::string& name, int sortOrder) {
     text->rectTransform()->SetOffsetMax({-32, -24});
     UiKit::ShrinkToFit(*text, 18);
     dialog->question = text;
-    UiKit::Button(panel->transform(), name + "Yes", "Yes", {0.3f, 0.2f}, {220, 72}, UiKit::kPitch, [self] {
-        if (self) self->Answer(true);
-    });
-    UiKit::Button(panel->transform(), name + "No", "No", {0.7f, 0.2f}, {220, 72}, UiKit::kRed, [self] {
-        if (self) self->Answer(false);
-    });
+    engine::Button* yes =
+        UiKit::Button(panel->transform(), name + "Yes", "Yes", {0.3f, 0.2f}, {220, 72}, UiKit::kPitch, [self] {
+            if (self) self->Answer(true);
+        });
+    engine::Button* no =
+        UiKit::Button(panel->transform(), name + "No", "No", {0.7f, 0.2f}, {220, 72}, UiKit::kRed, [self] {
+            if (self) self->Answer(false);
+        });
+    dialog->yesLabel = yes->GetComponentInChildren<engine::Text>();
+    dialog->noLabel = no->GetComponentInChildren<engine::Text>();
     canvas->SetActive(false);
     return dialog;
 }
@@ -54,6 +58,11 @@ void UiDialog::Close() {
 
 std::string_view UiDialog::Question() const {
     return question ? std::string_view(question->text) : std::string_view();
+}
+
+void UiDialog::SetAnswers(std::string_view yes, std::string_view no) {
+    UiKit::Write(yesLabel, yes);
+    UiKit::Write(noLabel, no);
 }
 
 void UiDialog::Answer(bool yes) {

@@ -30,11 +30,15 @@ public:
     // Closes without an answer: neither callback runs.
     void Close();
     std::string_view Question() const;
+    // Renames the two answers (a pause menu's "Resume" and "Leave"); they keep their names.
+    void SetAnswers(std::string_view yes, std::string_view no);
 
 private:
     void Answer(bool yes);
 
     engine::Ref<engine::Text> question;
+    engine::Ref<engine::Text> yesLabel;
+    engine::Ref<engine::Text> noLabel;
     std::function<void()> onYes;
     std::function<void()> onNo;
 };

@@ -58,6 +58,19 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
     return label;
 }
 
+engine::Text* Banner(engine::Transform& parent, const std::string& name, const std::string& text, float size,
+                     engine::Vector4 textColor, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                     engine::Vector4 backing) {
+    engine::Image* panel = Panel(parent, name, anchorMin, anchorMax, backing, 14.0f);
+    // A message never catches the finger meant for the pitch under it.
+    panel->raycastTarget = false;
+    engine::Text* label =
+        Label(panel->transform(), name + "Text", text, size, textColor, engine::TextAnchor::MiddleCenter);
+    label->rectTransform()->SetOffsetMin({16, 6});
+    label->rectTransform()->SetOffsetMax({-16, -6});
+    return label;
+}
+
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,
                        std::function<void()> onClick) {

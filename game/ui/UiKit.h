@@ -44,6 +44,11 @@ engine::Image* Panel(engine::Transform& parent, const std::string& name, engine:
 engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
                     engine::Vector4 color, engine::TextAnchor alignment, engine::Vector2 anchorMin = {0, 0},
                     engine::Vector2 anchorMax = {1, 1});
+// A message on its own rounded backing, so it reads over the crowd and the goal; the label fills
+// the backing less a margin. Show and hide the backing (the label's parent).
+engine::Text* Banner(engine::Transform& parent, const std::string& name, const std::string& text, float size,
+                     engine::Vector4 textColor, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                     engine::Vector4 backing = kNavyGlass);
 // A big, touch-friendly rounded button with a centred label.
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& label,
                        engine::Vector2 center, engine::Vector2 size, engine::Vector4 color,

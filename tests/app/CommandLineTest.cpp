@@ -9,7 +9,8 @@ using app::ParseCommandLine;
 TEST(CommandLineTest, GoodCommandLines) {
     const auto r = ParseCommandLine({"--headless", "--seed", "42", "--data-dir=/tmp/x", "--events", "e.jsonl",
                                      "--autoplay", "mode=menu,aim=0.2:0.8,retry", "--max-seconds", "2.5",
-                                     "--offline", "--screenshot", "s.png", "--screenshot-frame=30", "--scene", "Demo"});
+                                     "--offline", "--screenshot", "s.png", "--screenshot-frame=30", "--scene", "Demo",
+                                     "--window", "2048x1536"});
     ASSERT_EQ(r.error, "");
     const app::LaunchOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +26,8 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(o.screenshotFile, "s.png");
     EXPECT_EQ(o.screenshotFrame, 30);
     EXPECT_EQ(o.scene, "Demo");
+    EXPECT_EQ(o.windowWidth, 2048);
+    EXPECT_EQ(o.windowHeight, 1536);
 }
 
 TEST(CommandLineTest, PrintSaveTakesAnOptionalFile) {
@@ -49,6 +52,8 @@ TEST(CommandLineTest, NothingGivenMeansAWindowedGame) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.seed.has_value());
     EXPECT_FALSE(r.options.maxSeconds.has_value());
+    EXPECT_EQ(r.options.windowWidth, 1280);
+    EXPECT_EQ(r.options.windowHeight, 720);
 }
 
 TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
@@ -68,6 +73,12 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
         {{"--screenshot-frame", "0"}, "frame number"},
         {{"--headless=yes"}, "takes no value"},
         {{"--autoplay", "=x"}, "no key"},
+        {{"--window", "1920"}, "WIDTHxHEIGHT"},
+        {{"--window", "1920x"}, "WIDTHxHEIGHT"},
+        {{"--window", "x1080"}, "WIDTHxHEIGHT"},
+        {{"--window", "-1920x1080"}, "WIDTHxHEIGHT"},
+        {{"--window", "100x100"}, "WIDTHxHEIGHT"},
+        {{"--window", "1920x1080x2"}, "WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);

@@ -42,4 +42,8 @@ check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q 
 rc=$?
 check "unknown scene exits 2 and lists scenes" '[[ $rc -eq 2 ]] && grep -q "unknown scene" "$work/sc.log"'
 
+"$exe" --headless --max-seconds 1 --window 1920by1080 2>"$work/win.log"
+rc=$?
+check "bad --window exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q -- "--window expects" "$work/win.log"'
+
 exit $fail

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
+#include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickBot.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/FreekickTemplates.h"
@@ -72,6 +73,40 @@ protected:
                play->hudPlayManager->tryAgainP->activeSelf();
     }
 };
+
+TEST_F(FreekickPlay, ALessonOpensWithTheHowToPanelAndAMissSaysSoBeforeItStartsAgain) {
+    run =
+        std::make_unique<engine::Engine>(engine::EngineSettings{.headless = true, .seed = 5, .seeded = true});
+    run->GetEvents().Open(events);
+    run->LoadSceneNow("tutoMain");  // a first run: the game manager starts the tutorial here
+    run->Step(2);
+    run->LoadSceneNow("tutoFreekick");
+    run->Step(2);
+    ASSERT_NE(FreekickPlayManager::freekickPlayManager, nullptr);
+    HUDFreekick& hud = *FreekickPlayManager::freekickPlayManager->hUDFreekick;
+    // Frozen under the panel for as long as the player reads; the lessons have no countdown line.
+    run->Step(60 * 15);
+    EXPECT_TRUE(hud.tutorial->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(hud.tutorialTimeNote->activeSelf());
+    ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
+    run->Step(2);
+    EXPECT_FALSE(hud.tutorial->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // A missed target: the word first, then the lesson again.
+    auto* ball = engine::GameObject::Create("LessonBall")->AddComponent<FreekickBall>();
+    ball->tutoBall = true;
+    ball->TutoResult();
+    run->Step(30);
+    EXPECT_TRUE(hud.lessonMissed->activeInHierarchy());
+    const engine::Ref<HUDFreekick> missed = &hud;
+    EXPECT_TRUE(StepUntil([&missed] { return !missed; }, 2.0f));
+    run->Step(3);
+    ASSERT_NE(FreekickPlayManager::freekickPlayManager, nullptr);
+    EXPECT_FALSE(FreekickPlayManager::freekickPlayManager->hUDFreekick->lessonMissed->activeSelf());
+    EXPECT_EQ(GameManager::manager->tutoNum, 1);
+}
 
 TEST_F(FreekickPlay, LessonsPassWithTheBotAimingAtEachTarget) {
     Autoplay::Configure(true, {{"tutorial", "miss1"}});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/frontend/QuickSearchAnimation.h"
 #include "game/ui/FlagGraphic.h"
 
 namespace game::test {
@@ -67,7 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"last team below its level", 1, 2, 36, false, false, false}),
     [](const ::testing::TestParamInfo<LockCase>& param) { return "Case" + std::to_string(param.index); });
 
-class MenuScreen : public MenuFixture {};
+class MenuScreen : public MenuFixture {
+protected:
+    // From the menu to the quick match's search with team 7.
+    MenuScript& SearchWithTeam7() {
+        MenuScript& menu = Launch();
+        Tap(*run, "QuickMatchButton");
+        Tap(*run, "DialogueOk");
+        Tap(*run, "Flag7");
+        Tap(*run, "StartButton");
+        return menu;
+    }
+};
 
 TEST_F(MenuScreen, StartRecordsFreeTeamsAndShowsTheFirstTeam) {
     save.level = 3;
@@ -244,11 +257,7 @@ TEST_F(MenuScreen, QuickMatchNeedsTheNetwork) {
 }
 
 TEST_F(MenuScreen, QuickMatchSearchDrawsAnOpponentThenLoadsThePitch) {
-    MenuScript& menu = Launch();
-    Tap(*run, "QuickMatchButton");
-    Tap(*run, "DialogueOk");
-    Tap(*run, "Flag7");
-    Tap(*run, "StartButton");
+    MenuScript& menu = SearchWithTeam7();
     EXPECT_TRUE(Shown(menu.quickWaitP));
     EXPECT_EQ(Gm().tempSelectedCountyForQuickMatch, 7);
     EXPECT_EQ(Gm().playingTeam1, 7);
@@ -264,6 +273,28 @@ TEST_F(MenuScreen, QuickMatchSearchDrawsAnOpponentThenLoadsThePitch) {
     run->Step(60 * 6 - 10);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(StepUntilScene("PlayMode", 9.5f));
+}
+
+TEST_F(MenuScreen, TheSearchKeepsMovingUntilTheOpponentIsShown) {
+    MenuScript& menu = SearchWithTeam7();
+    QuickSearchAnimation& search = *menu.quickSearch;
+    int flagChanges = 0;
+    std::map<int, int> dotsLit;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        const std::vector<engine::Vector4> before = menu.quickOpponent->design.colors;
+        run->Step(1);
+        flagChanges += menu.quickOpponent->design.colors != before;
+        ++dotsLit[search.LitDot()];
+        ASSERT_NE(menu.quickOpponent->design.colors, menu.Teams()[7]->flagImage.colors) << "never the player's";
+    }
+    EXPECT_GE(flagChanges, 5);
+    EXPECT_EQ(dotsLit.size(), search.dots.size());
+    // Once the draw is shown, its flag stays.
+    for (int frame = 0; frame < 60 * 12 && search.Cycling(); ++frame) run->Step(1);
+    ASSERT_FALSE(search.Cycling());
+    const int opponent = Gm().playingTeam2;
+    run->Step(60);
+    EXPECT_EQ(menu.quickOpponent->design.colors, menu.Teams()[static_cast<size_t>(opponent)]->flagImage.colors);
 }
 
 TEST_F(MenuScreen, CareerStartsANewTournamentWithTheShownTeam) {

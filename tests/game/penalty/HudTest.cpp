@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
+#include "game/ui/UiDialog.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -257,6 +259,93 @@ TEST_F(PenaltyHud, TheDiveZonesPickTheKeepersSideForTheComputersKick) {
     // The closed buttons are all unchosen.
     EXPECT_FALSE(hud.keeperButtons->activeSelf());
     painted(-1);
+}
+
+TEST_F(PenaltyHud, ThePauseButtonFreezesTheKickAndItsMenuResumesOrLeaves) {
+    Hud& hud = SinglePenalty(false);
+    run->Step(1);
+    ASSERT_TRUE(hud.pauseButton->activeInHierarchy());
+    ASSERT_TRUE(engine::UiTest::Click("PauseButton"));
+    run->Step(2);
+    ASSERT_TRUE(hud.Paused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(hud.pauseButton->activeSelf());
+    const float frozenAt = hud.shotClock.Elapsed();
+    run->Step(60 * 12);  // longer than the shot clock: nothing runs out under the menu
+    EXPECT_EQ(hud.shotClock.Elapsed(), frozenAt);
+    EXPECT_FALSE(engine::UiTest::Click("PowerSlider"));  // the menu's shade takes every touch
+
+    ASSERT_TRUE(engine::UiTest::Click("PauseMenuYes"));
+    run->Step(2);
+    EXPECT_FALSE(hud.Paused());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(hud.pauseButton->activeSelf());
+    run->Step(30);
+    EXPECT_GT(hud.shotClock.Elapsed(), frozenAt);
+
+    ASSERT_TRUE(engine::UiTest::Click("PauseButton"));
+    run->Step(2);
+    ASSERT_TRUE(engine::UiTest::Click("PauseMenuNo"));
+    run->Step(3);
+    EXPECT_EQ(run->ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(GameManager::manager->eliminated);
+    EXPECT_EQ(EventsText().find(R"("event":"kick_result")"), std::string::npos);
+}
+
+TEST_F(PenaltyHud, ThePauseButtonWaitsForTheTakerOrderAndGoesWithTheEnd) {
+    MatchScript& match = Shootout(false);
+    Hud& hud = *Hud::hud;
+    run->Step(1);
+    EXPECT_FALSE(hud.pauseButton->activeSelf());  // the away side's name is in that corner
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    run->Step(3);
+    EXPECT_TRUE(hud.pauseButton->activeSelf());
+    StepUntil([&match] { return match.matchFinished; }, 60 * 600);
+    ASSERT_TRUE(match.matchFinished);
+    run->Step(1);
+    EXPECT_FALSE(hud.pauseButton->activeInHierarchy());
+}
+
+TEST_F(PenaltyHud, TheShootoutTableShowsOnlyInAShootout) {
+    // A single deciding penalty: never, from the spot to the retry offer.
+    Hud& hud = SinglePenalty(false);
+    for (int frame = 0; frame < 60 * 11 && Hud::hud == &hud; ++frame) {
+        ASSERT_FALSE(hud.scores->activeInHierarchy()) << "frame " << frame;
+        run->Step(1);
+    }
+    // A shoot-out: not over its taker-order screen, then at each kick's start.
+    MatchScript& match = Shootout(false);
+    Hud& shootout = *Hud::hud;
+    run->Step(1);
+    EXPECT_FALSE(shootout.scores->activeInHierarchy());
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    StepUntil([&match] { return match.currentShooter; }, 60 * 5);
+    StepUntil([&shootout] { return shootout.shotClock.Running(); }, 60 * 10);
+    EXPECT_TRUE(shootout.scores->activeInHierarchy());
+}
+
+TEST_F(PenaltyHud, TheKickPromptsGoTheMomentTheBallIsStruck) {
+    // The player's kick: the swipe hint and the clock, shown from five seconds, go with the shot.
+    Hud& hud = SinglePenalty(false);
+    StepUntilClock(hud, 5.5f);
+    ASSERT_TRUE(hud.shooterTimerObj->activeSelf());
+    ASSERT_TRUE(hud.shooterCanvas->activeSelf());
+    Swipe(ScreenOf({-2.0f, 1.2f, PitchGeometry::kGoalLineZ}));
+    ASSERT_FALSE(hud.shotClock.Running());
+    EXPECT_FALSE(hud.shooterTimerObj->activeSelf());
+    EXPECT_FALSE(hud.shooterCanvas->activeSelf());
+
+    // The computer's kick in a shoot-out: its clock does not linger into the next walk-in.
+    MatchScript& match = Shootout(false);
+    Hud& shootout = *Hud::hud;
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    StepUntil([&match] { return !match.whichTeamUse && match.shooterController; }, 60 * 20);
+    ASSERT_FALSE(match.whichTeamUse);
+    StepUntil([&match] { return match.shootOver; }, 60 * 12);
+    ASSERT_TRUE(match.shootOver);
+    EXPECT_FALSE(shootout.shooterTimerObj->activeSelf());
+    EXPECT_FALSE(shootout.shooterCanvas->activeSelf());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
@@ -32,6 +33,7 @@
 #include "game/pitch/TribunManager.h"
 #include "game/pitch/TribunSound.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/FlagGraphic.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -145,6 +147,10 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     run->Step(2);
     EXPECT_FALSE(director.objectsPenalties);
     EXPECT_EQ(gm.matchResult, 1);
+    // The rating prompt is asked first, alone; the end panel follows its answer.
+    EXPECT_FALSE(director.hudPlayManager->matchEndP->activeSelf());
+    ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
+    run->Step(3);
     EXPECT_TRUE(director.hudPlayManager->matchEndP->activeSelf());
     EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
     EXPECT_EQ(gm.gem, gems + HudPlayManager::kWinGems);
@@ -152,6 +158,38 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     // Nothing else can start once the match is won.
     director.StartPenaltyShootoutMode();
     EXPECT_FALSE(director.objectsPenalties);
+}
+
+TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
+    const struct {
+        bool won;
+        const char* result;
+        bool gemsOffer;
+        bool shootoutLine;
+    } cases[] = {{true, "You Win", true, false}, {false, "You Lose", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        if (c.won) {
+            Play(true, true).BackFromSinglePenaltyMode(true);
+        } else {
+            Shootout(true).MatchFinished(false);
+        }
+        run->Step(2);
+        HudPlayManager& hud = *PlayManager::playManager->hudPlayManager;
+        ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
+        run->Step(3);
+        ASSERT_TRUE(hud.matchEndP->activeSelf());
+        EXPECT_EQ(hud.matchEndT->text, c.result);
+        EXPECT_EQ(hud.matchEndScoreT->text, hud.scoreT->text);
+        EXPECT_GT(hud.matchEndT1Flag->transform().childCount(), 0);
+        EXPECT_GT(hud.matchEndT2Flag->transform().childCount(), 0);
+        EXPECT_EQ(hud.meqGBut->activeSelf(), c.gemsOffer);
+        EXPECT_TRUE(hud.meqEBut->activeSelf());
+        EXPECT_EQ(hud.matchEndShootoutT->gameObject().activeSelf(), c.shootoutLine);
+        if (c.shootoutLine) {
+            EXPECT_EQ(hud.matchEndShootoutT->text, "Penalties 0 - 0");
+        }
+    }
 }
 
 TEST_F(PlayModeScene, AMissPausesWithTryAgainAndNoStartsAShootout) {
@@ -181,14 +219,22 @@ TEST_F(PlayModeScene, YesAfterTheAdvertRetriesTheSameScenario) {
     director.BackFromSinglePenaltyMode(false);
     run->Step(2);
     ASSERT_TRUE(engine::UiTest::Click("TryAgainYesButton"));
-    run->Step(30);
-    EXPECT_FALSE(director.isThereAFreekick);  // the advert is still up
-    run->Step(80);
+    HudPlayManager& hud = *director.hudPlayManager;
+    for (int frame = 0; frame < 130; ++frame) {
+        run->Step(1);
+        if (frame == 30) {
+            EXPECT_FALSE(director.isThereAFreekick);  // the advert is still up
+        }
+        // The panel, the advert, then darkness until the retried kick stands: never the bare pitch.
+        const bool covered = hud.tryAgainP->activeSelf() || engine::UiQuery::FindByName("Backdrop") ||
+                             hud.curtain->activeSelf() || director.objectsPenalties;
+        EXPECT_TRUE(covered) << "frame " << frame;
+    }
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(director.hudPlayManager->tryAgainP->activeSelf());
-    run->Step(20);
+    EXPECT_FALSE(hud.tryAgainP->activeSelf());
     EXPECT_TRUE(director.isThereAFreekick);
     ASSERT_TRUE(director.objectsPenalties);
+    EXPECT_FALSE(director.hudPlayManager->curtain->activeSelf());
     EXPECT_EQ(static_cast<int>(director.hudPlayManager->timeMinutes), minute);
     auto* match = director.objectsPenalties->GetComponentInChildren<MatchScript>(true);
     ASSERT_NE(match, nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/PitchGeometry.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/SwipeTrail.h"
 #include "game/pitch/GoalPostCont.h"
@@ -188,6 +190,28 @@ TEST_F(TrainingGround, ATabletMovesTheCameraThreeMetresCloser) {
         z[phone ? 0 : 1] = engine::Camera::main()->transform().position().z;
     }
     EXPECT_NEAR(z[1] - z[0], TrainingManager::kTabletCameraForward, 0.001f);
+}
+
+TEST_F(TrainingGround, SendingTheAppAwayPausesTheTrainingGround) {
+    OpenAtShooting();
+    run->SendApplicationPause(true);
+    run->Step(10);
+    EXPECT_EQ(run->ActiveSceneName(), "tutoPenalty");
+    EXPECT_EQ(Gm().errorMes, "");
+    ASSERT_NE(Hud::hud, nullptr);
+    EXPECT_TRUE(Hud::hud->Paused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    run->SendApplicationPause(false);
+    ASSERT_TRUE(engine::UiTest::Click("PauseMenuYes"));
+    run->Step(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    // Leaving the training ground goes to the menu and gives nothing up.
+    ASSERT_TRUE(engine::UiTest::Click("PauseButton"));
+    run->Step(2);
+    ASSERT_TRUE(engine::UiTest::Click("PauseMenuNo"));
+    run->Step(3);
+    EXPECT_EQ(run->ActiveSceneName(), "MainMenu");
+    EXPECT_FALSE(Gm().eliminated);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiTest.h"
+#include "game/freekick/FreekickPlayManager.h"
+#include "game/freekick/HUDFreekick.h"
+#include "game/penalty/Hud.h"
+#include "game/penalty/MatchScript.h"
+#include "tests/game/frontend/MenuFixture.h"
+#include "tests/game/penalty/PlayModeFixture.h"
+#include "tests/game/scenes/ScreenCheck.h"
+
+namespace game::test {
+namespace {
+
+// The screens the game is laid out for: phones (16:9 and a long 19.5:9), the desktop, a tablet.
+struct ScreenSize {
+    int width, height;
+};
+constexpr ScreenSize kSizes[] = {{1280, 720}, {2340, 1080}, {1920, 1080}, {2048, 1536}};
+
+std::string SizeName(const ScreenSize& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+void ExpectClean(const std::string& screen) {
+    for (const std::string& fault : ScreenCheck::Faults()) ADD_FAILURE() << screen << ": " << fault;
+}
+
+class PlaySceneLayout : public PlayModeScene {
+protected:
+    void ForEachSize(const std::function<void()>& check) {
+        for (const ScreenSize& size : kSizes) {
+            SCOPED_TRACE(SizeName(size));
+            engine::Screen::SetSize(size.width, size.height, 96.0f);
+            check();
+        }
+        engine::Screen::SetSize(1280, 720, 96.0f);
+    }
+    void StepUntilClock(float seconds) {
+        StepUntil([seconds] { return Hud::hud && Hud::hud->shotClock.Elapsed() >= seconds; }, 60 * 12);
+    }
+};
+
+TEST_F(PlaySceneLayout, APenaltyItsPauseMenuAndTheTryAgainPanel) {
+    ForEachSize([this] {
+        Play(true, false);
+        StepUntilClock(5.5f);  // the shot clock is up
+        ExpectClean("penalty");
+        ASSERT_TRUE(engine::UiTest::Click("PauseButton"));
+        run->Step(2);
+        ExpectClean("pause menu");
+        ASSERT_TRUE(engine::UiTest::Click("PauseMenuYes"));
+        run->Step(2);
+        PlayManager::playManager->BackFromSinglePenaltyMode(false);
+        run->Step(2);
+        ExpectClean("try again");
+    });
+}
+
+TEST_F(PlaySceneLayout, AShootoutFromItsTakerOrderToItsEnd) {
+    ForEachSize([this] {
+        MatchScript& match = Shootout(true);
+        run->Step(2);
+        ExpectClean("taker order");
+        ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+        StepUntil([&match] { return match.currentShooter && Hud::hud->shotClock.Running(); }, 60 * 10);
+        run->Step(30);
+        ExpectClean("shoot-out kick, table up");
+        StepUntilClock(5.5f);
+        ExpectClean("shoot-out kick, clock up");
+        match.MatchFinished(false);
+        run->Step(2);
+        ExpectClean("rating prompt");
+        ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
+        run->Step(3);
+        ExpectClean("end panel");
+    });
+}
+
+TEST_F(PlaySceneLayout, AFreeKickFromItsHowToPanelToTheStroke) {
+    ForEachSize([this] {
+        Play(true, false);
+        PlayManager& play = PlayModeMatch::ClearSetPieces(*run);
+        play.lastPositionFreekickPosNum = 4;
+        play.StartFreekickMode(true, 85, 1, 1, "A", "B", {1, 0, 0, 1}, {0, 0, 1, 1});
+        run->Step(2);
+        ExpectClean("free-kick how-to");
+        ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
+        run->Step(2);
+        ExpectClean("free-kick start");
+        ASSERT_TRUE(engine::UiTest::Click("FreekickStartButton"));
+        FreekickPlayManager& kick = *FreekickPlayManager::freekickPlayManager;
+        StepUntil([&kick] { return kick.freekickStarted; }, 60 * 6);
+        ExpectClean("free-kick stroke");
+    });
+}
+
+using MenuLayout = MenuFixture;
+
+TEST_F(MenuLayout, TheMainMenu) {
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        engine::Screen::SetSize(size.width, size.height, 96.0f);
+        Launch();
+        ExpectClean("main menu");
+    }
+}
+
+}  // namespace
+}  // namespace game::test
