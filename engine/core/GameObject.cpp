@@ -58,6 +58,15 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() {
     RefreshHierarchyActive();
+    NotifyTransformChanged(TransformChange::Parent);
+}
+
+void GameObject::NotifyTransformChanged(TransformChange change) {
+    // Index loop: a hook may add components.
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->destroyed) c->OnTransformChanged(change);
+    }
 }
 
 void GameObject::RefreshHierarchyActive() {

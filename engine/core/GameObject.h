@@ -124,6 +124,7 @@ private:
     explicit GameObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
+    void NotifyTransformChanged(TransformChange change);
     void RefreshHierarchyActive();
     // Dependent on C so that Component is complete where it is used.
     template <class C>

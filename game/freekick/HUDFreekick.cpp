@@ -67,7 +67,7 @@ void HUDFreekick::DisableTimeObjs() {
 }
 
 void HUDFreekick::SetPhase(const char* text) {
-    if (phaseLabel) phaseLabel->text = text;
+    if (phaseLabel) phaseLabel->SetText(text);
     UiKit::Show(phaseText, playerUser);
 }
 
@@ -81,7 +81,7 @@ void HUDFreekick::Update() {
     }
     if (!startTimer) return;
     timer += dt;
-    if (shooterTimerT) shooterTimerT->text = std::to_string(Hud::CountdownShown(timer));
+    if (shooterTimerT) shooterTimerT->SetText(std::to_string(Hud::CountdownShown(timer)));
     if (timer > kPhaseSeconds) {
         engine::Time::SetTimeScale(1.0f);
         startTimer = false;

@@ -48,8 +48,8 @@ void HudPlayManager::SetScoreAndTimeInfos(int timeMin, int t1Scor, int t2Scor, c
     ShowScore();
     Write(t1NameT, t1Name);
     Write(t2NameT, t2Name);
-    if (t1ColorImg) t1ColorImg->color = t1c;
-    if (t2ColorImg) t2ColorImg->color = t2c;
+    if (t1ColorImg) t1ColorImg->SetColor(t1c);
+    if (t2ColorImg) t2ColorImg->SetColor(t2c);
     Write(timeT, ClockText(timeMinutes, timeSeconds));
     isTimeActive = true;
     Show(scorePanel, true);

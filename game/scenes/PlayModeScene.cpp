@@ -98,7 +98,7 @@ void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
         const Vector2 half{FlagDesign::kAspect * 40.0f, 40.0f};
         engine::Image* holder =
             UiKit::Panel(root, name, {x, 0.74f}, {x, 0.74f}, {0, 0, 0, 0}, 0.0f, -half, half);
-        holder->raycastTarget = false;
+        holder->SetRaycastTarget(false);
         return holder->gameObject().AddComponent<FlagGraphic>();
     };
     hud.team1Image = flag("HomeFlag", 0.105f);

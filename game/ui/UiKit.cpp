@@ -15,7 +15,7 @@ engine::RectTransform* Place(engine::GameObject& go, engine::Vector2 anchorMin, 
                              engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
     auto* rect = go.AddComponent<engine::RectTransform>();
     rect->SetAnchors(anchorMin, anchorMax);
-    rect->pivot = {0.5f, 0.5f};
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return rect;
@@ -27,8 +27,8 @@ engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Trans
     Place(*go, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     go->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1280.0f, 720.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->SetReferenceResolution({1280.0f, 720.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
     return go;
 }
 
@@ -38,8 +38,8 @@ engine::Image* Panel(engine::Transform& parent, const std::string& name, engine:
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     Place(*go, anchorMin, anchorMax, offsetMin, offsetMax);
     auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->cornerRadius = cornerRadius;
+    image->SetColor(color);
+    image->SetCornerRadius(cornerRadius);
     return image;
 }
 
@@ -49,10 +49,10 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     Place(*go, anchorMin, anchorMax, {0, 0}, {0, 0});
     auto* label = go->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
     return label;
 }
 
@@ -67,7 +67,7 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
     const bool dark = color.x + color.y + color.z < 1.5f;
     engine::Text* text = Label(face->transform(), name + "Label", label, size.y * 0.42f,
                                dark ? kWhite : kNavy, engine::TextAnchor::MiddleCenter);
-    text->bold = true;
+    text->SetBold(true);
     return button;
 }
 
@@ -76,7 +76,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+    if (label) label->SetText(text);
 }
 
 }  // namespace game::UiKit

@@ -45,13 +45,14 @@ int BuildWidgetScreen(Text** changing) {
             Button* row = UiFactory::CreateButton(
                 "Player" + std::to_string(l) + "_" + std::to_string(r), &list->content->transform(),
                 std::to_string(r + 1) + "  Player " + std::to_string(r * 7 % 97), {0.13f, 0.2f, 0.28f, 1.0f});
-            row->GetComponent<RectTransform>()->sizeDelta.y = 30;
-            row->GetComponentInChildren<Text>()->fontSize = 14;
+            RectTransform* rect = row->GetComponent<RectTransform>();
+            rect->SetSizeDelta({rect->sizeDelta().x, 30});
+            row->GetComponentInChildren<Text>()->SetFontSize(14);
         }
     }
 
     Image* table = UiFactory::CreateImage("Table", root, {0.05f, 0.09f, 0.13f, 0.9f});
-    table->cornerRadius = 10.0f;
+    table->SetCornerRadius(10.0f);
     UiFactory::Place(*table->rectTransform(), {0, 1}, {325, -10}, {630, 700});
     ++graphics;
     const float rowHeight = 20.0f;
@@ -68,7 +69,7 @@ int BuildWidgetScreen(Text** changing) {
                                                {1, 1, 1, r % 2 ? 0.04f : 0.09f});
         UiFactory::Place(*stripe->rectTransform(), {0, 1}, {5, -32.0f - rowHeight * static_cast<float>(r)},
                          {620, rowHeight});
-        stripe->raycastTarget = false;
+        stripe->SetRaycastTarget(false);
         ++graphics;
         for (int c = 0; c < kTableColumns; ++c, ++graphics) {
             const std::string value =
@@ -93,7 +94,7 @@ int BuildWidgetScreen(Text** changing) {
     for (int i = 0; i < kFeedLines; ++i, graphics += 2) {
         RectTransform* line =
             UiFactory::CreateRect("FeedLine" + std::to_string(i), &feed->content->transform());
-        line->sizeDelta.y = 22;
+        line->SetSizeDelta({line->sizeDelta().x, 22});
         Text* minute =
             UiFactory::CreateText("Minute", &line->transform(),
                                   std::to_string(90 - i * 90 / kFeedLines) + "'", 13, TextAnchor::MiddleLeft);
@@ -139,7 +140,7 @@ void BM_WidgetScreenFrameClockTicks(benchmark::State& state) {
     WidgetScreen screen;
     int tick = 0;
     for (auto _ : state) {
-        screen.clock->text = std::to_string(90 + tick / 60) + ":" + std::to_string(10 + tick % 50);
+        screen.clock->SetText(std::to_string(90 + tick / 60) + ":" + std::to_string(10 + tick % 50));
         ++tick;
         screen.eng.Step(1);
     }
@@ -168,7 +169,7 @@ void BM_RenderWidgetScreenClockTicks(benchmark::State& state) {
     if (!frames.Start(state, screen.eng, true)) return;
     int tick = 0;
     for (auto _ : state) {
-        screen.clock->text = std::to_string(90 + tick / 60) + ":" + std::to_string(10 + tick % 50);
+        screen.clock->SetText(std::to_string(90 + tick / 60) + ":" + std::to_string(10 + tick % 50));
         ++tick;
         frames.Frame(screen.eng);
     }

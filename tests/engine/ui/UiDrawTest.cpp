@@ -87,8 +87,8 @@ TEST_F(UiDraw, BarFillsCoverTheirShareFromTheirOrigin) {
     GameObject* canvas = UiFactory::CreateCanvas("Canvas");
     Image* bar = UiFactory::CreateImage("Bar", &canvas->transform(), {1, 0, 0, 1});
     UiFactory::Place(*bar->rectTransform(), {0, 0}, {100, 100}, {200, 40});
-    bar->type = Image::Type::Filled;
-    bar->fillAmount = 0.25f;
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.25f);
     UiFontAtlas atlas;
     UiDrawBuilder builder(atlas);
     const struct {
@@ -102,17 +102,19 @@ TEST_F(UiDraw, BarFillsCoverTheirShareFromTheirOrigin) {
         {Image::FillMethod::Vertical, Image::kOriginTop, Rect::MinMax(100, 580, 300, 590)},
     };
     for (const auto& c : cases) {
-        bar->fillMethod = c.method;
-        bar->fillOrigin = c.origin;
+        bar->SetFillMethod(c.method);
+        bar->SetFillOrigin(c.origin);
         builder.Build(1280, 720, false);
         ASSERT_EQ(builder.DrawData().CmdListsCount, 1);
         EXPECT_EQ(VertexBounds(builder.DrawData()), c.expected)
             << static_cast<int>(c.method) << "/" << c.origin;
     }
     // A textured bar draws with its texture and shows the matching part of it (v runs down).
-    bar->sprite.texture = 7;
-    bar->fillMethod = Image::FillMethod::Vertical;
-    bar->fillOrigin = Image::kOriginBottom;
+    Sprite textured;
+    textured.texture = 7;
+    bar->SetSprite(textured);
+    bar->SetFillMethod(Image::FillMethod::Vertical);
+    bar->SetFillOrigin(Image::kOriginBottom);
     builder.Build(1280, 720, false);
     const ImDrawList* list = builder.DrawData().CmdLists[0];
     bool usesTexture = false;
@@ -188,11 +190,11 @@ TEST_F(UiDraw, RowsScrolledOutOfViewAreNotDrawn) {
     auto verticesFor = [&](int rows) {
         GameObject* canvas = UiFactory::CreateCanvas("Canvas");
         ScrollRect* scroll = UiFactory::CreateScrollView("List", &canvas->transform());
-        scroll->GetComponent<RectTransform>()->sizeDelta = {300, 200};
+        scroll->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
         for (int i = 0; i < rows; ++i) {
             Text* t = UiFactory::CreateText("Row", &scroll->content->transform(),
                                             "Row text number " + std::to_string(i), 18);
-            t->rectTransform()->sizeDelta.y = 40;
+            t->rectTransform()->SetSizeDelta({t->rectTransform()->sizeDelta().x, 40});
         }
         UiFontAtlas atlas;
         UiDrawBuilder builder(atlas);

@@ -70,7 +70,7 @@ TEST_F(PlayModeScene, AnEliminationMatchStartsOneDecisivePenaltyAndIgnoresASecon
     EXPECT_EQ(static_cast<int>(hud.timeMinutes), director.lastPositionTime);
     const std::string expectedScore =
         std::to_string(director.lastPositionScores) + " - " + std::to_string(director.lastPositionScores);
-    EXPECT_EQ(hud.scoreT->text, expectedScore);
+    EXPECT_EQ(hud.scoreT->text(), expectedScore);
     const std::string log = EventsText();
     EXPECT_NE(log.find(R"("event":"setpiece","kind":"penalty","minute":)" +
                        std::to_string(director.lastPositionTime)),
@@ -99,7 +99,7 @@ TEST_F(PlayModeScene, ThePlayersSwipeIntoTheTopCornerWinsTheMatch) {
     run->Step(60 * 6);
     EXPECT_FALSE(director.objectsPenalties);
     EXPECT_EQ(GameManager::manager->matchResult, 1);
-    EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
+    EXPECT_EQ(director.hudPlayManager->matchEndT->text(), "You Win");
     const std::string log = EventsText();
     EXPECT_NE(
         log.find(R"("event":"kick_result","kind":"penalty","shootout":false,"player":true,"goal":true)"),
@@ -141,7 +141,7 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     EXPECT_FALSE(director.objectsPenalties);
     EXPECT_EQ(gm.matchResult, 1);
     EXPECT_TRUE(director.hudPlayManager->matchEndP->activeSelf());
-    EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
+    EXPECT_EQ(director.hudPlayManager->matchEndT->text(), "You Win");
     EXPECT_EQ(gm.gem, gems + HudPlayManager::kWinGems);
     EXPECT_EQ(gm.exp, exp + HudPlayManager::kWinExp);
     // Nothing else can start once the match is won.
