@@ -117,12 +117,12 @@ void BM_UiLayoutHitTestAndDrawLists(benchmark::State& state) {
     BusyScreen screen;
     UiFontAtlas atlas;
     UiDrawBuilder builder(atlas);
-    builder.Build(Screen::width(), Screen::height(), true);
+    builder.Build(Screen::width(), Screen::height());
     atlas.Update();  // bake the sizes the screen uses, as the first frame of a window does
     UiSystem& ui = UiSystem::Get();
     int hits = 0;
     for (auto _ : state) {
-        builder.Build(Screen::width(), Screen::height(), true);
+        builder.Build(Screen::width(), Screen::height());
         for (float x : {300.0f, 900.0f, 1500.0f, 2100.0f}) hits += ui.Raycast({x, 700.0f}).IsValid() ? 1 : 0;
     }
     benchmark::DoNotOptimize(hits);
