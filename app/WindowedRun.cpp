@@ -64,6 +64,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         stats.Draw();
         ui.Draw();
     });
+    renderer.SetOverlayCoversScreen([&] { return ui.CoversScreen(); });
     engine::EventPump pump(engine, window.get());
     startScene();
 
@@ -98,6 +99,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
                           " fps without the cap)");
     }
     renderer.SetOverlayCallback(nullptr);
+    renderer.SetOverlayCoversScreen(nullptr);
     ui.Shutdown();
     renderer.DetachContext();
     engine::Vibration::Shutdown();

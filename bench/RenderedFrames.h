@@ -58,12 +58,14 @@ public:
                 ui.BeginFrame();
                 ui.Draw();
             });
+            renderer.SetOverlayCoversScreen([this] { return ui.CoversScreen(); });
         }
         return true;
     }
     ~RenderedFrames() {
         if (!window) return;
         engine::RenderSystem::Get().SetOverlayCallback(nullptr);
+        engine::RenderSystem::Get().SetOverlayCoversScreen(nullptr);
         if (ui.IsInitialized()) ui.Shutdown();
         engine::RenderSystem::Get().DetachContext();
     }

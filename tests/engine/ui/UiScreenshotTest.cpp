@@ -57,12 +57,15 @@ struct DemoWindow {
         window->UpdateScreen();
         RenderSystem& render = RenderSystem::Get();
         drawing = render.AttachContext(&error) && ui.Init(window->sdlWindow(), window->glContext());
+        // As the game draws: the demo's background covers the screen, so there is no 3D pass.
         render.SetOverlayCallback([this] { ui.Draw(); });
+        render.SetOverlayCoversScreen([this] { return ui.CoversScreen(); });
         return true;
     }
     void Close() {
         ui.Shutdown();
         RenderSystem::Get().SetOverlayCallback(nullptr);
+        RenderSystem::Get().SetOverlayCoversScreen(nullptr);
         RenderSystem::Get().DetachContext();
     }
 };

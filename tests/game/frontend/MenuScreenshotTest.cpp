@@ -48,7 +48,9 @@ TEST_P(MenuScreenshot, DrawsTheLayoutForTheDevice) {
     ASSERT_TRUE(render.AttachContext(&error)) << error;
     engine::UiRenderer ui;
     ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
+    // As the game draws: the 3D pass is left out under a page that covers the screen.
     render.SetOverlayCallback([&] { ui.Draw(); });
+    render.SetOverlayCoversScreen([&] { return ui.CoversScreen(); });
 
     run->LoadSceneNow("MainMenu");
     const auto frame = [&](const std::string& page) {
