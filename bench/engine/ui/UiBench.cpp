@@ -128,6 +128,7 @@ void BM_UiLayoutHitTestAndDrawLists(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["widgets"] = screen.widgets;
     state.counters["vertices"] = builder.VertexCount();
+    state.counters["repainted"] = builder.RepaintedCount();
     state.counters["atlasFaces"] = atlas.FaceCount();
     state.counters["atlasPixels"] = atlas.Atlas().TexWidth * atlas.Atlas().TexHeight;
 }
