@@ -105,6 +105,10 @@ TEST_F(UiRetained, AChangeLaysOutAndRedrawsOnlyItsCanvas) {
              EXPECT_FLOAT_EQ(l.button->rectTransform()->laidOutRect().center().x, 640 + 20 + 300);
              EXPECT_EQ(HitAt({320, 360}), "") << "nothing is left where the panel was";
          }},
+        {"panel hidden", [](Side& l) { l.panel->gameObject().SetActive(false); }, true, true,
+         [](Side&) {
+             EXPECT_EQ(HitAt({320, 360}), "") << "nothing under a hidden panel is hit";
+         }},
         {"button hidden", [](Side& l) { l.button->gameObject().SetActive(false); }, true, true,
          [](Side&) {
              EXPECT_EQ(HitAt({320, 360}), "LeftPanel") << "a hidden button is not hit";
