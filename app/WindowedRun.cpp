@@ -84,6 +84,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         stats.Draw();
         ui.Draw();
     });
+    renderer.SetOverlayCoversScreen([&] { return ui.CoversScreen(); });
     engine::EventPump pump(engine, window.get());
     startScene();
 
@@ -120,6 +121,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
     }
     LogPresented(meter, firstPresent);
     renderer.SetOverlayCallback(nullptr);
+    renderer.SetOverlayCoversScreen(nullptr);
     ui.Shutdown();
     renderer.DetachContext();
     engine::Vibration::Shutdown();

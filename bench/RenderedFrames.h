@@ -58,12 +58,14 @@ public:
                 ui.BeginFrame();
                 ui.Draw();
             });
+            renderer.SetOverlayCoversScreen([this] { return ui.CoversScreen(); });
         }
         return true;
     }
     ~RenderedFrames() {
         if (!window) return;
         engine::RenderSystem::Get().SetOverlayCallback(nullptr);
+        engine::RenderSystem::Get().SetOverlayCoversScreen(nullptr);
         if (ui.IsInitialized()) ui.Shutdown();
         engine::RenderSystem::Get().DetachContext();
     }
@@ -93,6 +95,7 @@ public:
         processCpu.push_back(ProcessCpuMilliseconds() - cpuStart);
         rendererCpu.push_back(stats.cpuMilliseconds);
         drawCalls.push_back(stats.drawCalls);
+        uiDrawCalls.push_back(ui.DrawCalls());
         triangles.push_back(stats.triangles);
         shadowPasses += stats.shadowDrawCalls > 0 ? 1 : 0;
     }
@@ -106,6 +109,7 @@ public:
         state.counters["median_process_cpu_ms"] = Median(processCpu);
         state.counters["median_renderer_cpu_ms"] = Median(rendererCpu);
         state.counters["median_draw_calls"] = Median(drawCalls);
+        state.counters["median_ui_draw_calls"] = Median(uiDrawCalls);
         state.counters["median_triangles"] = Median(triangles);
         state.counters["shadow_redraws_pct"] =
             frames.empty() ? 0.0 : 100.0 * shadowPasses / static_cast<double>(frames.size());
@@ -115,7 +119,7 @@ public:
 private:
     std::unique_ptr<engine::Window> window;
     engine::UiRenderer ui;
-    std::vector<double> frames, processCpu, rendererCpu, drawCalls, triangles;
+    std::vector<double> frames, processCpu, rendererCpu, drawCalls, uiDrawCalls, triangles;
     int shadowPasses = 0;
 };
 

@@ -93,6 +93,9 @@ public:
     virtual void OnApplicationPause(bool) {}
     // The animator's IK pass for a layer.
     virtual void OnAnimatorIK(int) {}
+    // The object's parent, children or local scale changed (positions and rotations do not call
+    // this: they change every frame). The UI re-lays out what moved.
+    virtual void OnTransformChanged(TransformChange) {}
 
 protected:
     Component() = default;

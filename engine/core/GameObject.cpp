@@ -33,7 +33,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    lookups.clear();
     Engine::Current().RegisterComponent(c);
+}
+
+void GameObject::Remember(const Lookup& lookup) const {
+    for (Lookup& l : lookups) {
+        if (l.key == lookup.key) {
+            l = lookup;
+            return;
+        }
+    }
+    // Objects are asked for a handful of types; past that, start over rather than grow.
+    constexpr size_t kMaxLookups = 16;
+    if (lookups.size() >= kMaxLookups) lookups.clear();
+    lookups.push_back(lookup);
 }
 
 void GameObject::SetActive(bool active) {
@@ -44,6 +58,15 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() {
     RefreshHierarchyActive();
+    NotifyTransformChanged(TransformChange::Parent);
+}
+
+void GameObject::NotifyTransformChanged(TransformChange change) {
+    // Index loop: a hook may add components.
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->destroyed) c->OnTransformChanged(change);
+    }
 }
 
 void GameObject::RefreshHierarchyActive() {
@@ -55,10 +78,6 @@ void GameObject::RefreshHierarchyActive() {
     // Copy: hooks may reparent or create children.
     const std::vector<Transform*> kids = trans.Children();
     for (Transform* child : kids) child->gameObject().RefreshHierarchyActive();
-}
-
-bool GameObject::IsComponentDestroyed(const Component& c) {
-    return c.destroyed;
 }
 
 bool GameObject::VisitSubtree(bool includeInactive,

@@ -49,18 +49,36 @@ public:
         return raw;
     }
 
+    // The first live component that is a T (a base class finds its subclasses). The answer is kept
+    // per type until a component is added, removed or destroyed, so repeated lookups (the UI makes
+    // several per node and frame) cost a short search instead of a cast per component.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) return t;
+        const void* key = LookupKey<T>();
+        for (const Lookup& l : lookups) {
+            if (l.key != key) continue;
+            if (!l.component) return nullptr;
+            if (l.index < components.size() && components[l.index].get() == l.component &&
+                !IsDestroyed(l.component)) {
+                return static_cast<T*>(l.found);
+            }
+            break;
         }
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (auto* t = dynamic_cast<T*>(c); t && !IsDestroyed(c)) {
+                Remember(Lookup{key, c, t, i});
+                return t;
+            }
+        }
+        Remember(Lookup{key, nullptr, nullptr, 0});
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyed(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -106,13 +124,33 @@ private:
     explicit GameObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
+    void NotifyTransformChanged(TransformChange change);
     void RefreshHierarchyActive();
-    static bool IsComponentDestroyed(const Component& c);
+    // Dependent on C so that Component is complete where it is used.
+    template <class C>
+    static bool IsDestroyed(const C* c) {
+        return c->destroyed;
+    }
+
+    // One remembered answer of GetComponent: the component at `index` and its T part, or none.
+    struct Lookup {
+        const void* key;
+        Component* component;
+        void* found;
+        size_t index;
+    };
+    template <class T>
+    static const void* LookupKey() {
+        static const char key = 0;
+        return &key;
+    }
+    void Remember(const Lookup& lookup) const;
     // Visits this object and its descendants until the visitor returns true.
     bool VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform trans{*this};
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
     bool selfActive = true;
     bool hierarchyActive = true;
     bool destroyed = false;

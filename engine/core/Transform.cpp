@@ -13,6 +13,12 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRot = EulerDegrees(degrees);
 }
 
+void Transform::SetLocalScale(const Vector3& s) {
+    if (s == localScl) return;
+    localScl = s;
+    owner->NotifyTransformChanged(TransformChange::Scale);
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 m = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) *
                 glm::scale(Matrix4(1.0f), localScl);
@@ -111,6 +117,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
+    Transform* oldParent = parentTransform;
     DetachFromParent();
     parentTransform = newParent;
     if (newParent) newParent->children.push_back(this);
@@ -123,6 +130,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
     owner->OnParentChanged();
+    if (oldParent) oldParent->owner->NotifyTransformChanged(TransformChange::Children);
+    if (newParent) newParent->owner->NotifyTransformChanged(TransformChange::Children);
 }
 
 Transform& Transform::root() {
@@ -161,6 +170,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    parentTransform->owner->NotifyTransformChanged(TransformChange::Children);
 }
 
 void Transform::SetAsLastSibling() {

@@ -11,6 +11,13 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// What changed about a transform, for components that follow it (Component::OnTransformChanged).
+enum class TransformChange {
+    Parent,    // the object moved to another parent
+    Children,  // a child arrived, left or changed its place among its siblings
+    Scale,     // the local scale
+};
+
 // Position, rotation and scale relative to a parent, and the parent/child links.
 // Axes follow the usual game convention: +X right, +Y up, +Z forward (left-handed).
 class Transform {
@@ -26,7 +33,7 @@ public:
     const Vector3& localScale() const { return localScl; }
     void SetLocalPosition(const Vector3& p) { localPos = p; }
     void SetLocalRotation(const Quaternion& r) { localRot = glm::normalize(r); }
-    void SetLocalScale(const Vector3& s) { localScl = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 

@@ -20,8 +20,8 @@ Text* AddText(Transform& parent, const char* name, const std::string& text, floa
               Vector2 position, Vector2 box, Vector4 color, bool bold) {
     Text* t = UiFactory::CreateText(name, &parent, text, size);
     UiFactory::Place(*t->GetComponent<RectTransform>(), anchor, position, box);
-    t->color = color;
-    t->bold = bold;
+    t->SetColor(color);
+    t->SetBold(bold);
     return t;
 }
 
@@ -44,20 +44,20 @@ HouseAdvert* HouseAdvert::Open(float seconds) {
             {0.04f, 0.08f, 0.18f, 1.0f}, true);
     AddText(root, "Pitch", "Every national team. Every last-minute chance.", 30, {0.5f, 0.5f}, {0, -10},
             {1100, 40}, {0.04f, 0.08f, 0.18f, 1.0f}, false);
-    AddText(root, "Offer", "Train daily, unlock new teams and lift the world trophy.", 28, {0.5f, 0.3f}, {0, 0},
-            {1100, 40}, {0.85f, 0.9f, 1.0f, 1.0f}, false);
+    AddText(root, "Offer", "Train daily, unlock new teams and lift the world trophy.", 28, {0.5f, 0.3f},
+            {0, 0}, {1100, 40}, {0.85f, 0.9f, 1.0f, 1.0f}, false);
 
     auto* advert = canvas->AddComponent<HouseAdvert>();
     advert->duration = seconds;
-    advert->countdownT = AddText(root, "Countdown", "", 26, {1, 1}, {-190, -40}, {300, 40},
-                                 {1, 1, 1, 1}, true);
+    advert->countdownT =
+        AddText(root, "Countdown", "", 26, {1, 1}, {-190, -40}, {300, 40}, {1, 1, 1, 1}, true);
     Image* track = UiFactory::CreateImage("ProgressTrack", &root, {1, 1, 1, 0.15f});
     UiFactory::Place(*track->GetComponent<RectTransform>(), {0.5f, 0}, {0, 12}, {1280, 8});
     Image* fill = UiFactory::CreateImage("Progress", &track->transform(), {0.98f, 0.74f, 0.13f, 1.0f});
     fill->GetComponent<RectTransform>()->Stretch();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillAmount = 0.0f;
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0.0f);
     advert->progressI = fill;
 
     Button* skip = UiFactory::CreateButton("SkipButton", &root, "Skip", {0.15f, 0.18f, 0.25f, 0.9f});
@@ -74,12 +74,14 @@ void HouseAdvert::Update() {
     // Real time: the game is often paused behind an advert.
     elapsed += Time::unscaledDeltaTime();
     const float left = std::max(0.0f, duration - elapsed);
-    if (countdownT) countdownT->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
-    if (progressI) progressI->fillAmount = duration > 0 ? std::min(1.0f, elapsed / duration) : 1.0f;
+    if (countdownT) countdownT->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))));
+    if (progressI) progressI->SetFillAmount(duration > 0 ? std::min(1.0f, elapsed / duration) : 1.0f);
     if (elapsed >= duration) Close(true);
 }
 
-void HouseAdvert::Skip() { Close(false); }
+void HouseAdvert::Skip() {
+    Close(false);
+}
 
 void HouseAdvert::OnDestroy() {
     // Torn down before it ended (the game shutting down): the viewer did not finish it.

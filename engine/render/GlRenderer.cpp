@@ -883,13 +883,15 @@ void GlRenderer::EndFrame() {
 }
 
 bool GlRenderer::ReadFrame(Bitmap& out) const {
-    if (viewportWidth <= 0 || viewportHeight <= 0) return false;
-    out = Bitmap(viewportWidth, viewportHeight);
+    // The screen's size, not the last 3D pass's: under a full-screen page there may have been none.
+    const int width = std::max(1, Screen::width());
+    const int height = std::max(1, Screen::height());
+    out = Bitmap(width, height);
     while (glGetError() != GL_NO_ERROR) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, viewportWidth, viewportHeight, GL_RGBA, GL_UNSIGNED_BYTE, out.Pixels().data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.Pixels().data());
     if (glGetError() != GL_NO_ERROR) return false;
     out.FlipVertically();  // GL rows start at the bottom
     // The window's alpha channel is whatever blending left there; a picture of it is opaque.

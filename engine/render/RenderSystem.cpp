@@ -59,15 +59,20 @@ void RenderSystem::AfterPresent() {
 
 void RenderSystem::Render() {
     if (!gl) return;
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuMilliseconds();
     frameStats = RenderStats{};
-    gl->Draw(settings, frameStats);
-    frameStats.cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
-    frameStats.wallMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // A hidden scene is not drawn, and its frame does not count towards the renderer's caches,
+    // which keep what the next drawn frame needs.
+    const bool hidden = coversScreen && coversScreen();
+    if (!hidden) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        gl->Draw(settings, frameStats);
+        frameStats.cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
+        frameStats.wallMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     if (overlayCallback) overlayCallback();
-    gl->EndFrame();
+    if (!hidden) gl->EndFrame();
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ public:
 
     // Drawn after the 3D pass each frame (the UI draws here).
     void SetOverlayCallback(std::function<void()> overlay) { overlayCallback = std::move(overlay); }
+    // Asked before each frame's 3D pass: true when the overlay will cover every pixel with opaque
+    // colour (a full-screen menu page), so nothing the pass draws would show and it is skipped.
+    void SetOverlayCoversScreen(std::function<bool()> check) { coversScreen = std::move(check); }
     const RenderStats& stats() const { return frameStats; }
     // The frame just drawn, top row first; call before the window presents.
     bool ReadFrame(Bitmap& out) const;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<GlRenderer> gl;
     std::unique_ptr<GlFrameFence> presentFence;
     std::function<void()> overlayCallback;
+    std::function<bool()> coversScreen;
     RenderStats frameStats;
 };
 

@@ -11,12 +11,24 @@ class GameObject;
 // entry uses it so the entry under the finger receives the drop).
 class CanvasGroup : public Component {
 public:
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
+    float alpha() const { return groupAlpha; }
+    bool interactable() const { return groupInteractable; }
+    bool blocksRaycasts() const { return groupBlocksRaycasts; }
+    void SetAlpha(float value);
+    // Controls read this as they update; nothing is laid out again.
+    void SetInteractable(bool value) { groupInteractable = value; }
+    void SetBlocksRaycasts(bool value);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // False when an enabled group on this object or a parent forbids interaction.
     static bool AllowsInteraction(const GameObject& object);
+
+private:
+    float groupAlpha = 1.0f;
+    bool groupInteractable = true;
+    bool groupBlocksRaycasts = true;
 };
 
 }  // namespace engine

@@ -5,14 +5,15 @@
 namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0.0f ||
-        referenceResolution.y <= 0.0f) {
+    const Settings& s = settings;
+    if (s.uiScaleMode == ScaleMode::ConstantPixelSize) return s.scaleFactor > 0.0f ? s.scaleFactor : 1.0f;
+    if (screenWidth <= 0 || screenHeight <= 0 || s.referenceResolution.x <= 0.0f ||
+        s.referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
-    return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+    const float logWidth = std::log2(static_cast<float>(screenWidth) / s.referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screenHeight) / s.referenceResolution.y);
+    return std::exp2(Lerp(logWidth, logHeight, Clamp01(s.matchWidthOrHeight)));
 }
 
 }  // namespace engine

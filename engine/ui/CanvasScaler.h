@@ -12,12 +12,27 @@ class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1.0f;  // ConstantPixelSize only
-    Vector2 referenceResolution{1280.0f, 720.0f};
-    float matchWidthOrHeight = 0.0f;
+    ScaleMode uiScaleMode() const { return settings.uiScaleMode; }
+    float scaleFactor() const { return settings.scaleFactor; }  // ConstantPixelSize only
+    const Vector2& referenceResolution() const { return settings.referenceResolution; }
+    float matchWidthOrHeight() const { return settings.matchWidthOrHeight; }
+    // The canvas compares the scale it laid out at with the one it would get now, so these need
+    // no more than the values.
+    void SetUiScaleMode(ScaleMode value) { settings.uiScaleMode = value; }
+    void SetScaleFactor(float value) { settings.scaleFactor = value; }
+    void SetReferenceResolution(Vector2 value) { settings.referenceResolution = value; }
+    void SetMatchWidthOrHeight(float value) { settings.matchWidthOrHeight = value; }
 
     float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+
+private:
+    struct Settings {
+        ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        float scaleFactor = 1.0f;
+        Vector2 referenceResolution{1280.0f, 720.0f};
+        float matchWidthOrHeight = 0.0f;
+    };
+    Settings settings;
 };
 
 }  // namespace engine

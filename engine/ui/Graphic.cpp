@@ -2,12 +2,33 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+// Shown or hidden, the graphic joins or leaves its canvas's list.
+void Graphic::OnEnable() {
+    Canvas::SetLayoutDirty(gameObject());
+}
+
+void Graphic::OnDisable() {
+    Canvas::SetLayoutDirty(gameObject());
+}
+
+void Graphic::SetRaycastTarget(bool value) {
+    if (catchesTouches == value) return;
+    catchesTouches = value;
+    // The canvas's list says which graphics catch touches.
+    Canvas::SetLayoutDirty(gameObject());
+}
+
+void Graphic::SetVisualsDirty() const {
+    Canvas::SetVisualsDirty(gameObject());
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -26,6 +47,7 @@ void Graphic::CrossFadeColor(Vector4 target, float duration) {
     tintTo = target;
     fadeStart = Time::realtimeSinceStartup();
     fadeDuration = std::max(0.0f, duration);
+    SetVisualsDirty();
 }
 
 Vector4 Graphic::CurrentTint() const {
@@ -35,7 +57,7 @@ Vector4 Graphic::CurrentTint() const {
 }
 
 Vector4 Graphic::DrawColor(float groupAlpha) const {
-    Vector4 c = color * CurrentTint();
+    Vector4 c = baseColor * CurrentTint();
     c.w *= groupAlpha;
     return glm::clamp(c, Vector4(0.0f), Vector4(1.0f));
 }

@@ -86,24 +86,26 @@ std::vector<Vector2> Image::RadialFan(const Rect& rect, float amount, int origin
 }
 
 Rect Image::FilledFraction() const {
-    const float a = Clamp01(fillAmount);
-    if (fillMethod == FillMethod::Horizontal) {
-        return fillOrigin == kOriginRight ? Rect{1.0f - a, 0.0f, a, 1.0f} : Rect{0.0f, 0.0f, a, 1.0f};
+    const float a = Clamp01(look.fillAmount);
+    if (look.fillMethod == FillMethod::Horizontal) {
+        return look.fillOrigin == kOriginRight ? Rect{1.0f - a, 0.0f, a, 1.0f} : Rect{0.0f, 0.0f, a, 1.0f};
     }
-    return fillOrigin == kOriginTop ? Rect{0.0f, 1.0f - a, 1.0f, a} : Rect{0.0f, 0.0f, 1.0f, a};
+    return look.fillOrigin == kOriginTop ? Rect{0.0f, 1.0f - a, 1.0f, a} : Rect{0.0f, 0.0f, 1.0f, a};
 }
 
 void Image::Paint(UiPainter& painter, const CanvasItem& item) const {
     const Vector4 col = DrawColor(item.alpha);
     if (col.w <= 0.0f || item.rect.Empty()) return;
-    const float radius = cornerRadius * painter.scale();
+    const Look& l = look;
+    const Sprite& sprite = l.sprite;
+    const float radius = l.cornerRadius * painter.scale();
     const Rect& r = item.rect;
-    if (type == Type::Simple || (fillMethod != FillMethod::Radial360 && fillAmount >= 1.0f)) {
+    if (l.type == Type::Simple || (l.fillMethod != FillMethod::Radial360 && l.fillAmount >= 1.0f)) {
         painter.FillRect(r, col, radius, sprite);
         return;
     }
-    if (fillMethod == FillMethod::Radial360) {
-        painter.FillFan(RadialFan(r, fillAmount, fillOrigin, fillClockwise, radius), r, col, sprite);
+    if (l.fillMethod == FillMethod::Radial360) {
+        painter.FillFan(RadialFan(r, l.fillAmount, l.fillOrigin, l.fillClockwise, radius), r, col, sprite);
         return;
     }
     const Rect f = FilledFraction();

@@ -19,13 +19,21 @@ public:
     static constexpr int kOriginBottom = 0, kOriginTop = 1;
     static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;
 
-    Sprite sprite;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;
-    float fillAmount = 1.0f;
-    bool fillClockwise = true;
-    float cornerRadius = 0.0f;  // canvas units; half the short side gives a circle or a pill
+    const Sprite& sprite() const { return look.sprite; }
+    Type type() const { return look.type; }
+    FillMethod fillMethod() const { return look.fillMethod; }
+    int fillOrigin() const { return look.fillOrigin; }
+    float fillAmount() const { return look.fillAmount; }
+    bool fillClockwise() const { return look.fillClockwise; }
+    // Canvas units; half the short side gives a circle or a pill.
+    float cornerRadius() const { return look.cornerRadius; }
+    void SetSprite(const Sprite& value) { Assign(look.sprite, value); }
+    void SetType(Type value) { Assign(look.type, value); }
+    void SetFillMethod(FillMethod value) { Assign(look.fillMethod, value); }
+    void SetFillOrigin(int value) { Assign(look.fillOrigin, value); }
+    void SetFillAmount(float value) { Assign(look.fillAmount, value); }
+    void SetFillClockwise(bool value) { Assign(look.fillClockwise, value); }
+    void SetCornerRadius(float value) { Assign(look.cornerRadius, value); }
 
     void Paint(UiPainter& painter, const CanvasItem& item) const override;
 
@@ -35,6 +43,18 @@ public:
     // sweep order. Empty when nothing is filled. radius rounds the corners, in pixels.
     static std::vector<Vector2> RadialFan(const Rect& rect, float amount, int origin, bool clockwise,
                                           float radius);
+
+private:
+    struct Look {
+        Sprite sprite;
+        Type type = Type::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        int fillOrigin = 0;
+        float fillAmount = 1.0f;
+        bool fillClockwise = true;
+        float cornerRadius = 0.0f;
+    };
+    Look look;
 };
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 namespace engine {
 
 // Clips drawing and touches of everything below this object to its rectangle (scroll views).
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace engine

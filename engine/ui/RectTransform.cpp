@@ -2,38 +2,65 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
-    sizeDelta -= offset;
-    anchoredPosition += offset * (Vector2(1.0f) - pivot);
+    SetSizeDelta(place.sizeDelta - offset);
+    SetAnchoredPosition(place.anchoredPosition + offset * (Vector2(1.0f) - place.pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
-    sizeDelta += offset;
-    anchoredPosition += offset * pivot;
+    SetSizeDelta(place.sizeDelta + offset);
+    SetAnchoredPosition(place.anchoredPosition + offset * place.pivot);
 }
 
 void RectTransform::Stretch(float inset) {
-    anchorMin = Vector2(0.0f);
-    anchorMax = Vector2(1.0f);
-    anchoredPosition = Vector2(0.0f);
-    sizeDelta = Vector2(-2.0f * inset);
+    SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    SetAnchoredPosition(Vector2(0.0f));
+    SetSizeDelta(Vector2(-2.0f * inset));
+}
+
+void RectTransform::SetLayoutDirty() {
+    layoutDirty = true;
+    // A pass in progress walks down to this rectangle and places it.
+    if (Canvas::IsLayingOut()) return;
+    if (Transform* parent = transform().parent()) {
+        GameObject& above = parent->gameObject();
+        // The parent's layout group reads this one's size and whether it is shown.
+        const auto* group = above.GetComponent<VerticalLayoutGroup>();
+        auto* parentRect = above.GetComponent<RectTransform>();
+        if (group && parentRect && group->isActiveAndEnabled()) parentRect->layoutDirty = true;
+    }
+    Canvas::SetLayoutDirty(gameObject());
+}
+
+void RectTransform::OnEnable() {
+    SetLayoutDirty();
+}
+
+void RectTransform::OnDisable() {
+    SetLayoutDirty();
+}
+
+void RectTransform::OnTransformChanged(TransformChange) {
+    // A new parent, a child arriving or leaving or reordered, a new scale: all re-place this one.
+    SetLayoutDirty();
 }
 
 Rect RectTransform::ComputeRect(const Rect& parentRect, float scale) const {
     const Vector2 parentMin = parentRect.min();
     const Vector2 parentSize = parentRect.size();
-    const Vector2 anchorLo = parentMin + parentSize * anchorMin;
-    const Vector2 anchorHi = parentMin + parentSize * anchorMax;
+    const Vector2 anchorLo = parentMin + parentSize * place.anchorMin;
+    const Vector2 anchorHi = parentMin + parentSize * place.anchorMax;
     Vector2 lo = anchorLo + offsetMin() * scale;
     Vector2 hi = anchorHi + offsetMax() * scale;
     const Vector3& s = transform().localScale();
     if (s.x != 1.0f || s.y != 1.0f) {
-        const Vector2 p = lo + (hi - lo) * pivot;
+        const Vector2 p = lo + (hi - lo) * place.pivot;
         lo = p + (lo - p) * Vector2(s.x, s.y);
         hi = p + (hi - p) * Vector2(s.x, s.y);
     }
@@ -48,11 +75,7 @@ Vector2 RectTransform::size() const {
 }
 
 Canvas* RectTransform::GetRootCanvas() const {
-    Canvas* root = nullptr;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
-    }
-    return root;
+    return Canvas::RootOf(gameObject());
 }
 
 float RectTransform::CanvasScale() const {
@@ -77,7 +100,7 @@ Rect RectTransform::GetWorldRect() const {
 Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
     const Rect r = GetWorldRect();
     const float scale = CanvasScale();
-    const Vector2 pivotPoint = r.min() + r.size() * pivot;
+    const Vector2 pivotPoint = r.min() + r.size() * place.pivot;
     return (screen - pivotPoint) / (scale > 0.0f ? scale : 1.0f);
 }
 

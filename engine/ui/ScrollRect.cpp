@@ -60,9 +60,9 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 void ScrollRect::SetContentPosition(Vector2 position) {
     RectTransform* c = content.Get();
     if (!c) return;
-    if (!horizontal) position.x = c->anchoredPosition.x;
-    if (!vertical) position.y = c->anchoredPosition.y;
-    c->anchoredPosition = position;
+    if (!horizontal) position.x = c->anchoredPosition().x;
+    if (!vertical) position.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(position);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
@@ -85,7 +85,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     const float range = std::max(0.0f, cr.height - vr.height);
     const float wantedMin = vr.yMin() - Clamp01(value) * range;
     const float scale = c->CanvasScale();
-    c->anchoredPosition.y += (wantedMin - cr.yMin()) / (scale > 0.0f ? scale : 1.0f);
+    c->SetAnchoredPosition(c->anchoredPosition() +
+                           Vector2(0.0f, (wantedMin - cr.yMin()) / (scale > 0.0f ? scale : 1.0f)));
     velocity.y = 0.0f;
 }
 
@@ -98,7 +99,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!c) return;
     dragging = true;
     pointerStart = eventData.position;
-    contentStart = c->anchoredPosition;
+    contentStart = c->anchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -106,7 +107,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!dragging || !c) return;
     const float scale = c->CanvasScale();
     Vector2 position = contentStart + (eventData.position - pointerStart) / (scale > 0.0f ? scale : 1.0f);
-    const Vector2 offset = CalculateOffset(position - c->anchoredPosition);
+    const Vector2 offset = CalculateOffset(position - c->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         const Vector2 viewSize = View()->size();
@@ -124,7 +125,7 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
     const float dt = Time::unscaledDeltaTime();
-    const Vector2 before = c->anchoredPosition;
+    const Vector2 before = c->anchoredPosition();
     if (!hasPrevious) {
         previousPosition = before;
         hasPrevious = true;
@@ -154,11 +155,11 @@ void ScrollRect::LateUpdate() {
         SetContentPosition(position);
     }
     if (dragging && inertia && dt > 0.0f) {
-        const Vector2 newVelocity = (c->anchoredPosition - previousPosition) / dt;
+        const Vector2 newVelocity = (c->anchoredPosition() - previousPosition) / dt;
         velocity = glm::mix(velocity, newVelocity, std::min(1.0f, dt * 10.0f));
     }
-    previousPosition = c->anchoredPosition;
-    if (c->anchoredPosition != before) onValueChanged.Invoke(Vector2(0.0f, verticalNormalizedPosition()));
+    previousPosition = c->anchoredPosition();
+    if (c->anchoredPosition() != before) onValueChanged.Invoke(Vector2(0.0f, verticalNormalizedPosition()));
 }
 
 }  // namespace engine

@@ -63,15 +63,15 @@ void Slider::UpdateVisuals() {
         } else {
             hi[axis] = n;
         }
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect.Get()) {
         Vector2 lo(0.0f), hi(1.0f);
         lo[axis] = n;
         hi[axis] = n;
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
     }
 }
 

@@ -14,6 +14,7 @@ struct Sprite {
     Vector2 uvMax{1.0f, 1.0f};
 
     bool HasTexture() const { return texture != 0; }
+    bool operator==(const Sprite&) const = default;
 };
 
 }  // namespace engine

@@ -15,25 +15,17 @@ float Quantize(float v) {
 }
 }  // namespace
 
-Text::CacheKey Text::MakeKey(float width, float height) const {
-    return CacheKey{text,
-                    fontSize,
-                    Quantize(width),
-                    Quantize(height),
-                    lineSpacing,
-                    bold,
-                    horizontalOverflow == HorizontalOverflow::Wrap,
-                    verticalOverflow == VerticalOverflow::Truncate,
-                    supportRichText,
-                    resizeTextForBestFit,
-                    resizeTextMinSize,
-                    resizeTextMaxSize};
+void Text::SetText(const std::string& value) {
+    if (content == value) return;
+    content = value;
+    ++version;
+    SetVisualsDirty();
 }
 
 std::vector<TextSpan> Text::Spans() const {
     std::vector<TextSpan> spans =
-        supportRichText ? RichText::Parse(text) : std::vector<TextSpan>{{text, false}};
-    if (bold) {
+        style.supportRichText ? RichText::Parse(content) : std::vector<TextSpan>{{content, false}};
+    if (style.bold) {
         for (TextSpan& s : spans) s.bold = true;
     }
     return spans;
@@ -46,26 +38,26 @@ TextLayout Text::BuildLayout(float size, float width, float height, bool wrap, b
     settings.height = height;
     settings.wrap = wrap;
     settings.truncate = truncate;
-    settings.lineSpacing = lineSpacing;
+    settings.lineSpacing = style.lineSpacing;
     return TextLayout::Build(Spans(), settings);
 }
 
 const TextLayout& Text::LayoutFor(float width, float height) const {
-    const CacheKey key = MakeKey(width, height);
-    if (hasCache && key == cachedKey) return cached;
+    const CacheKey key{version, Quantize(width), Quantize(height)};
+    if (key == cachedKey) return cached;
     width = key.width;
     height = key.height;
-    const bool wrap = horizontalOverflow == HorizontalOverflow::Wrap;
-    const bool truncate = verticalOverflow == VerticalOverflow::Truncate;
-    float size = fontSize;
-    if (resizeTextForBestFit) {
+    const bool wrap = style.horizontalOverflow == HorizontalOverflow::Wrap;
+    const bool truncate = style.verticalOverflow == VerticalOverflow::Truncate;
+    float size = style.fontSize;
+    if (style.resizeTextForBestFit) {
         // The largest whole size whose untruncated layout fits; the smallest when none does.
         auto fits = [&](int trial) {
             const TextLayout l = BuildLayout(static_cast<float>(trial), width, height, wrap, false);
             return !l.brokeWords && l.height <= height + 1e-3f && (wrap || l.width <= width + 1e-3f);
         };
-        int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-        int hi = std::max(lo, resizeTextMaxSize);
+        int lo = std::max(1, std::min(style.resizeTextMinSize, style.resizeTextMaxSize));
+        int hi = std::max(lo, style.resizeTextMaxSize);
         int best = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
@@ -80,7 +72,6 @@ const TextLayout& Text::LayoutFor(float width, float height) const {
     }
     cached = BuildLayout(size, width, height, wrap, truncate);
     cachedKey = key;
-    hasCache = true;
     return cached;
 }
 
@@ -91,22 +82,24 @@ const TextLayout& Text::Layout() const {
 }
 
 float Text::preferredWidth() const {
-    return BuildLayout(fontSize, 0.0f, 0.0f, false, false).width;
+    return BuildLayout(style.fontSize, 0.0f, 0.0f, false, false).width;
 }
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
     const float width = rt ? rt->size().x : 0.0f;
-    return BuildLayout(fontSize, width, 0.0f, horizontalOverflow == HorizontalOverflow::Wrap, false).height;
+    return BuildLayout(style.fontSize, width, 0.0f, style.horizontalOverflow == HorizontalOverflow::Wrap,
+                       false)
+        .height;
 }
 
 void Text::Paint(UiPainter& painter, const CanvasItem& item) const {
     const Vector4 col = DrawColor(item.alpha);
-    if (col.w <= 0.0f || text.empty()) return;
+    if (col.w <= 0.0f || content.empty()) return;
     const float scale = painter.scale();
     if (scale <= 0.0f) return;
     const TextLayout& layout = LayoutFor(item.rect.width / scale, item.rect.height / scale);
-    painter.DrawText(layout, item.rect, alignment, col);
+    painter.DrawText(layout, item.rect, style.alignment, col);
 }
 
 }  // namespace engine

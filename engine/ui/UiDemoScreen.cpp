@@ -25,7 +25,7 @@ const Vector4 kMuted{0.7f, 0.78f, 0.85f, 1.0f};
 
 Image* Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     Image* panel = UiFactory::CreateImage(name, parent, kPanel);
-    panel->cornerRadius = 14.0f;
+    panel->SetCornerRadius(14.0f);
     UiFactory::Place(*panel->rectTransform(), anchor, position, size);
     return panel;
 }
@@ -33,7 +33,7 @@ Image* Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2
 Text* Caption(Transform* parent, const std::string& text, float y) {
     Text* t = UiFactory::CreateText("Caption", parent, text, 20.0f, TextAnchor::MiddleLeft);
     UiFactory::Place(*t->rectTransform(), {0.0f, 1.0f}, {16.0f, y}, {360.0f, 28.0f});
-    t->color = kMuted;
+    t->SetColor(kMuted);
     return t;
 }
 
@@ -42,17 +42,17 @@ Image* Fill(const std::string& name, Transform* parent, Vector4 color, float ins
             Image::FillMethod method, float amount) {
     Image* fill = UiFactory::CreateImage(name, parent, color);
     fill->rectTransform()->Stretch(inset);
-    fill->cornerRadius = radius;
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = method;
-    fill->fillAmount = amount;
+    fill->SetCornerRadius(radius);
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(method);
+    fill->SetFillAmount(amount);
     return fill;
 }
 
 // One entry of a line-up list: drag it onto another entry to swap the two names.
 void ListEntry(Transform* list, const std::string& name, const std::string& player, int index, Text* status) {
     Image* entry = UiFactory::CreateImage(name, list, kEntry);
-    entry->cornerRadius = 8.0f;
+    entry->SetCornerRadius(8.0f);
     RectTransform* rt = entry->rectTransform();
     UiFactory::Place(*rt, {0.5f, 1.0f}, {0.0f, -48.0f - 46.0f * static_cast<float>(index)}, {190.0f, 40.0f});
     Text* label = UiFactory::CreateText("Name", &entry->transform(), player, 20.0f, TextAnchor::MiddleLeft);
@@ -61,18 +61,19 @@ void ListEntry(Transform* list, const std::string& name, const std::string& play
     auto* trigger = entry->gameObject().AddComponent<EventTrigger>();
     auto start = std::make_shared<Vector2>(0.0f);
     trigger->onBeginDrag.AddListener([rt, group, start](PointerEventData&) {
-        *start = rt->anchoredPosition;
+        *start = rt->anchoredPosition();
         // Let the finger reach the entry underneath, and draw this list over the other one.
-        group->blocksRaycasts = false;
-        group->alpha = 0.8f;
+        group->SetBlocksRaycasts(false);
+        group->SetAlpha(0.8f);
         rt->transform().parent()->SetAsLastSibling();
     });
-    trigger->onDrag.AddListener(
-        [rt](PointerEventData& e) { rt->anchoredPosition += e.delta / rt->CanvasScale(); });
+    trigger->onDrag.AddListener([rt](PointerEventData& e) {
+        rt->SetAnchoredPosition(rt->anchoredPosition() + e.delta / rt->CanvasScale());
+    });
     trigger->onEndDrag.AddListener([rt, group, start](PointerEventData&) {
-        rt->anchoredPosition = *start;
-        group->blocksRaycasts = true;
-        group->alpha = 1.0f;
+        rt->SetAnchoredPosition(*start);
+        group->SetBlocksRaycasts(true);
+        group->SetAlpha(1.0f);
     });
     Ref<Text> statusRef = status;
     trigger->onDrop.AddListener([label, statusRef](PointerEventData& e) {
@@ -80,9 +81,11 @@ void ListEntry(Transform* list, const std::string& name, const std::string& play
         Transform* other = dragged ? dragged->transform().Find("Name") : nullptr;
         Text* otherLabel = other ? other->gameObject().GetComponent<Text>() : nullptr;
         if (!otherLabel || otherLabel == label) return;
-        std::swap(otherLabel->text, label->text);
+        const std::string mine = label->text();
+        label->SetText(otherLabel->text());
+        otherLabel->SetText(mine);
         if (Text* s = statusRef.Get())
-            s->text = "Swapped <b>" + label->text + "</b> and <b>" + otherLabel->text + "</b>";
+            s->SetText("Swapped <b>" + label->text() + "</b> and <b>" + otherLabel->text() + "</b>");
     });
 }
 }  // namespace
@@ -94,23 +97,23 @@ GameObject* UiDemoScreen::Build() {
 
     Image* background = UiFactory::CreateImage("Background", root, {0.06f, 0.22f, 0.14f, 1.0f});
     background->rectTransform()->Stretch();
-    background->raycastTarget = false;
+    background->SetRaycastTarget(false);
     Image* pitchLine = UiFactory::CreateImage("HalfwayLine", root, {1.0f, 1.0f, 1.0f, 0.06f});
     UiFactory::Place(*pitchLine->rectTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 2000.0f});
-    pitchLine->raycastTarget = false;
+    pitchLine->SetRaycastTarget(false);
 
     Text* title = UiFactory::CreateText("Title", root, "<b>Stoppage Time</b> interface check", 44.0f);
     title->rectTransform()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    title->rectTransform()->pivot = {0.5f, 1.0f};
-    title->rectTransform()->anchoredPosition = {0.0f, -18.0f};
-    title->rectTransform()->sizeDelta = {-40.0f, 60.0f};
+    title->rectTransform()->SetPivot({0.5f, 1.0f});
+    title->rectTransform()->SetAnchoredPosition({0.0f, -18.0f});
+    title->rectTransform()->SetSizeDelta({-40.0f, 60.0f});
 
     Text* status = UiFactory::CreateText("StatusText", root, "Tap, drag and scroll", 22.0f);
     status->rectTransform()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    status->rectTransform()->pivot = {0.5f, 0.0f};
-    status->rectTransform()->anchoredPosition = {0.0f, 14.0f};
-    status->rectTransform()->sizeDelta = {-40.0f, 34.0f};
-    status->color = kMuted;
+    status->rectTransform()->SetPivot({0.5f, 0.0f});
+    status->rectTransform()->SetAnchoredPosition({0.0f, 14.0f});
+    status->rectTransform()->SetSizeDelta({-40.0f, 34.0f});
+    status->SetColor(kMuted);
     Ref<Text> statusRef = status;
 
     // Left: buttons and the slider.
@@ -120,12 +123,12 @@ GameObject* UiDemoScreen::Build() {
     Button* play = UiFactory::CreateButton("PlayButton", left, "Play");
     UiFactory::Place(*play->GetComponent<RectTransform>(), {0.5f, 1.0f}, {0.0f, -56.0f}, {360.0f, 64.0f});
     play->onClick.AddListener([statusRef] {
-        if (Text* s = statusRef.Get()) s->text = "<b>Play</b> pressed";
+        if (Text* s = statusRef.Get()) s->SetText("<b>Play</b> pressed");
     });
     Button* options = UiFactory::CreateButton("OptionsButton", left, "Options", {0.85f, 0.55f, 0.12f, 1.0f});
     UiFactory::Place(*options->GetComponent<RectTransform>(), {0.5f, 1.0f}, {0.0f, -130.0f}, {360.0f, 64.0f});
     options->onClick.AddListener([statusRef] {
-        if (Text* s = statusRef.Get()) s->text = "<b>Options</b> pressed";
+        if (Text* s = statusRef.Get()) s->SetText("<b>Options</b> pressed");
     });
     Button* locked = UiFactory::CreateButton("LockedButton", left, "Locked", {0.5f, 0.5f, 0.55f, 1.0f});
     UiFactory::Place(*locked->GetComponent<RectTransform>(), {0.5f, 1.0f}, {0.0f, -204.0f}, {360.0f, 64.0f});
@@ -137,33 +140,33 @@ GameObject* UiDemoScreen::Build() {
     UiFactory::Place(*tempo->GetComponent<RectTransform>(), {0.5f, 1.0f}, {0.0f, -326.0f}, {360.0f, 40.0f});
     Ref<Text> tempoRef = tempoLabel;
     tempo->onValueChanged.AddListener([tempoRef](float v) {
-        if (Text* t = tempoRef.Get()) t->text = "Tempo " + std::to_string(static_cast<int>(v)) + "%";
+        if (Text* t = tempoRef.Get()) t->SetText("Tempo " + std::to_string(static_cast<int>(v)) + "%");
     });
 
     Caption(left, "Tiredness", -400.0f);
     Image* tiredBack = UiFactory::CreateImage("TiredBarBack", left, {0.15f, 0.17f, 0.2f, 1.0f});
     UiFactory::Place(*tiredBack->rectTransform(), {0.5f, 1.0f}, {0.0f, -428.0f}, {360.0f, 22.0f});
-    tiredBack->cornerRadius = 11.0f;
+    tiredBack->SetCornerRadius(11.0f);
     Fill("TiredBar", &tiredBack->transform(), {0.9f, 0.3f, 0.2f, 1.0f}, 0.0f, 11.0f,
          Image::FillMethod::Horizontal, 0.35f);
 
     // Middle: the shot clock (radial) and a vertical power bar.
     Image* clockBack = UiFactory::CreateImage("ShotClockBack", root, {0.02f, 0.05f, 0.08f, 0.9f});
     UiFactory::Place(*clockBack->rectTransform(), {0.5f, 0.5f}, {0.0f, 90.0f}, {170.0f, 170.0f});
-    clockBack->cornerRadius = 85.0f;
+    clockBack->SetCornerRadius(85.0f);
     Fill("ShotClock", &clockBack->transform(), {0.98f, 0.78f, 0.15f, 1.0f}, 6.0f, 80.0f,
          Image::FillMethod::Radial360, 0.7f)
-        ->fillOrigin = Image::kRadialTop;
+        ->SetFillOrigin(Image::kRadialTop);
     Image* clockFace =
         UiFactory::CreateImage("ShotClockFace", &clockBack->transform(), {0.02f, 0.05f, 0.08f, 1.0f});
     clockFace->rectTransform()->Stretch(22.0f);
-    clockFace->cornerRadius = 70.0f;
+    clockFace->SetCornerRadius(70.0f);
     Text* seconds = UiFactory::CreateText("ShotClockText", &clockFace->transform(), "<b>7</b>", 64.0f);
     seconds->rectTransform()->Stretch();
 
     Image* powerBack = UiFactory::CreateImage("PowerBarBack", root, {0.15f, 0.17f, 0.2f, 1.0f});
     UiFactory::Place(*powerBack->rectTransform(), {0.5f, 0.5f}, {0.0f, -130.0f}, {40.0f, 200.0f});
-    powerBack->cornerRadius = 20.0f;
+    powerBack->SetCornerRadius(20.0f);
     Fill("PowerBar", &powerBack->transform(), {0.2f, 0.75f, 0.35f, 1.0f}, 4.0f, 16.0f,
          Image::FillMethod::Vertical, 0.8f);
 
@@ -186,16 +189,16 @@ GameObject* UiDemoScreen::Build() {
         if (minute.size() < 2) minute.insert(0, 1, '0');
         Text* line = UiFactory::CreateText("Line" + std::to_string(i), content,
                                            minute + " - " + kLines[i % 8], 18.0f, TextAnchor::MiddleLeft);
-        line->rectTransform()->sizeDelta.y = 44.0f;
+        line->rectTransform()->SetSizeDelta({line->rectTransform()->sizeDelta().x, 44.0f});
     }
 
     Image* lists = Panel("LineUpPanel", root, {1.0f, 0.5f}, {-24.0f, -150.0f}, {420.0f, 250.0f});
     Image* starters = UiFactory::CreateImage("StartersList", &lists->transform(), {0.0f, 0.0f, 0.0f, 0.0f});
     UiFactory::Place(*starters->rectTransform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {210.0f, 250.0f});
-    starters->raycastTarget = false;
+    starters->SetRaycastTarget(false);
     Image* bench = UiFactory::CreateImage("BenchList", &lists->transform(), {0.0f, 0.0f, 0.0f, 0.0f});
     UiFactory::Place(*bench->rectTransform(), {1.0f, 1.0f}, {0.0f, 0.0f}, {210.0f, 250.0f});
-    bench->raycastTarget = false;
+    bench->SetRaycastTarget(false);
     Caption(&starters->transform(), "Starters", -22.0f);
     Caption(&bench->transform(), "Bench", -22.0f);
     static const char* kStarters[] = {"1  Aydin", "4  Moreno", "8  Kovacs", "9  Silva"};

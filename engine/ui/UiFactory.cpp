@@ -21,8 +21,8 @@ GameObject* UiFactory::CreateCanvas(const std::string& name, Vector2 referenceRe
     auto* canvas = go->AddComponent<Canvas>();
     canvas->sortOrder = sortOrder;
     auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = referenceResolution;
-    scaler->matchWidthOrHeight = match;
+    scaler->SetReferenceResolution(referenceResolution);
+    scaler->SetMatchWidthOrHeight(match);
     return go;
 }
 
@@ -33,7 +33,7 @@ RectTransform* UiFactory::CreateRect(const std::string& name, Transform* parent)
 Image* UiFactory::CreateImage(const std::string& name, Transform* parent, Vector4 color) {
     RectTransform* rt = CreateRect(name, parent);
     auto* image = rt->gameObject().AddComponent<Image>();
-    image->color = color;
+    image->SetColor(color);
     return image;
 }
 
@@ -41,50 +41,50 @@ Text* UiFactory::CreateText(const std::string& name, Transform* parent, const st
                             float fontSize, TextAnchor alignment) {
     RectTransform* rt = CreateRect(name, parent);
     auto* label = rt->gameObject().AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(alignment);
     return label;
 }
 
 Button* UiFactory::CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 Vector4 color) {
     Image* image = CreateImage(name, parent, color);
-    image->cornerRadius = 12.0f;
+    image->SetCornerRadius(12.0f);
     auto* button = image->gameObject().AddComponent<Button>();
     button->targetGraphic = image;
     Text* text = CreateText("Label", &image->transform(), label, 26.0f);
     text->rectTransform()->Stretch(6.0f);
-    text->bold = true;
+    text->SetBold(true);
     return button;
 }
 
 Slider* UiFactory::CreateSlider(const std::string& name, Transform* parent, float minValue, float maxValue,
                                 float value) {
     RectTransform* root = CreateRect(name, parent);
-    root->sizeDelta = Vector2(300.0f, 36.0f);
+    root->SetSizeDelta(Vector2(300.0f, 36.0f));
     Image* background = CreateImage("Background", &root->transform(), {0.15f, 0.17f, 0.2f, 1.0f});
     background->rectTransform()->SetAnchors({0.0f, 0.3f}, {1.0f, 0.7f});
-    background->rectTransform()->sizeDelta = Vector2(0.0f);
-    background->cornerRadius = 7.0f;
+    background->rectTransform()->SetSizeDelta(Vector2(0.0f));
+    background->SetCornerRadius(7.0f);
 
     // The fill area matches the handle's travel; the fill reaches back under the handle's half
     // width so it starts at the bar's left end and stops at the handle's centre.
     RectTransform* fillArea = CreateRect("Fill Area", &root->transform());
     fillArea->SetAnchors({0.0f, 0.3f}, {1.0f, 0.7f});
-    fillArea->sizeDelta = Vector2(-28.0f, 0.0f);
+    fillArea->SetSizeDelta(Vector2(-28.0f, 0.0f));
     Image* fill = CreateImage("Fill", &fillArea->transform(), {0.2f, 0.75f, 0.35f, 1.0f});
-    fill->rectTransform()->sizeDelta = Vector2(14.0f, 0.0f);
-    fill->rectTransform()->anchoredPosition = Vector2(-7.0f, 0.0f);
-    fill->cornerRadius = 7.0f;
-    fill->raycastTarget = false;
+    fill->rectTransform()->SetSizeDelta(Vector2(14.0f, 0.0f));
+    fill->rectTransform()->SetAnchoredPosition(Vector2(-7.0f, 0.0f));
+    fill->SetCornerRadius(7.0f);
+    fill->SetRaycastTarget(false);
 
     RectTransform* handleArea = CreateRect("Handle Slide Area", &root->transform());
     handleArea->Stretch();
-    handleArea->sizeDelta = Vector2(-28.0f, 0.0f);  // the handle's half width at each end
+    handleArea->SetSizeDelta(Vector2(-28.0f, 0.0f));  // the handle's half width at each end
     Image* handle = CreateImage("Handle", &handleArea->transform(), {0.95f, 0.95f, 0.95f, 1.0f});
-    handle->rectTransform()->sizeDelta = Vector2(28.0f, 0.0f);
-    handle->cornerRadius = 14.0f;
+    handle->rectTransform()->SetSizeDelta(Vector2(28.0f, 0.0f));
+    handle->SetCornerRadius(14.0f);
 
     auto* slider = root->gameObject().AddComponent<Slider>();
     slider->fillRect = fill->rectTransform();
@@ -99,17 +99,17 @@ Slider* UiFactory::CreateSlider(const std::string& name, Transform* parent, floa
 ScrollRect* UiFactory::CreateScrollView(const std::string& name, Transform* parent, float spacing) {
     // The background catches touches between entries so the whole view can be dragged.
     Image* background = CreateImage(name, parent, {0.0f, 0.0f, 0.0f, 0.35f});
-    background->cornerRadius = 10.0f;
+    background->SetCornerRadius(10.0f);
     RectTransform* viewport = CreateRect("Viewport", &background->transform());
     viewport->Stretch(6.0f);
     viewport->gameObject().AddComponent<RectMask2D>();
     RectTransform* content = CreateRect("Content", &viewport->transform());
     content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    content->pivot = Vector2(0.5f, 1.0f);
-    content->sizeDelta = Vector2(0.0f, 0.0f);
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    content->SetSizeDelta(Vector2(0.0f, 0.0f));
     auto* layout = content->gameObject().AddComponent<VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->fitContentHeight = true;
+    layout->SetSpacing(spacing);
+    layout->SetFitContentHeight(true);
     auto* scroll = background->gameObject().AddComponent<ScrollRect>();
     scroll->content = content;
     scroll->viewport = viewport;
@@ -117,11 +117,11 @@ ScrollRect* UiFactory::CreateScrollView(const std::string& name, Transform* pare
 }
 
 void UiFactory::Place(RectTransform& rect, Vector2 anchor, Vector2 position, Vector2 size) {
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace game {
 
 void SystemMessager::ShowMessage(const std::string& mess) {
-    if (messageBoxT) messageBoxT->text = mess;
+    if (messageBoxT) messageBoxT->SetText(mess);
     showing = true;
     counter = 0.0f;
 }

@@ -47,9 +47,9 @@ void FreekickStarterCanvas::ShowTutorial() {
         const engine::Vector3 world = director ? director->ToWorld(stPos) : stPos;
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);
         const float scale = rect->CanvasScale() > 0.0f ? rect->CanvasScale() : 1.0f;
-        rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         handStart = engine::Vector2(screen.x, screen.y) / scale + engine::Vector2(kHandOffsetX, kHandOffsetY);
-        rect->anchoredPosition = handStart;
+        rect->SetAnchoredPosition(handStart);
     }
     hand->SetActive(true);
 }
@@ -69,7 +69,7 @@ void FreekickStarterCanvas::Update() {
     if (!tutorialShown || !hand || !hand->activeSelf()) return;
     hintTime += engine::Time::unscaledDeltaTime();
     if (auto* rect = hand->GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = handStart + HintOffset(hintTime);
+        rect->SetAnchoredPosition(handStart + HintOffset(hintTime));
 }
 
 }  // namespace game

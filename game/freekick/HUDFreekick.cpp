@@ -71,7 +71,7 @@ void HUDFreekick::DisableTimeObjs() {
 }
 
 void HUDFreekick::SetPhase(const char* text) {
-    if (phaseLabel) phaseLabel->text = text;
+    if (phaseLabel) phaseLabel->SetText(text);
     UiKit::Show(phaseText, playerUser);
 }
 
@@ -85,7 +85,7 @@ void HUDFreekick::Update() {
     }
     if (!shotClock.Running()) return;
     shotClock.Tick(dt);
-    if (shooterTimerT) shooterTimerT->text = std::to_string(shotClock.SecondsShown());
+    if (shooterTimerT) shooterTimerT->SetText(std::to_string(shotClock.SecondsShown()));
     if (shotClock.Expired()) {
         engine::Time::SetTimeScale(1.0f);
         shotClock.Stop();

@@ -43,7 +43,7 @@ void MenuBot::Stop(const std::string& why) {
 bool MenuBot::Act(MenuScript& menu) {
     if (started || Shown(menu.quickWaitP)) return false;
     if (Shown(menu.dialogueO)) {
-        if (menu.dialogueT && menu.dialogueT->text == "No Internet Connection") {
+        if (menu.dialogueT && menu.dialogueT->text() == "No Internet Connection") {
             Stop("no internet connection, so no quick match");
             return false;
         }

@@ -28,7 +28,7 @@ using UiKit::Write;
 
 engine::Vector2 SizeOf(const FlagGraphic& flag) {
     const auto* rect = flag.GetComponent<engine::RectTransform>();
-    return rect ? rect->sizeDelta : engine::Vector2(150, 100);
+    return rect ? rect->sizeDelta() : engine::Vector2(150, 100);
 }
 
 void Paint(const engine::Ref<FlagGraphic>& flag, const TeamsScriptable& team) {

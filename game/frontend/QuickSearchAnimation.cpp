@@ -27,7 +27,7 @@ void QuickSearchAnimation::ShowNextFlag() {
         const auto& team = (*teams)[static_cast<size_t>(shownTeam)];
         if (shownTeam == playerTeam || !team) continue;
         const auto* rect = opponent->GetComponent<engine::RectTransform>();
-        opponent->SetDesign(team->flagImage, rect ? rect->sizeDelta : engine::Vector2(150, 100));
+        opponent->SetDesign(team->flagImage, rect ? rect->sizeDelta() : engine::Vector2(150, 100));
         return;
     }
 }
@@ -41,7 +41,7 @@ void QuickSearchAnimation::Update() {
             lit = (lit + 1) % static_cast<int>(dots.size());
         }
         for (size_t i = 0; i < dots.size(); ++i) {
-            if (dots[i]) dots[i]->color = static_cast<int>(i) == lit ? UiKit::kGold : kDotOff;
+            if (dots[i]) dots[i]->SetColor(static_cast<int>(i) == lit ? UiKit::kGold : kDotOff);
         }
     }
     if (!cycling) return;

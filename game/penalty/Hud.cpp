@@ -59,7 +59,7 @@ void Hud::Update() {
     }
     if (!shotClock.Running()) return;
     shotClock.Tick(engine::Time::deltaTime());
-    if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
+    if (shooterTimer) shooterTimer->SetText(std::to_string(shotClock.SecondsShown()));
     if (scores && scores->activeSelf() && shotClock.Elapsed() > kHideTableAfter) scores->SetActive(false);
     if (shotClock.Shown() && shooterTimerObj && !shooterTimerObj->activeSelf())
         shooterTimerObj->SetActive(true);
@@ -110,15 +110,15 @@ namespace {
 
 engine::Vector2 FlagSize(const FlagGraphic& flag) {
     const auto* rect = flag.GetComponent<engine::RectTransform>();
-    return rect ? rect->sizeDelta : engine::Vector2(FlagDesign::kAspect * 100.0f, 100.0f);
+    return rect ? rect->sizeDelta() : engine::Vector2(FlagDesign::kAspect * 100.0f, 100.0f);
 }
 
 }  // namespace
 
 void Hud::MatchAwakeTeams(TeamController* team1, TeamController*, const TeamsScriptable* t1,
                           const TeamsScriptable* t2, bool isPlayerT1) {
-    if (team1Name && t1) team1Name->text = t1->flagName;
-    if (team2Name && t2) team2Name->text = t2->flagName;
+    if (team1Name && t1) team1Name->SetText(t1->flagName);
+    if (team2Name && t2) team2Name->SetText(t2->flagName);
     if (team1Image && t1) team1Image->SetDesign(t1->flagImage, FlagSize(*team1Image));
     if (team2Image && t2) team2Image->SetDesign(t2->flagImage, FlagSize(*team2Image));
     if (matchAwakeScript) matchAwakeScript->SetSelections(team1, isPlayerT1 ? t1 : t2);
@@ -164,7 +164,7 @@ void Hud::ShooterTimerStart() {
     shotClock.Start();
     if (!SinglePenalty()) Show(scores, true);
     Show(shooterTimerObj, false);
-    if (shooterTimer) shooterTimer->text = std::to_string(shotClock.SecondsShown());
+    if (shooterTimer) shooterTimer->SetText(std::to_string(shotClock.SecondsShown()));
 }
 
 void Hud::HideKickPrompts() {
@@ -252,8 +252,8 @@ void Hud::TrainingNewShoot() {
 }
 
 void Hud::ActorNames(const std::string& team1Ac, const std::string& team2Ac) {
-    if (team1Actor) team1Actor->text = team1Ac;
-    if (team2Actor) team2Actor->text = team2Ac;
+    if (team1Actor) team1Actor->SetText(team1Ac);
+    if (team2Actor) team2Actor->SetText(team2Ac);
 }
 
 void Hud::NextButton() {

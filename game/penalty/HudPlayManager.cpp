@@ -58,8 +58,8 @@ void HudPlayManager::SetScoreAndTimeInfos(int timeMin, int t1Scor, int t2Scor, c
     ShowScore();
     Write(t1NameT, t1Name);
     Write(t2NameT, t2Name);
-    if (t1ColorImg) t1ColorImg->color = t1c;
-    if (t2ColorImg) t2ColorImg->color = t2c;
+    if (t1ColorImg) t1ColorImg->SetColor(t1c);
+    if (t2ColorImg) t2ColorImg->SetColor(t2c);
     Write(timeT, ClockText(timeMinutes, timeSeconds));
     isTimeActive = true;
     Show(scorePanel, true);
@@ -134,7 +134,7 @@ namespace {
 void PaintFlag(const engine::Ref<FlagGraphic>& flag, const TeamsScriptable* team) {
     if (!flag || !team) return;
     const auto* rect = flag->GetComponent<engine::RectTransform>();
-    flag->SetDesign(team->flagImage, rect ? rect->sizeDelta : engine::Vector2(60.0f, 40.0f));
+    flag->SetDesign(team->flagImage, rect ? rect->sizeDelta() : engine::Vector2(60.0f, 40.0f));
 }
 
 }  // namespace

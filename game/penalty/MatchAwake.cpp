@@ -24,13 +24,14 @@ void MatchAwake::SetSelections(TeamController* team1C, const TeamsScriptable* t1
     team1Cont = team1C;
     if (!team1C) return;
     team1C->SortPenaltyUsers(false);
-    if (t1 && team1Name) team1Name->text = t1->flagName;
+    if (t1 && team1Name) team1Name->SetText(t1->flagName);
     for (size_t i = 0; i < nameTeam1.size() && i < team1C->shooters.size(); ++i) {
         const FootballerTemplate& taker = team1C->shooters[i];
         if (!taker) continue;
-        if (nameTeam1[i]) nameTeam1[i]->text = taker->actorName;
-        if (i < overallTeam1.size() && overallTeam1[i]) overallTeam1[i]->text = Decimal(taker->penaltyPower);
-        if (i < numTeam1.size() && numTeam1[i]) numTeam1[i]->text = std::to_string(taker->num);
+        if (nameTeam1[i]) nameTeam1[i]->SetText(taker->actorName);
+        if (i < overallTeam1.size() && overallTeam1[i])
+            overallTeam1[i]->SetText(Decimal(taker->penaltyPower));
+        if (i < numTeam1.size() && numTeam1[i]) numTeam1[i]->SetText(std::to_string(taker->num));
     }
     CloseAllSelections();
     gameObject().SetActive(true);
@@ -47,7 +48,10 @@ void MatchAwake::SwapText(std::vector<engine::Ref<engine::Text>>& texts, int a, 
     if (a < 0 || b < 0 || a >= size || b >= size) return;
     engine::Text* first = texts[static_cast<size_t>(a)].Get();
     engine::Text* second = texts[static_cast<size_t>(b)].Get();
-    if (first && second) std::swap(first->text, second->text);
+    if (!first || !second) return;
+    const std::string firstText = first->text();
+    first->SetText(second->text());
+    second->SetText(firstText);
 }
 
 void MatchAwake::SelectShooter(int num) {

@@ -21,7 +21,7 @@ void ShowRow(const ScoreManager::IconRow& row, bool visible) {
 
 void PaintRow(const ScoreManager::IconRow& row, const engine::Vector4& colour) {
     for (const auto& icon : row) {
-        if (icon) icon->color = colour;
+        if (icon) icon->SetColor(colour);
     }
 }
 }  // namespace
@@ -42,7 +42,7 @@ void ScoreManager::GiveColourstoBalls(bool isGoal, bool whichTeam) {
     int& iconNum = whichTeam ? t1IconNum : t2IconNum;
     if (isGoal) (whichTeam ? team1Score : team2Score) += 1;
     if (iconNum >= 0 && iconNum < kIcons && row[static_cast<size_t>(iconNum)]) {
-        row[static_cast<size_t>(iconNum)]->color = isGoal ? green : red;
+        row[static_cast<size_t>(iconNum)]->SetColor(isGoal ? green : red);
     }
     const bool kicksSecond = whichTeam != t1FirstUser;
     const bool rowFull = iconNum == kIcons - 1;
@@ -52,8 +52,8 @@ void ScoreManager::GiveColourstoBalls(bool isGoal, bool whichTeam) {
     ++totalShoot;
     const int firstScore = t1FirstUser ? team1Score : team2Score;
     const int secondScore = t1FirstUser ? team2Score : team1Score;
-    if (team1ScoreText) team1ScoreText->text = std::to_string(firstScore);
-    if (team2ScoreText) team2ScoreText->text = std::to_string(secondScore);
+    if (team1ScoreText) team1ScoreText->SetText(std::to_string(firstScore));
+    if (team2ScoreText) team2ScoreText->SetText(std::to_string(secondScore));
     CalculateResult(totalShoot, team1Score, team2Score);
 }
 

@@ -43,7 +43,7 @@ void AddLoadingPicture(engine::Transform& parent, int index, engine::Vector4 was
     UiKit::Panel(picture->transform(), "Stripe", {0, 0.46f}, {1, 0.54f}, {1, 1, 1, 0.06f});
     engine::Text* title = UiKit::Label(picture->transform(), "Title", "<b>STOPPAGE TIME</b>", 72,
                                        UiKit::kWhite, TextAnchor::MiddleCenter, {0, 0.5f}, {1, 0.75f});
-    title->bold = true;
+    title->SetBold(true);
     UiKit::Label(picture->transform(), "Tip", tip, 26, UiKit::kMist, TextAnchor::MiddleCenter, {0.1f, 0.2f},
                  {0.9f, 0.4f});
     UiKit::Label(picture->transform(), "Loading", "Loading...", 24, UiKit::kGold, TextAnchor::LowerRight,

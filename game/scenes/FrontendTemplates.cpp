@@ -147,7 +147,7 @@ engine::Template RateUsPrompt() {
             UiKit::Panel(t, "RateUsTop", {0, 1}, {1, 1}, UiKit::kGold, 0.0f, {28, -5}, {-28, 0});
             engine::Text* title = UiKit::Label(t, "RateUsTitle", "Enjoying Stoppage Time?", 38, UiKit::kWhite,
                                                engine::TextAnchor::MiddleCenter, {0, 0.7f}, {1, 0.92f});
-            title->bold = true;
+            title->SetBold(true);
             UiKit::Label(t, "RateUsText", "A quick rating helps us make\nthe next match even better.", 24,
                          UiKit::kMist, engine::TextAnchor::MiddleCenter, {0.08f, 0.46f}, {0.92f, 0.7f});
             UiKit::Button(t, "RateNowButton", "RATE NOW", {0.5f, 0.3f}, {300, 76}, UiKit::kGold,

@@ -50,7 +50,7 @@ struct Builder {
 engine::Text* Bold(Transform& parent, const std::string& name, const std::string& text, float size,
                    Vector4 color, TextAnchor align, Vector2 min = {0, 0}, Vector2 max = {1, 1}) {
     engine::Text* label = UiKit::Label(parent, name, text, size, color, align, min, max);
-    label->bold = true;
+    label->SetBold(true);
     return label;
 }
 
@@ -59,21 +59,21 @@ FlagGraphic* Flag(Transform& parent, const std::string& name, Vector2 anchor, Ve
                   Vector2 offset = {0, 0}) {
     UiKit::Panel(parent, name + "Frame", anchor, anchor, {0, 0, 0, 0.45f}, 6.0f, offset - size * 0.5f - 4.0f,
                  offset + size * 0.5f + 4.0f)
-        ->raycastTarget = false;
+        ->SetRaycastTarget(false);
     engine::Image* holder = UiKit::Panel(parent, name, anchor, anchor, {0, 0, 0, 0}, 0.0f,
                                          offset - size * 0.5f, offset + size * 0.5f);
-    holder->raycastTarget = false;
+    holder->SetRaycastTarget(false);
     return holder->gameObject().AddComponent<FlagGraphic>();
 }
 
 // A padlock drawn from shapes, filling its parent's middle.
 engine::Image* Padlock(Transform& parent, const std::string& name, float size) {
     engine::Image* shade = UiKit::Panel(parent, name, {0, 0}, {1, 1}, kLockShade, 4.0f);
-    shade->raycastTarget = false;
+    shade->SetRaycastTarget(false);
     Transform& t = shade->transform();
     const float w = size, h = size * 0.72f;
     auto part = [&](const char* n, Vector2 lo, Vector2 hi, Vector4 c, float r) {
-        UiKit::Panel(t, n, {0.5f, 0.5f}, {0.5f, 0.5f}, c, r, lo, hi)->raycastTarget = false;
+        UiKit::Panel(t, n, {0.5f, 0.5f}, {0.5f, 0.5f}, c, r, lo, hi)->SetRaycastTarget(false);
     };
     part("Shackle", {-w * 0.32f, 0}, {w * 0.32f, h * 0.95f}, UiKit::kGold, w * 0.32f);
     part("ShackleHole", {-w * 0.18f, 0}, {w * 0.18f, h * 0.75f}, kLockShade, w * 0.18f);
@@ -88,9 +88,9 @@ engine::Text* Chip(Transform& parent, const std::string& name, Vector2 anchor, V
     engine::Image* chip =
         UiKit::Panel(parent, name, anchor, anchor, kChip, 26.0f, offset - Vector2(width * 0.5f, 26),
                      offset + Vector2(width * 0.5f, 26));
-    chip->raycastTarget = false;
+    chip->SetRaycastTarget(false);
     UiKit::Panel(chip->transform(), name + "Dot", {0, 0.5f}, {0, 0.5f}, dot, 14.0f, {10, -14}, {38, 14})
-        ->raycastTarget = false;
+        ->SetRaycastTarget(false);
     UiKit::Label(chip->transform(), name + "Caption", caption, 15, UiKit::kMist, TextAnchor::MiddleLeft,
                  {0, 0.5f}, {1, 1})
         ->GetComponent<engine::RectTransform>()
@@ -104,13 +104,13 @@ engine::Text* Chip(Transform& parent, const std::string& name, Vector2 anchor, V
 // Grass along the bottom of a screen, mown in stripes.
 void MownBand(Transform& parent, const std::string& name, float height) {
     engine::Image* band = UiKit::Panel(parent, name, {0, 0}, {1, height}, UiKit::kPitch);
-    band->raycastTarget = false;
+    band->SetRaycastTarget(false);
     constexpr int kStripes = 8;
     for (int i = 1; i < kStripes; i += 2) {
         const float x0 = static_cast<float>(i) / kStripes, x1 = static_cast<float>(i + 1) / kStripes;
         UiKit::Panel(band->transform(), name + "Stripe" + std::to_string(i), {x0, 0}, {x1, 1},
                      {0, 0, 0, 0.1f})
-            ->raycastTarget = false;
+            ->SetRaycastTarget(false);
     }
 }
 
@@ -134,14 +134,13 @@ void BuildMainPage(Builder& b) {
     constexpr float kFadeWidth = 0.22f;
     constexpr float kWashAlpha = 0.46f;
     const engine::Vector4 wash{0.02f, 0.05f, 0.12f, kWashAlpha};
-    UiKit::Panel(root, "LeftWash", {0, 0}, {washEnd, 1}, wash)->raycastTarget = false;
+    UiKit::Panel(root, "LeftWash", {0, 0}, {washEnd, 1}, wash)->SetRaycastTarget(false);
     for (int i = 0; i < kFadeSteps; ++i) {
         const float step = kFadeWidth / kFadeSteps;
         const float from = washEnd + step * static_cast<float>(i);
         engine::Vector4 faded = wash;
         faded.w = kWashAlpha * (1.0f - (static_cast<float>(i) + 0.5f) / kFadeSteps);
-        UiKit::Panel(root, "LeftWashFade" + std::to_string(i), {from, 0}, {from + step, 1}, faded)->raycastTarget =
-            false;
+        UiKit::Panel(root, "LeftWashFade" + std::to_string(i), {from, 0}, {from + step, 1}, faded)->SetRaycastTarget(false);
     }
 
     // The title hangs from the top and the buttons stand on the bottom, so every screen shape fits.
@@ -181,14 +180,14 @@ void BuildMainPage(Builder& b) {
     m->roundNameT->GetComponent<engine::RectTransform>()->SetOffsetMin({140, 0});
     engine::Button* go = UiKit::Button(card->transform(), "ContinueButton", ">", {1, 0.5f}, {72, 72},
                                        UiKit::kGold, [m] { m->LoadLevelName("Loadout"); });
-    go->GetComponent<engine::RectTransform>()->anchoredPosition = {-52, 0};
+    go->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-52, 0});
     m->continueTour = &card->gameObject();
 
     auto bigButton = [&](const char* name, const char* label, float up, Vector4 color,
                          std::function<void()> f) {
         engine::Button* button = UiKit::Button(root, name, label, anchor, {w, 92}, color, std::move(f));
-        button->GetComponent<engine::RectTransform>()->anchoredPosition = {w * 0.5f, up};
-        button->GetComponentInChildren<engine::Text>()->fontSize = 34;
+        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({w * 0.5f, up});
+        button->GetComponentInChildren<engine::Text>()->SetFontSize(34);
         return button;
     };
     m->tourNew = &bigButton("CareerButton", "WORLD TOURNAMENT", 256, UiKit::kGold, [m] {
@@ -202,8 +201,8 @@ void BuildMainPage(Builder& b) {
     auto link = [&](const char* name, const char* label, float width, Vector4 color,
                     std::function<void()> f) {
         engine::Button* button = UiKit::Button(root, name, label, bottom, {width, 58}, color, std::move(f));
-        button->GetComponent<engine::RectTransform>()->anchoredPosition = {at + width * 0.5f, 52};
-        button->GetComponentInChildren<engine::Text>()->fontSize = 21;
+        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({at + width * 0.5f, 52});
+        button->GetComponentInChildren<engine::Text>()->SetFontSize(21);
         at += width + 14.0f;
         return button;
     };
@@ -222,7 +221,7 @@ void BuildMainPage(Builder& b) {
 
     UiKit::Button(root, "ExitButton", "Exit", {1, 0}, {120, 58}, UiKit::kRed, [m] { m->ExitApp(); })
         ->GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {-90, 52};
+        ->SetAnchoredPosition({-90, 52});
 
     // The lessons again, through their introduction; a replay leaves tutoDone as it is.
     const auto lesson = [m](int tutoNum) {
@@ -237,8 +236,8 @@ void BuildMainPage(Builder& b) {
         constexpr float kWidth = 230.0f;
         engine::Button* button =
             UiKit::Button(root, name, label, {1, 0}, {kWidth, 58}, UiKit::kPitch, std::move(f));
-        button->GetComponent<engine::RectTransform>()->anchoredPosition = {-30.0f - kWidth * 0.5f, up};
-        button->GetComponentInChildren<engine::Text>()->fontSize = 21;
+        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-30.0f - kWidth * 0.5f, up});
+        button->GetComponentInChildren<engine::Text>()->SetFontSize(21);
         up += 72.0f;
     };
     lessonLink("PenaltyTrainingButton", "Penalty training", lesson(4));
@@ -252,7 +251,7 @@ void BuildTeamCell(Builder& b, Transform& grid, const std::shared_ptr<TeamsScrip
     const Vector2 flag = cell - Vector2(14, 14);
     engine::Image* highlight = UiKit::Panel(grid, "FlagHighlight" + n, {0, 1}, {0, 1}, UiKit::kGold, 8.0f,
                                             at - cell * 0.5f + 1.0f, at + cell * 0.5f - 1.0f);
-    highlight->raycastTarget = false;
+    highlight->SetRaycastTarget(false);
     highlight->gameObject().SetActive(false);
     m->selectedFlagImgs.push_back(&highlight->gameObject());
 
@@ -262,7 +261,7 @@ void BuildTeamCell(Builder& b, Transform& grid, const std::shared_ptr<TeamsScrip
     button->targetGraphic = face;
     engine::Image* holder = UiKit::Panel(face->transform(), "Flag" + n + "Picture", {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0, 0, 0, 0}, 0.0f, -flag * 0.5f, flag * 0.5f);
-    holder->raycastTarget = false;
+    holder->SetRaycastTarget(false);
     holder->gameObject().AddComponent<FlagGraphic>()->SetDesign(team->flagImage, flag);
     engine::Image* lock = Padlock(face->transform(), "FlagLock" + n, flag.y * 0.42f);
     lock->gameObject().SetActive(false);
@@ -282,7 +281,7 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
     UiKit::Panel(t, "TeamSelectStripe", {0, 0.1f}, {1, 0.108f}, {1, 1, 1, 0.5f});
     UiKit::Button(t, "BackButton", "<  Back", {0, 1}, {150, 58}, kChip, [m] { m->CloseTeamSelect(); })
         ->GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {105, -50};
+        ->SetAnchoredPosition({105, -50});
     Bold(t, "TeamSelectTitle", "CHOOSE YOUR TEAM", 40, UiKit::kWhite, TextAnchor::MiddleCenter, {0.2f, 0.86f},
          {0.8f, 0.99f});
 
@@ -294,11 +293,11 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
     const Vector2 gridAnchor = b.tablet ? Vector2(0.04f, 0.83f) : Vector2(0.035f, 0.82f);
     engine::Image* grid = UiKit::Panel(t, "FlagList", gridAnchor, gridAnchor, kSoftWhite, 18.0f,
                                        {-12, -gridSize.y - 12}, {gridSize.x + 12, 12});
-    grid->raycastTarget = false;
+    grid->SetRaycastTarget(false);
     // Cells hang from the list's top-left corner, inside its margin.
     engine::Image* cells = UiKit::Panel(grid->transform(), "FlagCells", {0, 1}, {0, 1}, {0, 0, 0, 0}, 0.0f,
                                         {12, -gridSize.y - 12}, {gridSize.x + 12, -12});
-    cells->raycastTarget = false;
+    cells->SetRaycastTarget(false);
     for (size_t i = 0; i < teams.size(); ++i) {
         const int c = static_cast<int>(i) % columns, r = static_cast<int>(i) / columns;
         const Vector2 at{cell.x * (static_cast<float>(c) + 0.5f), -cell.y * (static_cast<float>(r) + 0.5f)};
@@ -317,16 +316,16 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
     m->selectedImage = Flag(c, "SelectedFlag", flagAnchor, bigFlag);
     engine::Image* lockHolder = UiKit::Panel(c, "SelectedLockHolder", flagAnchor, flagAnchor, {0, 0, 0, 0},
                                              0.0f, -bigFlag * 0.5f, bigFlag * 0.5f);
-    lockHolder->raycastTarget = false;
+    lockHolder->SetRaycastTarget(false);
     m->lockImage = Padlock(lockHolder->transform(), "SelectedLock", 56);
     const float arrowX = bigFlag.x * 0.5f + (b.tablet ? 46.0f : 54.0f);
     UiKit::Button(c, "LeftArrow", "<", flagAnchor, {72, 72}, UiKit::kGold, [m] { m->LeftRightButtons(true); })
         ->GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {-arrowX, 0};
+        ->SetAnchoredPosition({-arrowX, 0});
     UiKit::Button(c, "RightArrow", ">", flagAnchor, {72, 72}, UiKit::kGold,
                   [m] { m->LeftRightButtons(false); })
         ->GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {arrowX, 0};
+        ->SetAnchoredPosition({arrowX, 0});
 
     const Vector2 infoMin{0.05f, 0.43f};
     const Vector2 infoMax{0.95f, 0.53f};
@@ -335,7 +334,7 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
     const Vector2 statsMin{0.05f, 0.29f};
     const Vector2 statsMax{0.95f, 0.43f};
     engine::Image* stats = UiKit::Panel(c, "Stats", statsMin, statsMax, {0, 0, 0, 0});
-    stats->raycastTarget = false;
+    stats->SetRaycastTarget(false);
     m->selOverallT = UiKit::Label(stats->transform(), "SelOverall", "", 24, UiKit::kGold,
                                   TextAnchor::MiddleCenter, {0, 0.5f}, {1, 1});
     m->selExpT = UiKit::Label(stats->transform(), "SelExp", "", 24, UiKit::kMist, TextAnchor::MiddleCenter,
@@ -348,11 +347,11 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
                        })->gameObject();
     engine::Image* buyPanel =
         UiKit::Panel(c, "BuyFlagPanel", {0.03f, 0.03f}, {0.97f, 0.28f}, {0, 0, 0, 0.25f}, 18.0f);
-    buyPanel->raycastTarget = false;
+    buyPanel->SetRaycastTarget(false);
     m->buyFlagPanel = &buyPanel->gameObject();
     Transform& bp = buyPanel->transform();
     engine::Image* levelPanel = UiKit::Panel(bp, "LevelEnoughPanel", {0, 0}, {1, 1}, {0, 0, 0, 0});
-    levelPanel->raycastTarget = false;
+    levelPanel->SetRaycastTarget(false);
     UiKit::Label(levelPanel->transform(), "LevelCaption", "Unlocks at", 22, UiKit::kMist,
                  TextAnchor::MiddleCenter, {0, 0.55f}, {1, 0.95f});
     m->buyLvlT = Bold(levelPanel->transform(), "BuyLevel", "", 36, UiKit::kGold, TextAnchor::MiddleCenter,
@@ -360,7 +359,7 @@ void BuildTeamSelect(Builder& b, const std::vector<std::shared_ptr<TeamsScriptab
     m->levelEnoughP = &levelPanel->gameObject();
 
     engine::Image* gemsPanel = UiKit::Panel(bp, "BuyWithGemsPanel", {0, 0}, {0.55f, 1}, {0, 0, 0, 0});
-    gemsPanel->raycastTarget = false;
+    gemsPanel->SetRaycastTarget(false);
     UiKit::Label(gemsPanel->transform(), "HaveCaption", "You have", 18, UiKit::kMist,
                  TextAnchor::MiddleCenter, {0, 0.55f}, {0.5f, 0.95f});
     m->youHaveGemsT = Bold(gemsPanel->transform(), "YouHaveGems", "", 30, UiKit::kWhite,
@@ -407,7 +406,7 @@ void BuildQuickSearch(Builder& b) {
         const Vector2 at{std::sin(a) * kRing, std::cos(a) * kRing};
         engine::Image* dot = UiKit::Panel(t, "SearchDot", {0.5f, 0.26f}, {0.5f, 0.26f},
                                           QuickSearchAnimation::kDotOff, 6.0f, at - Vector2(6, 6), at + Vector2(6, 6));
-        dot->raycastTarget = false;
+        dot->SetRaycastTarget(false);
         search->dots.emplace_back(dot);
     }
     m->quickSearch = search;
@@ -433,7 +432,7 @@ void BuildDialogue(Builder& b) {
 
 void MainMenuLayout::Build(GameObject& root, bool tablet) {
     GameObject* canvasObject = UiKit::Canvas("MenuCanvas", 0, &root.transform());
-    if (tablet) canvasObject->GetComponent<engine::CanvasScaler>()->referenceResolution = {1024.0f, 768.0f};
+    if (tablet) canvasObject->GetComponent<engine::CanvasScaler>()->SetReferenceResolution({1024.0f, 768.0f});
 
     // Built inactive so MenuScript wakes with every reference in place.
     GameObject* scriptObject = GameObject::Create("MenuScript", &root.transform());

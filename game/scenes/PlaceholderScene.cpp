@@ -49,7 +49,7 @@ void PlaceholderScene::Build(const std::string& sceneName, const std::string& ti
                  {0.6f, 0.96f});
     engine::Text* heading = UiKit::Label(root, "Title", "<b>" + title + "</b>", 58, UiKit::kWhite,
                                          TextAnchor::MiddleCenter, {0.08f, 0.56f}, {0.92f, 0.76f});
-    heading->bold = true;
+    heading->SetBold(true);
     UiKit::Label(root, "Description", description, 28, UiKit::kMist, TextAnchor::UpperCenter, {0.14f, 0.3f},
                  {0.86f, 0.54f});
     if (sceneName != "MainMenu") {

@@ -102,7 +102,7 @@ void BuildTakerOrder(MatchAwake& screen, Hud& hud) {
         const Vector2 half{FlagDesign::kAspect * 40.0f, 40.0f};
         engine::Image* holder =
             UiKit::Panel(root, name, {x, 0.74f}, {x, 0.74f}, {0, 0, 0, 0}, 0.0f, -half, half);
-        holder->raycastTarget = false;
+        holder->SetRaycastTarget(false);
         return holder->gameObject().AddComponent<FlagGraphic>();
     };
     hud.team1Image = flag("HomeFlag", 0.105f);
@@ -152,7 +152,7 @@ void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
     hud.shooterCanvas = &hint->transform().parent()->gameObject();
     hud.shooterCanvas->SetActive(false);
     engine::Image* fade = UiKit::Panel(canvas, "Fade", {0, 0}, {1, 1}, {0, 0, 0, 1});
-    fade->raycastTarget = false;  // a veil: taps go through to what is under it
+    fade->SetRaycastTarget(false);  // a veil: taps go through to what is under it
     fade->gameObject().SetActive(false);
     hud.fadeImage = &fade->gameObject();
 }
@@ -284,7 +284,7 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
         const Vector2 half{FlagDesign::kAspect * 30.0f, 30.0f};
         engine::Image* holder =
             UiKit::Panel(root, name, {x, 0.71f}, {x, 0.71f}, {0, 0, 0, 0}, 0.0f, -half, half);
-        holder->raycastTarget = false;
+        holder->SetRaycastTarget(false);
         return holder->gameObject().AddComponent<FlagGraphic>();
     };
     hud.matchEndT1Flag = flag("HomeFlag", 0.2f);

@@ -71,11 +71,12 @@ GameObject* Marker(engine::Transform& parent, const char* name, const Vector3& a
 }
 
 engine::Template TrainingBallTemplate() {
-    return engine::Template{"TrainingBall", [](GameObject& object) {
-                                const BallBody body{BallScript::kRadius, BallScript::kMass, BallScript::kDrag};
-                                body.AddTo(object);
-                                object.AddComponent<TrainingBall>()->ballCapsuleForWebsP = body.CapsuleForWebs();
-                            }};
+    return engine::Template{
+        "TrainingBall", [](GameObject& object) {
+            const BallBody body{BallScript::kRadius, BallScript::kMass, BallScript::kDrag};
+            body.AddTo(object);
+            object.AddComponent<TrainingBall>()->ballCapsuleForWebsP = body.CapsuleForWebs();
+        }};
 }
 
 void PlaceCamera(engine::Camera& camera, const engine::Transform& frame) {
@@ -171,7 +172,7 @@ void BuildHud(GameObject& frame, TrainingManager& manager, engine::Camera* camer
     hud->trainingHud = true;
     engine::Text* title = UiKit::Label(canvas->transform(), "Title", "<b>TRAINING GROUND</b>", 26,
                                        UiKit::kGold, TextAnchor::UpperLeft, {0.03f, 0.88f}, {0.5f, 0.97f});
-    title->bold = true;
+    title->SetBold(true);
     UiKit::Label(canvas->transform(), "Subtitle", "Penalties", 20, UiKit::kMist, TextAnchor::UpperLeft,
                  {0.03f, 0.83f}, {0.5f, 0.9f});
     BuildShooting(frame, canvas->transform(), manager, camera);

@@ -96,10 +96,10 @@ void BuildCard(engine::Transform& canvas, MainTuto& intro, int tutoNum) {
     UiKit::Panel(root, "Accent", {0.06f, 0.86f}, {0.2f, 0.875f}, UiKit::kGold, 2.0f);
     engine::Text* camp = UiKit::Label(root, "Camp", "<b>TRAINING CAMP</b>", 22, UiKit::kGold,
                                       TextAnchor::MiddleLeft, {0.06f, 0.76f}, {0.94f, 0.85f});
-    camp->bold = true;
+    camp->SetBold(true);
     engine::Text* lesson = UiKit::Label(root, "LessonText", "", 38, UiKit::kWhite, TextAnchor::MiddleLeft,
                                         {0.06f, 0.52f}, {0.94f, 0.74f});
-    lesson->bold = true;
+    lesson->SetBold(true);
     intro.lessonText = lesson;
     UiKit::Label(root, "Description", LessonDescription(tutoNum), 24, UiKit::kMist, TextAnchor::UpperLeft,
                  {0.06f, 0.24f}, {0.94f, 0.5f});

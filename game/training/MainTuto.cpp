@@ -60,7 +60,9 @@ void MainTuto::Update() {
     if (!animator || !fadeScreen || !fadeScreen->gameObject().activeSelf()) return;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     if (!state.IsName("fade")) return;
-    fadeScreen->color.w = 1.0f - std::clamp(state.normalizedTime, 0.0f, 1.0f);
+    engine::Vector4 shade = fadeScreen->color();
+    shade.w = 1.0f - std::clamp(state.normalizedTime, 0.0f, 1.0f);
+    fadeScreen->SetColor(shade);
 }
 
 void MainTuto::NextButton() {

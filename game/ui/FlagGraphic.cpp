@@ -28,7 +28,7 @@ void FlagGraphic::Clear() {
 void FlagGraphic::Shape(Vector2 anchorMin, Vector2 anchorMax, Vector4 color, float radius) {
     const std::string name = "FlagPart" + std::to_string(transform().childCount());
     engine::Image* part = UiKit::Panel(transform(), name, anchorMin, anchorMax, color, radius);
-    part->raycastTarget = false;
+    part->SetRaycastTarget(false);
 }
 
 void FlagGraphic::SetDesign(const FlagDesign& flag, Vector2 size) {
@@ -104,7 +104,7 @@ void FlagGraphic::SetUnknown() {
     Shape({0, 0}, {1, 1}, UiKit::kNavyGlass);
     engine::Text* mark = UiKit::Label(transform(), "FlagPartUnknown", "<b>?</b>", 64, UiKit::kGold,
                                       engine::TextAnchor::MiddleCenter);
-    mark->bold = true;
+    mark->SetBold(true);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@ namespace game {
 UiCountdown* UiCountdown::Create(engine::Transform& parent, const std::string& name, float fontSize,
                                  Clock clock) {
     engine::Text* text = engine::UiFactory::CreateText(name, &parent, "", fontSize);
-    text->color = UiKit::kWhite;
-    text->bold = true;
+    text->SetColor(UiKit::kWhite);
+    text->SetBold(true);
     auto* countdown = text->gameObject().AddComponent<UiCountdown>();
     countdown->label = text;
     countdown->clock = clock;

@@ -57,7 +57,7 @@ void UiDialog::Close() {
 }
 
 std::string_view UiDialog::Question() const {
-    return question ? std::string_view(question->text) : std::string_view();
+    return question ? std::string_view(question->text()) : std::string_view();
 }
 
 void UiDialog::SetAnswers(std::string_view yes, std::string_view no) {

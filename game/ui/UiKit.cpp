@@ -17,7 +17,7 @@ engine::RectTransform* Place(engine::GameObject& go, engine::Vector2 anchorMin, 
                              engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
     auto* rect = go.AddComponent<engine::RectTransform>();
     rect->SetAnchors(anchorMin, anchorMax);
-    rect->pivot = {0.5f, 0.5f};
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return rect;
@@ -29,8 +29,8 @@ engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Trans
     Place(*go, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     go->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1280.0f, 720.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->SetReferenceResolution({1280.0f, 720.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
     return go;
 }
 
@@ -40,8 +40,8 @@ engine::Image* Panel(engine::Transform& parent, const std::string& name, engine:
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     Place(*go, anchorMin, anchorMax, offsetMin, offsetMax);
     auto* image = go->AddComponent<engine::Image>();
-    image->color = color;
-    image->cornerRadius = cornerRadius;
+    image->SetColor(color);
+    image->SetCornerRadius(cornerRadius);
     return image;
 }
 
@@ -51,10 +51,10 @@ engine::Text* Label(engine::Transform& parent, const std::string& name, const st
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     Place(*go, anchorMin, anchorMax, {0, 0}, {0, 0});
     auto* label = go->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
     return label;
 }
 
@@ -63,7 +63,7 @@ engine::Text* Banner(engine::Transform& parent, const std::string& name, const s
                      engine::Vector4 backing) {
     engine::Image* panel = Panel(parent, name, anchorMin, anchorMax, backing, 14.0f);
     // A message never catches the finger meant for the pitch under it.
-    panel->raycastTarget = false;
+    panel->SetRaycastTarget(false);
     engine::Text* label =
         Label(panel->transform(), name + "Text", text, size, textColor, engine::TextAnchor::MiddleCenter);
     label->rectTransform()->SetOffsetMin({16, 6});
@@ -82,14 +82,14 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
     const bool dark = color.x + color.y + color.z < 1.5f;
     engine::Text* text = Label(face->transform(), name + "Label", label, size.y * 0.42f,
                                dark ? kWhite : kNavy, engine::TextAnchor::MiddleCenter);
-    text->bold = true;
+    text->SetBold(true);
     return button;
 }
 
 void ShrinkToFit(engine::Text& label, int minSize) {
-    label.resizeTextForBestFit = true;
-    label.resizeTextMaxSize = static_cast<int>(label.fontSize);
-    label.resizeTextMinSize = std::min(minSize, label.resizeTextMaxSize);
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMaxSize(static_cast<int>(label.fontSize()));
+    label.SetResizeTextMinSize(std::min(minSize, label.resizeTextMaxSize()));
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -97,7 +97,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void Write(const engine::Ref<engine::Text>& label, std::string_view text) {
-    if (label && label->text != text) label->text = text;
+    if (label && label->text() != text) label->SetText(std::string(text));
 }
 
 }  // namespace game::UiKit

@@ -16,7 +16,7 @@ namespace game {
 UiList* UiList::Create(engine::Transform& parent, const std::string& name, float rowHeight, RowMaker makeRow,
                        RowFiller fillRow) {
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView(name, &parent, kRowSpacing);
-    scroll->GetComponent<engine::Image>()->color = UiKit::kNavyGlass;
+    scroll->GetComponent<engine::Image>()->SetColor(UiKit::kNavyGlass);
     auto* list = scroll->gameObject().AddComponent<UiList>();
     list->rowHeight = rowHeight;
     list->makeRow = std::move(makeRow);
@@ -35,9 +35,9 @@ engine::RectTransform* UiList::TakeRow() {
     }
     engine::Image* face =
         engine::UiFactory::CreateImage(name() + "Row", &content->transform(), UiKit::kSlate);
-    face->cornerRadius = 6.0f;
+    face->SetCornerRadius(6.0f);
     engine::RectTransform* row = face->rectTransform();
-    row->sizeDelta.y = rowHeight;
+    row->SetSizeDelta({row->sizeDelta().x, rowHeight});
     auto* button = face->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = face;
     // The row finds its index when tapped, so rows moved by an insert need no new listener.

@@ -15,16 +15,16 @@ namespace game {
 UiProgressBar* UiProgressBar::Create(engine::Transform& parent, const std::string& name,
                                      engine::Vector4 fillColor) {
     engine::Image* track = engine::UiFactory::CreateImage(name, &parent, UiKit::kSlate);
-    track->cornerRadius = 8.0f;
-    track->raycastTarget = false;
+    track->SetCornerRadius(8.0f);
+    track->SetRaycastTarget(false);
     engine::Image* fill = engine::UiFactory::CreateImage(name + "Fill", &track->transform(), fillColor);
     fill->rectTransform()->Stretch(3.0f);
-    fill->cornerRadius = 5.0f;
-    fill->raycastTarget = false;
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->fillOrigin = engine::Image::kOriginLeft;
-    fill->fillAmount = 0.0f;
+    fill->SetCornerRadius(5.0f);
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(engine::Image::kOriginLeft);
+    fill->SetFillAmount(0.0f);
     auto* bar = track->gameObject().AddComponent<UiProgressBar>();
     bar->fill = fill;
     bar->baseColor = fillColor;
@@ -58,17 +58,17 @@ void UiProgressBar::SetBands(std::vector<UiColorBand> newBands) {
 }
 
 engine::Vector4 UiProgressBar::FillColor() const {
-    return fill ? fill->color : baseColor;
+    return fill ? fill->color() : baseColor;
 }
 
 float UiProgressBar::FillAmount() const {
-    return fill ? fill->fillAmount : 0.0f;
+    return fill ? fill->fillAmount() : 0.0f;
 }
 
 void UiProgressBar::Apply() {
     if (!fill) return;
-    fill->fillAmount = value;
-    fill->color = ColorFor(value, bands, baseColor);
+    fill->SetFillAmount(value);
+    fill->SetColor(ColorFor(value, bands, baseColor));
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void MakeCells(engine::Transform& row, const std::vector<UiTableColumn>& columns
         engine::RectTransform* rt = cell->rectTransform();
         rt->SetOffsetMin({span.offsetMin + UiTable::kCellPadding, 0.0f});
         rt->SetOffsetMax({span.offsetMax - UiTable::kCellPadding, 0.0f});
-        cell->bold = bold;
+        cell->SetBold(bold);
         // A long name shrinks to its cell rather than wrapping out of the row.
         UiKit::ShrinkToFit(*cell, static_cast<int>(fontSize * 0.6f));
     }
@@ -87,7 +87,7 @@ UiTable* UiTable::Create(engine::Transform& parent, const std::string& name,
     const engine::Vector2 hi = viewport->offsetMax();
     engine::Image* header = UiKit::Panel(list->transform(), name + "Header", {0, 1}, {1, 1}, {0, 0, 0, 0},
                                          0.0f, {lo.x, hi.y - kHeaderHeight}, {hi.x, hi.y});
-    header->raycastTarget = false;
+    header->SetRaycastTarget(false);
     MakeCells(header->transform(), columns, fontSize, UiKit::kGold, true, true);
     viewport->SetOffsetMax({hi.x, hi.y - kHeaderHeight});
     table->columns = std::move(columns);
@@ -131,7 +131,7 @@ bool UiTable::SetRow(int row, const std::vector<std::string>& cells) {
 
 std::string_view UiTable::Cell(int row, int column) const {
     const engine::Text* cell = CellText(row, column);
-    return cell ? std::string_view(cell->text) : std::string_view();
+    return cell ? std::string_view(cell->text()) : std::string_view();
 }
 
 void UiTable::SetHighlightedRow(int row) {
@@ -158,7 +158,7 @@ void UiTable::Paint(int index) const {
 
 void UiTable::Paint(engine::RectTransform& row, int index) const {
     if (auto* face = row.GetComponent<engine::Image>())
-        face->color = index == highlighted ? UiKit::kPitch : UiKit::kSlate;
+        face->SetColor(index == highlighted ? UiKit::kPitch : UiKit::kSlate);
 }
 
 }  // namespace game

@@ -22,9 +22,9 @@ UiTabs* UiTabs::Create(engine::Transform& parent, const std::string& name, bool 
 
     engine::RectTransform* bar = engine::UiFactory::CreateRect(name + "Bar", &root->transform());
     bar->SetAnchors({0, 1}, {1, 1});
-    bar->pivot = {0.5f, 1.0f};
-    bar->anchoredPosition = {0, 0};
-    bar->sizeDelta = {0, kBarHeight};
+    bar->SetPivot({0.5f, 1.0f});
+    bar->SetAnchoredPosition({0, 0});
+    bar->SetSizeDelta({0, kBarHeight});
     engine::RectTransform* strip = engine::UiFactory::CreateRect(name + "Strip", &bar->transform());
     strip->Stretch();
     if (arrows) {
@@ -33,12 +33,12 @@ UiTabs* UiTabs::Create(engine::Transform& parent, const std::string& name, bool 
                                                  UiKit::kSlate, [self] {
                                                      if (self) self->Previous();
                                                  });
-        previous->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0.5f * kArrowWidth;
+        previous->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.5f * kArrowWidth, 0.0f});
         engine::Button* next =
             UiKit::Button(bar->transform(), name + "Next", ">", {1.0f, 0.5f}, size, UiKit::kSlate, [self] {
                 if (self) self->Next();
             });
-        next->GetComponent<engine::RectTransform>()->anchoredPosition.x = -0.5f * kArrowWidth;
+        next->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-0.5f * kArrowWidth, 0.0f});
         strip->SetOffsetMin({kArrowWidth + kGap, 0});
         strip->SetOffsetMax({-(kArrowWidth + kGap), 0});
     }
@@ -73,8 +73,8 @@ engine::RectTransform* UiTabs::AddTab(const std::string& title) {
         if (!button) continue;
         auto* rt = button->GetComponent<engine::RectTransform>();
         rt->SetAnchors({static_cast<float>(i) / count, 0.0f}, {static_cast<float>(i + 1) / count, 1.0f});
-        rt->anchoredPosition = {0, 0};
-        rt->sizeDelta = {-kGap, 0};
+        rt->SetAnchoredPosition({0, 0});
+        rt->SetSizeDelta({-kGap, 0});
     }
     if (index == 0) selected = 0;
     Paint(index);
@@ -107,9 +107,9 @@ void UiTabs::Paint(int index) const {
     if (!button) return;
     const bool shown = index == selected;
     if (auto* face = button->GetComponent<engine::Image>())
-        face->color = shown ? UiKit::kGold : UiKit::kSlate;
+        face->SetColor(shown ? UiKit::kGold : UiKit::kSlate);
     if (auto* label = button->GetComponentInChildren<engine::Text>())
-        label->color = shown ? UiKit::kNavy : UiKit::kWhite;
+        label->SetColor(shown ? UiKit::kNavy : UiKit::kWhite);
 }
 
 }  // namespace game

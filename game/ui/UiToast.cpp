@@ -16,7 +16,7 @@ UiToast* UiToast::Create(const std::string& name, int sortOrder) {
     engine::Image* panel = UiKit::Panel(canvas->transform(), name + "Panel", {0.5f, 0.0f}, {0.5f, 0.0f},
                                         UiKit::kMist, 36.0f, {-380, 64}, {380, 136});
     // Light on the dark screens, so it reads over whatever it covers.
-    panel->raycastTarget = false;
+    panel->SetRaycastTarget(false);
     engine::Text* text = UiKit::Label(panel->transform(), name + "Message", "", 28, UiKit::kNavy,
                                       engine::TextAnchor::MiddleCenter);
     text->rectTransform()->SetOffsetMin({28, 6});
@@ -44,7 +44,7 @@ bool UiToast::IsShowing() const {
 }
 
 std::string_view UiToast::Message() const {
-    return label ? std::string_view(label->text) : std::string_view();
+    return label ? std::string_view(label->text()) : std::string_view();
 }
 
 void UiToast::Update() {

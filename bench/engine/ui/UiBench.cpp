@@ -50,10 +50,10 @@ int BuildBusyScreen() {
         Image* bar =
             UiFactory::CreateImage("Bar" + std::to_string(i), &canvas->transform(), {0.9f, 0.3f, 0.2f, 1});
         at(bar->rectTransform(), i, -440);
-        bar->type = Image::Type::Filled;
-        bar->cornerRadius = i % 2 ? 8.0f : 0.0f;
-        bar->fillMethod = i < 30 ? Image::FillMethod::Horizontal : Image::FillMethod::Radial360;
-        bar->fillAmount = static_cast<float>(i % 10) / 10.0f + 0.05f;
+        bar->SetType(Image::Type::Filled);
+        bar->SetCornerRadius(i % 2 ? 8.0f : 0.0f);
+        bar->SetFillMethod(i < 30 ? Image::FillMethod::Horizontal : Image::FillMethod::Radial360);
+        bar->SetFillAmount(static_cast<float>(i % 10) / 10.0f + 0.05f);
     }
     for (int i = 0; i < 4; ++i, widgets += 4) {
         Slider* s =
@@ -68,7 +68,7 @@ int BuildBusyScreen() {
             UiFactory::CreateText("Line" + std::to_string(i), &scroll->content->transform(),
                                   std::to_string(i) + " - A <b>yellow card</b> for a late tackle in midfield",
                                   16, TextAnchor::MiddleLeft);
-        line->rectTransform()->sizeDelta.y = 40;
+        line->rectTransform()->SetSizeDelta({line->rectTransform()->sizeDelta().x, 40});
     }
     return widgets;
 }
@@ -117,17 +117,18 @@ void BM_UiLayoutHitTestAndDrawLists(benchmark::State& state) {
     BusyScreen screen;
     UiFontAtlas atlas;
     UiDrawBuilder builder(atlas);
-    builder.Build(Screen::width(), Screen::height(), true);
+    builder.Build(Screen::width(), Screen::height());
     atlas.Update();  // bake the sizes the screen uses, as the first frame of a window does
     UiSystem& ui = UiSystem::Get();
     int hits = 0;
     for (auto _ : state) {
-        builder.Build(Screen::width(), Screen::height(), true);
+        builder.Build(Screen::width(), Screen::height());
         for (float x : {300.0f, 900.0f, 1500.0f, 2100.0f}) hits += ui.Raycast({x, 700.0f}).IsValid() ? 1 : 0;
     }
     benchmark::DoNotOptimize(hits);
     state.counters["widgets"] = screen.widgets;
     state.counters["vertices"] = builder.VertexCount();
+    state.counters["repainted"] = builder.RepaintedCount();
     state.counters["atlasFaces"] = atlas.FaceCount();
     state.counters["atlasPixels"] = atlas.Atlas().TexWidth * atlas.Atlas().TexHeight;
 }

@@ -160,6 +160,51 @@ TEST_F(LifecycleTest, LookupsSearchObjectChildrenParentsAndScene) {
     EXPECT_EQ(engine::FindObjectsOfType<Marker>(true).size(), 2u);
 }
 
+// GetComponent remembers its answers per type; they must follow the object's components as they
+// come and go, by base class and interface as well as by exact type, first match first.
+TEST_F(LifecycleTest, RememberedLookupsFollowComponentsAddedAndDestroyed) {
+    struct Shape : engine::Component {};
+    struct Square : Shape {};
+    struct Circle : Shape {};
+    struct Tappable {
+        virtual ~Tappable() = default;
+    };
+    struct Handle : engine::Component, Tappable {};
+    GameObject* go = GameObject::Create("shapes");
+    go->AddComponent<Recorder>(&journal);
+    auto* square = go->AddComponent<Square>();
+    EXPECT_EQ(go->GetComponent<Shape>(), square);
+    EXPECT_EQ(go->GetComponent<Circle>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Tappable>(), nullptr);
+
+    auto* circle = go->AddComponent<Circle>();
+    auto* handle = go->AddComponent<Handle>();
+    EXPECT_EQ(go->GetComponent<Circle>(), circle) << "a missing answer is forgotten when one is added";
+    EXPECT_EQ(go->GetComponent<Shape>(), square) << "the first match in order";
+    EXPECT_EQ(go->GetComponent<Tappable>(), static_cast<Tappable*>(handle));
+
+    engine::Destroy(square);
+    EXPECT_EQ(go->GetComponent<Shape>(), square) << "destroys wait for the end of the frame";
+    eng.Step(1);
+    EXPECT_EQ(go->GetComponent<Shape>(), circle);
+    EXPECT_EQ(go->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Tappable>(), static_cast<Tappable*>(handle)) << "others keep their place";
+
+    // While an object is destroyed, the components already gone are skipped by the later ones.
+    struct Watcher : engine::Component {
+        Shape** seen = nullptr;
+        void OnDestroy() override { *seen = GetComponent<Shape>(); }
+    };
+    GameObject* doomed = GameObject::Create("doomed");
+    Shape* first = doomed->AddComponent<Square>();
+    Shape* seenInDestroy = first;
+    doomed->AddComponent<Watcher>()->seen = &seenInDestroy;
+    ASSERT_EQ(doomed->GetComponent<Shape>(), first);
+    engine::Destroy(doomed);
+    eng.Step(1);
+    EXPECT_EQ(seenInDestroy, nullptr);
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesEveryActiveComponent) {
     GameObject::Create("a")->AddComponent<Recorder>(&journal);
     GameObject* off = GameObject::Create("off");

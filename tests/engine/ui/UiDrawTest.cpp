@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiDrawBuilder.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiFontAtlas.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -70,15 +72,14 @@ TEST(UiRadialFill, SweepsFromTheOriginInTheChosenDirection) {
 
 using UiDraw = uitest::UiFixture;
 
-// Bounds of the vertices of the first canvas, in ImGui's pixels (y down).
-Rect VertexBounds(ImDrawData& data) {
-    const ImDrawList* list = data.CmdLists[0];
+// Bounds of the vertices of a canvas's mesh, in ImGui's pixels (y down).
+Rect VertexBounds(const UiMesh& mesh) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const ImDrawVert& v : list->VtxBuffer) {
-        x0 = std::min(x0, v.pos.x);
-        y0 = std::min(y0, v.pos.y);
-        x1 = std::max(x1, v.pos.x);
-        y1 = std::max(y1, v.pos.y);
+    for (const UiVertex& v : mesh.vertices) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
@@ -87,8 +88,8 @@ TEST_F(UiDraw, BarFillsCoverTheirShareFromTheirOrigin) {
     GameObject* canvas = UiFactory::CreateCanvas("Canvas");
     Image* bar = UiFactory::CreateImage("Bar", &canvas->transform(), {1, 0, 0, 1});
     UiFactory::Place(*bar->rectTransform(), {0, 0}, {100, 100}, {200, 40});
-    bar->type = Image::Type::Filled;
-    bar->fillAmount = 0.25f;
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.25f);
     UiFontAtlas atlas;
     UiDrawBuilder builder(atlas);
     const struct {
@@ -102,25 +103,26 @@ TEST_F(UiDraw, BarFillsCoverTheirShareFromTheirOrigin) {
         {Image::FillMethod::Vertical, Image::kOriginTop, Rect::MinMax(100, 580, 300, 590)},
     };
     for (const auto& c : cases) {
-        bar->fillMethod = c.method;
-        bar->fillOrigin = c.origin;
-        builder.Build(1280, 720, false);
-        ASSERT_EQ(builder.DrawData().CmdListsCount, 1);
-        EXPECT_EQ(VertexBounds(builder.DrawData()), c.expected)
+        bar->SetFillMethod(c.method);
+        bar->SetFillOrigin(c.origin);
+        builder.Build(1280, 720);
+        ASSERT_EQ(builder.Meshes().size(), 1u);
+        EXPECT_EQ(VertexBounds(*builder.Meshes()[0]), c.expected)
             << static_cast<int>(c.method) << "/" << c.origin;
     }
     // A textured bar draws with its texture and shows the matching part of it (v runs down).
-    bar->sprite.texture = 7;
-    bar->fillMethod = Image::FillMethod::Vertical;
-    bar->fillOrigin = Image::kOriginBottom;
-    builder.Build(1280, 720, false);
-    const ImDrawList* list = builder.DrawData().CmdLists[0];
+    Sprite textured;
+    textured.texture = 7;
+    bar->SetSprite(textured);
+    bar->SetFillMethod(Image::FillMethod::Vertical);
+    bar->SetFillOrigin(Image::kOriginBottom);
+    builder.Build(1280, 720);
+    const UiMesh& mesh = *builder.Meshes()[0];
     bool usesTexture = false;
-    for (const ImDrawCmd& cmd : list->CmdBuffer)
-        usesTexture = usesTexture || cmd.TextureId == reinterpret_cast<ImTextureID>(7);
+    for (const UiDrawCommand& cmd : mesh.commands) usesTexture = usesTexture || cmd.texture == 7;
     EXPECT_TRUE(usesTexture);
     float vMin = 1.0f;
-    for (const ImDrawVert& v : list->VtxBuffer) vMin = std::min(vMin, v.uv.y);
+    for (const UiVertex& v : mesh.vertices) vMin = std::min(vMin, v.v);
     EXPECT_FLOAT_EQ(vMin, 0.75f);
 }
 
@@ -133,11 +135,11 @@ TEST_F(UiDraw, TextIsBakedAtTheSizeItIsShownAtOnEveryScreen) {
         GameObject* canvas = UiDemoScreen::Build();
         eng.Step(1);
         const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
-        builder.Build(w, h, false);
+        builder.Build(w, h);
         EXPECT_GT(builder.VertexCount(), 1000);
         // The first frame asks for its sizes; the atlas bakes them and later frames use them as is.
         EXPECT_TRUE(atlas.Update());
-        builder.Build(w, h, false);
+        builder.Build(w, h);
         EXPECT_FALSE(atlas.Update());
         for (float size : {44.0f, 26.0f, 18.0f}) {
             const float onScreen = size * scale;
@@ -188,15 +190,15 @@ TEST_F(UiDraw, RowsScrolledOutOfViewAreNotDrawn) {
     auto verticesFor = [&](int rows) {
         GameObject* canvas = UiFactory::CreateCanvas("Canvas");
         ScrollRect* scroll = UiFactory::CreateScrollView("List", &canvas->transform());
-        scroll->GetComponent<RectTransform>()->sizeDelta = {300, 200};
+        scroll->GetComponent<RectTransform>()->SetSizeDelta({300, 200});
         for (int i = 0; i < rows; ++i) {
             Text* t = UiFactory::CreateText("Row", &scroll->content->transform(),
                                             "Row text number " + std::to_string(i), 18);
-            t->rectTransform()->sizeDelta.y = 40;
+            t->rectTransform()->SetSizeDelta({t->rectTransform()->sizeDelta().x, 40});
         }
         UiFontAtlas atlas;
         UiDrawBuilder builder(atlas);
-        builder.Build(1280, 720, false);
+        builder.Build(1280, 720);
         const int count = builder.VertexCount();
         Destroy(canvas);
         eng.Step(1);
@@ -213,6 +215,131 @@ TEST_F(UiDraw, RendererRefusesHeadlessRunsWithoutTouchingImGui) {
     renderer.BeginFrame();
     renderer.Draw();
     EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Two canvases of a few graphics each, drawn by one builder.
+class UiRetainedDraw : public uitest::UiFixture {
+protected:
+    UiRetainedDraw() {
+        for (const char* name : {"Back", "Front"}) {
+            GameObject* canvas = UiFactory::CreateCanvas(name, {1280, 720}, 0.5f, name[0] == 'F' ? 1 : 0);
+            Image* panel =
+                UiFactory::CreateImage(std::string(name) + "Panel", &canvas->transform(), {0, 0, 0, 0.5f});
+            UiFactory::Place(*panel->rectTransform(), {0.5f, 0.5f}, {name[0] == 'F' ? 300.0f : -300.0f, 0},
+                             {400, 300});
+            panel->SetCornerRadius(12);
+            // Each canvas's label has a size of its own.
+            labels.push_back(
+                UiFactory::CreateText("Label", &panel->transform(), "Minute 1", name[0] == 'F' ? 20 : 24));
+            buttons.push_back(UiFactory::CreateButton("Button", &panel->transform(), "Go"));
+            UiFactory::Place(*buttons.back()->GetComponent<RectTransform>(), {0.5f, 0}, {0, 60}, {200, 60});
+        }
+        eng.Step(1);
+        builder.Build(1280, 720);
+        atlas.Update();  // the sizes the first paint asked for
+        builder.Build(1280, 720);
+    }
+    std::vector<std::uint64_t> Versions() const {
+        std::vector<std::uint64_t> out;
+        for (const UiMesh* m : builder.Meshes()) out.push_back(m->version);
+        return out;
+    }
+
+    UiFontAtlas atlas;
+    UiDrawBuilder builder{atlas};
+    std::vector<Text*> labels;
+    std::vector<Button*> buttons;
+};
+
+TEST_F(UiRetainedDraw, AnUnchangedCanvasKeepsItsMeshAndAChangedOneIsPaintedAgain) {
+    ASSERT_EQ(builder.Meshes().size(), 2u);
+    const std::vector<std::uint64_t> before = Versions();
+    const std::vector<UiVertex> frontVertices = builder.Meshes()[1]->vertices;
+    eng.Step(3);
+    builder.Build(1280, 720);
+    EXPECT_EQ(builder.RepaintedCount(), 0);
+    EXPECT_EQ(Versions(), before);
+    EXPECT_FALSE(atlas.Update()) << "text kept on screen keeps its sizes baked";
+
+    labels[0]->SetText("Minute 2");
+    eng.Step(1);
+    builder.Build(1280, 720);
+    EXPECT_EQ(builder.RepaintedCount(), 1);
+    const std::vector<std::uint64_t> after = Versions();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(builder.Meshes()[1]->vertices.size(), frontVertices.size());
+
+    // Text sizes of canvases drawn from their kept meshes are still in use: a rebake for a new size,
+    // long after they were painted, keeps them.
+    for (int frame = 0; frame < 700; ++frame) {
+        builder.Build(1280, 720);
+        atlas.Update();
+    }
+    UiFactory::CreateText("Late", &labels[1]->transform(), "New", 31);
+    eng.Step(1);
+    builder.Build(1280, 720);
+    ASSERT_TRUE(atlas.Update());
+    EXPECT_FLOAT_EQ(atlas.FaceFor(false, 24.0f).emPixels, 24.0f);
+
+    // A new screen size paints everything again, at the new size.
+    builder.Build(2048, 1536);
+    EXPECT_EQ(builder.RepaintedCount(), 2);
+}
+
+TEST_F(UiRetainedDraw, AFadingButtonIsRepaintedUntilItsFadeEnds) {
+    Button* button = buttons[1];
+    PointerEventData pointer;
+    button->OnPointerEnter(pointer);
+    int repaints = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        eng.Step(1);
+        builder.Build(1280, 720);
+        repaints += builder.RepaintedCount();
+    }
+    // The fade lasts 0.1 s: about six frames, each of them painted, and then none.
+    EXPECT_GE(repaints, 6);
+    EXPECT_LE(repaints, 8);
+    eng.Step(1);
+    builder.Build(1280, 720);
+    EXPECT_EQ(builder.RepaintedCount(), 0);
+}
+
+TEST_F(UiRetainedDraw, APageOverTheWholeScreenHidesWhatIsUnderIt) {
+    EXPECT_FALSE(builder.CoversScreen());
+    GameObject* back = GameObject::Find("Back");
+    Image* page = UiFactory::CreateImage("Page", &back->transform(), {0.04f, 0.08f, 0.18f, 1});
+    page->rectTransform()->Stretch();
+    Text* title = UiFactory::CreateText("Title", &page->transform(), "Choose your team", 30);
+    title->rectTransform()->Stretch();
+    eng.Step(1);
+    builder.Build(1280, 720);
+    ASSERT_TRUE(builder.CoversScreen());
+    ASSERT_EQ(builder.Meshes().size(), 2u) << "the front canvas still shows over the page";
+    const UiMesh& mesh = *builder.Meshes()[0];
+    // The page's rectangle, then its title: the panel and the button under it are not drawn.
+    ASSERT_EQ(mesh.commands.size(), 2u);
+    EXPECT_EQ(mesh.commands[0].kind, UiDrawKind::Opaque);
+    EXPECT_EQ(mesh.commands[0].indexCount, 6u);
+    EXPECT_EQ(mesh.commands[1].kind, UiDrawKind::Textured);
+    // A see-through page does not hide anything.
+    page->SetColor({0.04f, 0.08f, 0.18f, 0.9f});
+    eng.Step(1);
+    builder.Build(1280, 720);
+    EXPECT_FALSE(builder.CoversScreen());
+    // Nor does one on the front canvas hide the front canvas's own graphics drawn after it.
+    page->SetColor({0.04f, 0.08f, 0.18f, 1});
+    page->transform().SetParent(&GameObject::Find("Front")->transform(), false);
+    page->transform().SetAsFirstSibling();
+    eng.Step(1);
+    builder.Build(1280, 720);
+    ASSERT_TRUE(builder.CoversScreen());
+    ASSERT_EQ(builder.Meshes().size(), 1u) << "the back canvas is hidden";
+    EXPECT_GT(builder.Meshes()[0]->commands.size(), 2u);
 }
 
 }  // namespace

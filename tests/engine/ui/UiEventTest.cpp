@@ -58,7 +58,7 @@ TEST_F(UiEvents, BlockedButtonsDoNotClick) {
     } cases[] = {
         {"not interactable", [](ButtonScreen& s) { s.button->interactable = false; }, true},
         {"group not interactable",
-         [](ButtonScreen& s) { s.canvas->AddComponent<CanvasGroup>()->interactable = false; }, true},
+         [](ButtonScreen& s) { s.canvas->AddComponent<CanvasGroup>()->SetInteractable(false); }, true},
         {"covered by a panel",
          [](ButtonScreen& s) {
              UiFactory::CreateImage("Cover", &s.canvas->transform(), {0, 0, 0, 0.5f});
@@ -157,16 +157,16 @@ public:
     void OnBeginDrag(PointerEventData&) override {
         log->push_back(name() + " begin");
         // Let the entry underneath take the drop.
-        GetComponent<CanvasGroup>()->blocksRaycasts = false;
+        GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     }
     void OnDrag(PointerEventData& e) override {
         auto* rt = GetComponent<RectTransform>();
-        rt->anchoredPosition += e.delta / rt->CanvasScale();
+        rt->SetAnchoredPosition(rt->anchoredPosition() + e.delta / rt->CanvasScale());
         if (log->empty() || log->back() != name() + " drag") log->push_back(name() + " drag");
     }
     void OnEndDrag(PointerEventData&) override {
         log->push_back(name() + " end");
-        GetComponent<CanvasGroup>()->blocksRaycasts = true;
+        GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
     }
     void OnDrop(PointerEventData& e) override {
         log->push_back(name() + " drop from " + (e.pointerDrag ? e.pointerDrag->name : std::string("?")));
@@ -203,13 +203,18 @@ TEST_F(UiEvents, DemoLineUpListsSwapNamesByDragAndDrop) {
     eng.Step(1);
     Canvas::ForceUpdateCanvases();
     const std::string starter =
-        UiQuery::FindByName("Starter1")->transform().Find("Name")->gameObject().GetComponent<Text>()->text;
+        UiQuery::FindByName("Starter1")->transform().Find("Name")->gameObject().GetComponent<Text>()->text();
     const std::string bench =
-        UiQuery::FindByName("Bench2")->transform().Find("Name")->gameObject().GetComponent<Text>()->text;
+        UiQuery::FindByName("Bench2")->transform().Find("Name")->gameObject().GetComponent<Text>()->text();
     const Vector2 from = CenterOf("Starter1");
     Drag(from, CenterOf("Bench2"), 10);
     auto nameOf = [](const char* entry) {
-        return UiQuery::FindByName(entry)->transform().Find("Name")->gameObject().GetComponent<Text>()->text;
+        return UiQuery::FindByName(entry)
+            ->transform()
+            .Find("Name")
+            ->gameObject()
+            .GetComponent<Text>()
+            ->text();
     };
     EXPECT_EQ(nameOf("Starter1"), bench);
     EXPECT_EQ(nameOf("Bench2"), starter);
@@ -230,13 +235,13 @@ struct ScrollScreen {
         for (int i = 0; i < 30; ++i) {
             Image* row = UiFactory::CreateImage("Row" + std::to_string(i), &scroll->content->transform(),
                                                 {1, 1, 1, 1});
-            row->rectTransform()->sizeDelta.y = 50;
+            row->rectTransform()->SetSizeDelta({row->rectTransform()->sizeDelta().x, 50});
         }
         rowButton = UiFactory::CreateButton("RowButton", &UiQuery::FindByName("Row0")->transform(), "Pick");
         rowButton->GetComponent<RectTransform>()->Stretch();
         rowButton->onClick.AddListener([this] { ++clicks; });
     }
-    float Position() const { return scroll->content->anchoredPosition.y; }
+    float Position() const { return scroll->content->anchoredPosition().y; }
 };
 
 TEST_F(UiEvents, UiWorksWhileTheGameIsPaused) {

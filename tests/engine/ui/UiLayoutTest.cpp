@@ -34,8 +34,8 @@ TEST_F(UiCanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
         {0, 720, 0.5f, 1.0f},      // a window minimised to nothing
     };
     for (const ScaleCase& c : cases) {
-        scaler->referenceResolution = {1280.0f, 720.0f};
-        scaler->matchWidthOrHeight = c.match;
+        scaler->SetReferenceResolution({1280.0f, 720.0f});
+        scaler->SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(scaler->ComputeScaleFactor(c.width, c.height), c.expected, 1e-4f)
             << c.width << "x" << c.height << " match " << c.match;
     }
@@ -106,11 +106,11 @@ TEST_F(UiLayout, AnchorsPlaceRectanglesOnPhoneAndTabletScreens) {
         const float s = canvas->GetComponent<Canvas>()->scaleFactor();
         for (const AnchorCase& c : cases) {
             RectTransform* rt = UiFactory::CreateRect(c.what, &canvas->transform());
-            rt->anchorMin = c.anchorMin;
-            rt->anchorMax = c.anchorMax;
-            rt->pivot = c.pivot;
-            rt->anchoredPosition = c.position;
-            rt->sizeDelta = c.size;
+            rt->SetAnchorMin(c.anchorMin);
+            rt->SetAnchorMax(c.anchorMax);
+            rt->SetPivot(c.pivot);
+            rt->SetAnchoredPosition(c.position);
+            rt->SetSizeDelta(c.size);
             const Rect got = rt->GetWorldRect();
             const Rect want = c.expected(static_cast<float>(screen.w), static_cast<float>(screen.h), s);
             EXPECT_NEAR(got.x, want.x, 0.01f) << c.what << " at " << screen.w << "x" << screen.h;
@@ -131,7 +131,7 @@ TEST_F(UiLayout, ChildrenLayOutInTheirParentsRectangle) {
     UiFactory::Place(*panel, {0, 0}, {100, 50}, {400, 200});
     RectTransform* child = UiFactory::CreateRect("Child", &panel->transform());
     child->SetAnchors({1, 0}, {1, 0});
-    child->sizeDelta = {50, 50};
+    child->SetSizeDelta({50, 50});
     // The child's centre sits on the panel's bottom-right corner.
     const Rect r = child->GetWorldRect();
     EXPECT_NEAR(r.center().x, 500 * s, 0.01f);
@@ -139,7 +139,7 @@ TEST_F(UiLayout, ChildrenLayOutInTheirParentsRectangle) {
     EXPECT_NEAR(child->size().x, 50.0f, 1e-3f);
     // Offsets read back what the anchored position and size mean, and write them.
     child->SetOffsetMin({-40, -10});
-    EXPECT_NEAR(child->sizeDelta.x, 65.0f, 1e-4f);
+    EXPECT_NEAR(child->sizeDelta().x, 65.0f, 1e-4f);
     EXPECT_NEAR(child->offsetMax().x, 25.0f, 1e-4f);
     // Local scale shrinks the rectangle about its pivot (press animations).
     panel->transform().SetLocalScale({0.5f, 0.5f, 1});
@@ -151,7 +151,7 @@ TEST_F(UiLayout, GraphicsBuiltInAConstructionScopeHaveTheirRectangleAtOnce) {
     ConstructionScope scope;  // as in a scene builder: Awake waits until the tree is built
     GameObject* canvas = UiFactory::CreateCanvas("Canvas");
     auto* image = GameObject::Create("Plain", &canvas->transform())->AddComponent<Image>();
-    image->rectTransform()->sizeDelta = {40, 30};
+    image->rectTransform()->SetSizeDelta({40, 30});
     EXPECT_EQ(image->GetComponent<RectTransform>(), image->rectTransform());
     EXPECT_FLOAT_EQ(image->rectTransform()->GetWorldRect().width, 40.0f);
 }
@@ -161,19 +161,19 @@ TEST_F(UiLayout, VerticalLayoutStacksChildrenAndFitsItsHeight) {
     RectTransform* list = UiFactory::CreateRect("List", &canvas->transform());
     UiFactory::Place(*list, {0.5f, 1}, {0, 0}, {300, 10});
     auto* layout = list->gameObject().AddComponent<VerticalLayoutGroup>();
-    layout->paddingTop = 5;
-    layout->paddingBottom = 5;
-    layout->spacing = 10;
-    layout->fitContentHeight = true;
+    layout->SetPaddingTop(5);
+    layout->SetPaddingBottom(5);
+    layout->SetSpacing(10);
+    layout->SetFitContentHeight(true);
     RectTransform* rows[3];
     for (int i = 0; i < 3; ++i) {
         rows[i] = UiFactory::CreateImage("Row" + std::to_string(i), &list->transform(), {1, 1, 1, 1})
                       ->rectTransform();
-        rows[i]->sizeDelta.y = 40;
+        rows[i]->SetSizeDelta({rows[i]->sizeDelta().x, 40});
     }
     rows[1]->gameObject().SetActive(false);
     Canvas::ForceUpdateCanvases();
-    EXPECT_FLOAT_EQ(list->sizeDelta.y, 5 + 40 + 10 + 40 + 5);
+    EXPECT_FLOAT_EQ(list->sizeDelta().y, 5 + 40 + 10 + 40 + 5);
     EXPECT_FLOAT_EQ(rows[0]->GetWorldRect().yMax(), 720 - 5);
     EXPECT_FLOAT_EQ(rows[2]->GetWorldRect().yMax(), 720 - 5 - 40 - 10);
     EXPECT_FLOAT_EQ(rows[2]->GetWorldRect().width, 300);
@@ -195,13 +195,13 @@ TEST_F(UiLayout, HitTestFindsTheTopMostTouchCatchingGraphic) {
         place(UiFactory::CreateImage("Back", &low->transform(), {1, 1, 1, 1}), {0, 0}, {1000, 600});
         place(UiFactory::CreateImage("Front", &low->transform(), {1, 1, 1, 1}), {100, 100}, {200, 200});
         place(UiFactory::CreateImage("Glass", &low->transform(), {1, 1, 1, 0.2f}), {100, 100}, {50, 50})
-            ->raycastTarget = false;
+            ->SetRaycastTarget(false);
         Image* hidden =
             place(UiFactory::CreateImage("Hidden", &low->transform(), {1, 1, 1, 1}), {100, 400}, {80, 80});
         hidden->gameObject().SetActive(false);
         Image* ghost =
             place(UiFactory::CreateImage("Ghost", &low->transform(), {1, 1, 1, 1}), {300, 400}, {80, 80});
-        ghost->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        ghost->gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
         Image* view =
             place(UiFactory::CreateImage("View", &low->transform(), {1, 1, 1, 1}), {700, 50}, {100, 100});
         view->gameObject().AddComponent<RectMask2D>();

@@ -12,7 +12,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDemoScreen.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
 
 using namespace engine;
@@ -36,23 +38,46 @@ Vector2 PixelOf(const std::string& name, int height) {
     return {r.center().x, static_cast<float>(height) - r.center().y};  // picture rows run from the top
 }
 
+// A hidden window of the given size with the renderer and the UI drawn over it.
+struct DemoWindow {
+    std::unique_ptr<Window> window;
+    UiRenderer ui;
+    std::string error;
+    bool drawing = false;  // the renderer and the UI started
+
+    // False when no window opens here.
+    bool Open(int width, int height) {
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.hidden = true;
+        options.vsync = false;
+        window = Window::Open(options, &error);
+        if (!window) return false;
+        window->UpdateScreen();
+        RenderSystem& render = RenderSystem::Get();
+        drawing = render.AttachContext(&error) && ui.Init(window->sdlWindow(), window->glContext());
+        // As the game draws: the demo's background covers the screen, so there is no 3D pass.
+        render.SetOverlayCallback([this] { ui.Draw(); });
+        render.SetOverlayCoversScreen([this] { return ui.CoversScreen(); });
+        return true;
+    }
+    void Close() {
+        ui.Shutdown();
+        RenderSystem::Get().SetOverlayCallback(nullptr);
+        RenderSystem::Get().SetOverlayCoversScreen(nullptr);
+        RenderSystem::Get().DetachContext();
+    }
+};
+
 TEST_P(UiScreenshot, DemoScreenDrawsEveryControl) {
     const auto [width, height] = GetParam();
     Engine eng(EngineSettings{.headless = false, .seed = 1, .seeded = true});
-    std::string error;
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.vsync = false;
-    std::unique_ptr<Window> window = Window::Open(options, &error);
-    if (!window) GTEST_SKIP() << "no window here: " << error;
-    window->UpdateScreen();
+    DemoWindow demo;
+    if (!demo.Open(width, height)) GTEST_SKIP() << "no window here: " << demo.error;
+    ASSERT_TRUE(demo.drawing) << demo.error;
     RenderSystem& render = RenderSystem::Get();
-    ASSERT_TRUE(render.AttachContext(&error)) << error;
-    UiRenderer ui;
-    ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
-    render.SetOverlayCallback([&] { ui.Draw(); });
+    std::string error;
 
     UiDemoScreen::Build();
     eng.Step(3);  // the first frame asks for its text sizes, the next ones draw them baked
@@ -65,8 +90,7 @@ TEST_P(UiScreenshot, DemoScreenDrawsEveryControl) {
             std::string(dir) + "/ui_demo_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
         EXPECT_TRUE(frame.SavePng(path, &error)) << error;
     }
-    ui.Shutdown();
-    render.DetachContext();
+    demo.Close();
 
     EXPECT_GT(frame.CountDistinctColors(), 200);
     // The play button is its blue, the shot clock's ring its yellow (the fill starts at the top).
@@ -90,6 +114,27 @@ TEST_P(UiScreenshot, DemoScreenDrawsEveryControl) {
         }
     }
     EXPECT_GT(white, 500);
+}
+
+// The GL side keeps each canvas's buffers: a frame in which nothing changed uploads nothing, and a
+// new label uploads its own canvas's mesh only.
+TEST_F(UiScreenshot, UnchangedCanvasesKeepTheirBuffers) {
+    Engine eng(EngineSettings{.headless = false, .seed = 1, .seeded = true});
+    DemoWindow demo;
+    if (!demo.Open(1280, 720)) GTEST_SKIP() << "no window here: " << demo.error;
+    ASSERT_TRUE(demo.drawing) << demo.error;
+    UiDemoScreen::Build();
+    GameObject* overlay = UiFactory::CreateCanvas("Overlay", {1280, 720}, 0.5f, 5);
+    Text* clock = UiFactory::CreateText("Clock", &overlay->transform(), "90:00", 30);
+    eng.Step(4);
+    EXPECT_GE(demo.ui.DrawCalls(), 2);
+    EXPECT_EQ(demo.ui.Uploads(), 0);
+    clock->SetText("90:01");
+    eng.Step(1);
+    EXPECT_EQ(demo.ui.Uploads(), 1);
+    eng.Step(1);
+    EXPECT_EQ(demo.ui.Uploads(), 0);
+    demo.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, UiScreenshot,

@@ -135,22 +135,23 @@ TEST_F(UiText, BestFitPicksTheLargestSizeThatFits) {
     GameObject* canvas = UiFactory::CreateCanvas("Canvas");
     Text* label = UiFactory::CreateText("Label", &canvas->transform(),
                                         "A long commentary line that must fit into a small box", 30.0f);
-    label->rectTransform()->sizeDelta = {200.0f, 60.0f};
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 8;
-    label->resizeTextMaxSize = 40;
+    label->rectTransform()->SetSizeDelta({200.0f, 60.0f});
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(8);
+    label->SetResizeTextMaxSize(40);
     const TextLayout& fitted = label->Layout();
     EXPECT_GE(fitted.fontSize, 8.0f);
     EXPECT_LT(fitted.fontSize, 30.0f);
     EXPECT_LE(fitted.height, 60.0f + 1e-3f);
     EXPECT_FALSE(fitted.truncated);
     // One size more would not fit.
-    Text* bigger = UiFactory::CreateText("Bigger", &canvas->transform(), label->text, fitted.fontSize + 1.0f);
-    bigger->rectTransform()->sizeDelta = {200.0f, 60.0f};
-    bigger->verticalOverflow = Text::VerticalOverflow::Overflow;
+    Text* bigger =
+        UiFactory::CreateText("Bigger", &canvas->transform(), label->text(), fitted.fontSize + 1.0f);
+    bigger->rectTransform()->SetSizeDelta({200.0f, 60.0f});
+    bigger->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
     EXPECT_GT(bigger->Layout().height, 60.0f);
 
-    label->text = "Hi";
+    label->SetText("Hi");
     EXPECT_FLOAT_EQ(label->Layout().fontSize, 40.0f);
 }
 
@@ -162,7 +163,7 @@ TEST_F(UiText, LayoutIsTheSameOnPhoneAndTabletScreens) {
         Screen::SetSize(w, h, 300.0f);
         GameObject* canvas = UiFactory::CreateCanvas("Canvas");
         Text* label = UiFactory::CreateText("Label", &canvas->transform(), text, 22.0f);
-        label->rectTransform()->sizeDelta = {260.0f, 200.0f};
+        label->rectTransform()->SetSizeDelta({260.0f, 200.0f});
         std::vector<float> starts;
         for (const TextLine& l : label->Layout().lines) starts.push_back(l.glyphs.front().x + l.width);
         runs.push_back(starts);

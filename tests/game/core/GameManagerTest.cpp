@@ -121,7 +121,7 @@ TEST_F(GameManagerTest, SystemMessageVanishesAfterThreeSecondsEvenWhenPaused) {
     auto* messager = engine::FindObjectOfType<SystemMessager>();
     ASSERT_NE(messager, nullptr);
     ASSERT_TRUE(messager->messageBoxT);
-    EXPECT_EQ(messager->messageBoxT->text, "Not enough gems");
+    EXPECT_EQ(messager->messageBoxT->text(), "Not enough gems");
     run->Step(175);
     EXPECT_EQ(MessageBoxes(), 1);
     run->Step(10);

@@ -130,7 +130,7 @@ TEST_F(FreekickFixture, CountdownTimesOutAsAMiss) {
     EXPECT_FALSE(hud.shooterTimerObj->activeSelf());
     StepUntil([&hud] { return hud.shotClock.Elapsed() >= 5.5f; }, 2.0f);
     EXPECT_TRUE(hud.shooterTimerObj->activeSelf());
-    EXPECT_EQ(hud.shooterTimerT->text, "4");
+    EXPECT_EQ(hud.shooterTimerT->text(), "4");
 
     // The start tap restarts it, hidden again.
     EXPECT_TRUE(engine::UiTest::Click("FreekickStartButton"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "MidCareerSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
@@ -28,13 +29,7 @@ class MenuScreenshot : public MenuFixture, public ::testing::WithParamInterface<
 
 TEST_P(MenuScreenshot, DrawsTheLayoutForTheDevice) {
     const ShotCase& c = GetParam();
-    // A player in the middle of a career, with a title behind them.
-    save.continueTour = true;
-    save.currentRound = 5;
-    save.selectedCountry = 7;
-    save.championed = true;
-    save.level = 4;
-    save.gem = 120;
+    MakeMidCareer(save);
     std::string error;
     ASSERT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), save, error)) << error;
     run = std::make_unique<engine::Engine>(
@@ -53,7 +48,9 @@ TEST_P(MenuScreenshot, DrawsTheLayoutForTheDevice) {
     ASSERT_TRUE(render.AttachContext(&error)) << error;
     engine::UiRenderer ui;
     ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
+    // As the game draws: the 3D pass is left out under a page that covers the screen.
     render.SetOverlayCallback([&] { ui.Draw(); });
+    render.SetOverlayCoversScreen([&] { return ui.CoversScreen(); });
 
     run->LoadSceneNow("MainMenu");
     const auto frame = [&](const std::string& page) {

@@ -94,9 +94,9 @@ TEST_F(MenuScreen, StartRecordsFreeTeamsAndShowsTheFirstTeam) {
     EXPECT_FALSE(Gm().buyedFlags[0]);
     EXPECT_TRUE(SavedNow().buyedFlags.empty() || !SavedNow().buyedFlags[0]);
     EXPECT_EQ(menu.selectFlagNum, 0);
-    EXPECT_EQ(menu.selectedName->text, "Valdoria");
-    EXPECT_EQ(menu.selOverallT->text, "Overall: 91");
-    EXPECT_EQ(menu.selExpT->text, "Experience: 88");
+    EXPECT_EQ(menu.selectedName->text(), "Valdoria");
+    EXPECT_EQ(menu.selOverallT->text(), "Overall: 91");
+    EXPECT_EQ(menu.selExpT->text(), "Experience: 88");
     ASSERT_TRUE(menu.dancingShooterO);
     EXPECT_TRUE(menu.dancingShooterO->activeSelf());
 
@@ -117,7 +117,7 @@ TEST_F(MenuScreen, LockedTeamShowsTheLevelItNeeds) {
     Tap(*run, "CareerButton");
     EXPECT_TRUE(Shown(menu.buyFlagPanel));
     EXPECT_TRUE(Shown(menu.levelEnoughP));
-    EXPECT_EQ(menu.buyLvlT->text, "level 10");
+    EXPECT_EQ(menu.buyLvlT->text(), "level 10");
     EXPECT_FALSE(Shown(menu.buyWithGemsP));
     EXPECT_FALSE(Shown(menu.buyButtonO));
     EXPECT_FALSE(Shown(menu.startButtonO));
@@ -132,8 +132,8 @@ TEST_F(MenuScreen, BuyingWithExactlyThePriceLeavesNoGemsAndIsSaved) {
     Tap(*run, "CareerButton");
     menu.SelectTeam(*menu.Teams()[5]);
     EXPECT_TRUE(Shown(menu.buyWithGemsP));
-    EXPECT_EQ(menu.youHaveGemsT->text, "90");
-    EXPECT_EQ(menu.youNeedGemsT->text, "90");
+    EXPECT_EQ(menu.youHaveGemsT->text(), "90");
+    EXPECT_EQ(menu.youNeedGemsT->text(), "90");
     ASSERT_TRUE(Shown(menu.buyButtonO)) << "exactly the price is enough";
     EXPECT_TRUE(Shown(menu.flagsLockImg[5]));
 
@@ -143,7 +143,7 @@ TEST_F(MenuScreen, BuyingWithExactlyThePriceLeavesNoGemsAndIsSaved) {
     EXPECT_FALSE(Shown(menu.buyFlagPanel));
     EXPECT_TRUE(Shown(menu.startButtonO));
     EXPECT_FALSE(Shown(menu.flagsLockImg[5]));
-    EXPECT_EQ(menu.youHaveGemsT->text, "0");
+    EXPECT_EQ(menu.youHaveGemsT->text(), "0");
     const PlayerData onDisk = SavedNow();
     EXPECT_EQ(onDisk.gem, 0);
     ASSERT_GT(onDisk.buyedFlags.size(), 5u);
@@ -199,7 +199,7 @@ TEST_P(MenuContinuePanel, NamesTheNextRound) {
     MenuScript& menu = Menu();
     EXPECT_EQ(Shown(menu.continueTour), c.panel);
     if (!c.panel) return;
-    EXPECT_EQ(menu.roundNameT->text, c.text ? c.text : "Next match");
+    EXPECT_EQ(menu.roundNameT->text(), c.text ? c.text : "Next match");
     EXPECT_FALSE(menu.continueFlag->design.colors.empty()) << "the career team's flag is shown";
     Tap(*run, "ContinueButton");
     run->Step(2);
@@ -221,7 +221,7 @@ TEST_F(MenuScreen, PendingMessageIsShownOnceAndChampionsGetTheirBanner) {
     run->Step(70);
     MenuScript& menu = Menu();
     EXPECT_TRUE(Shown(menu.dialogueO));
-    EXPECT_EQ(menu.dialogueT->text, "You lost connect");
+    EXPECT_EQ(menu.dialogueT->text(), "You lost connect");
     EXPECT_FALSE(Gm().showErrorMes);
     EXPECT_FALSE(menu.dancingShooterO->activeSelf());
     EXPECT_TRUE(Shown(menu.champions));
@@ -239,7 +239,7 @@ TEST_F(MenuScreen, QuickMatchNeedsTheNetwork) {
     MenuScript& menu = Launch();
     Tap(*run, "QuickMatchButton");
     EXPECT_TRUE(Shown(menu.dialogueO));
-    EXPECT_EQ(menu.dialogueT->text, "No Internet Connection");
+    EXPECT_EQ(menu.dialogueT->text(), "No Internet Connection");
     EXPECT_FALSE(Shown(menu.teamSelect));
     EXPECT_FALSE(Gm().isItQuickMatch);
     const auto messages = Messages();
@@ -251,7 +251,7 @@ TEST_F(MenuScreen, QuickMatchNeedsTheNetwork) {
     Tap(*run, "DialogueOk");
     Tap(*run, "QuickMatchButton");
     EXPECT_TRUE(Shown(menu.teamSelect));
-    EXPECT_EQ(menu.dialogueT->text, "Connection Success . . .");
+    EXPECT_EQ(menu.dialogueT->text(), "Connection Success . . .");
     EXPECT_TRUE(Gm().isItQuickMatch);
     EXPECT_TRUE(Gm().isEliminationGame);
 }

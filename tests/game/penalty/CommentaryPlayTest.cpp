@@ -109,7 +109,7 @@ TEST_F(PlayModeScene, ThePictureFadesOutBetweenKicksAndBackIn) {
     ASSERT_TRUE(hud->faded);
     ASSERT_TRUE(hud->fadeImage->activeSelf());
     const engine::Graphic& veil = *hud->fadeImage->GetComponent<engine::Graphic>();
-    EXPECT_FALSE(veil.raycastTarget);
+    EXPECT_FALSE(veil.raycastTarget());
     // Fully black for a moment before the next kick clears it.
     float darkest = 0.0f;
     StepUntil(

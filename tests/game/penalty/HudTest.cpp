@@ -73,7 +73,7 @@ TEST_F(PenaltyHud, TheShotClockCountsDownShowsItselfAfterFiveSecondsAndTimesOutA
     } clock[] = {{0.05f, "10", false}, {4.95f, "5", false}, {5.05f, "5", true}, {9.9f, "0", true}};
     for (const auto& c : clock) {
         StepUntilClock(hud, c.at);
-        EXPECT_EQ(hud.shooterTimer->text, c.shown) << c.at;
+        EXPECT_EQ(hud.shooterTimer->text(), c.shown) << c.at;
         EXPECT_EQ(hud.shooterTimerObj->activeSelf(), c.displayed) << c.at;
     }
     EXPECT_EQ(EventsText().find(R"("event":"kick_result")"), std::string::npos);
@@ -152,7 +152,7 @@ TEST_F(PenaltyHud, SendingTheAppAwayAfterAGoalHandsBackTheGoal) {
         run->SendApplicationPause(true);
         run->Step(10);
         EXPECT_EQ(gm.matchResult, 1);
-        EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text, "You Win");
+        EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text(), "You Win");
         EXPECT_FALSE(PlayManager::playManager->hudPlayManager->tryAgainP->activeSelf());
         const std::string log = EventsText();
         EXPECT_NE(log.find(R"("player":true,"goal":true)"), std::string::npos) << log;
@@ -200,7 +200,7 @@ TEST_F(PenaltyHud, AShootoutWhoseKicksAllTimeOutRunsToItsEnd) {
     ASSERT_TRUE(match.matchFinished);
     run->Step(10);
     EXPECT_EQ(GameManager::manager->matchResult, 2);
-    EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text, "You Lose");
+    EXPECT_EQ(PlayManager::playManager->hudPlayManager->matchEndT->text(), "You Lose");
     const std::string log = EventsText();
     EXPECT_NE(log.find(R"("event":"shootout_end","player":0,"opponent":)"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("won":false)"), std::string::npos) << log;

@@ -77,7 +77,7 @@ TEST_F(PlayModeScene, AnEliminationMatchStartsOneDecisivePenaltyAndIgnoresASecon
     EXPECT_EQ(static_cast<int>(hud.timeMinutes), director.lastPositionTime);
     const std::string expectedScore =
         std::to_string(director.lastPositionScores) + " - " + std::to_string(director.lastPositionScores);
-    EXPECT_EQ(hud.scoreT->text, expectedScore);
+    EXPECT_EQ(hud.scoreT->text(), expectedScore);
     const std::string log = EventsText();
     EXPECT_NE(log.find(R"("event":"setpiece","kind":"penalty","minute":)" +
                        std::to_string(director.lastPositionTime)),
@@ -106,7 +106,7 @@ TEST_F(PlayModeScene, ThePlayersSwipeIntoTheTopCornerWinsTheMatch) {
     run->Step(60 * 6);
     EXPECT_FALSE(director.objectsPenalties);
     EXPECT_EQ(GameManager::manager->matchResult, 1);
-    EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
+    EXPECT_EQ(director.hudPlayManager->matchEndT->text(), "You Win");
     const std::string log = EventsText();
     EXPECT_NE(
         log.find(R"("event":"kick_result","kind":"penalty","shootout":false,"player":true,"goal":true)"),
@@ -152,7 +152,7 @@ TEST_F(PlayModeScene, AScoredEliminationPenaltyWinsTheMatch) {
     ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
     run->Step(3);
     EXPECT_TRUE(director.hudPlayManager->matchEndP->activeSelf());
-    EXPECT_EQ(director.hudPlayManager->matchEndT->text, "You Win");
+    EXPECT_EQ(director.hudPlayManager->matchEndT->text(), "You Win");
     EXPECT_EQ(gm.gem, gems + HudPlayManager::kWinGems);
     EXPECT_EQ(gm.exp, exp + HudPlayManager::kWinExp);
     // Nothing else can start once the match is won.
@@ -179,15 +179,15 @@ TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
         ASSERT_TRUE(engine::UiTest::Click("RateLaterButton"));
         run->Step(3);
         ASSERT_TRUE(hud.matchEndP->activeSelf());
-        EXPECT_EQ(hud.matchEndT->text, c.result);
-        EXPECT_EQ(hud.matchEndScoreT->text, hud.scoreT->text);
+        EXPECT_EQ(hud.matchEndT->text(), c.result);
+        EXPECT_EQ(hud.matchEndScoreT->text(), hud.scoreT->text());
         EXPECT_GT(hud.matchEndT1Flag->transform().childCount(), 0);
         EXPECT_GT(hud.matchEndT2Flag->transform().childCount(), 0);
         EXPECT_EQ(hud.meqGBut->activeSelf(), c.gemsOffer);
         EXPECT_TRUE(hud.meqEBut->activeSelf());
         EXPECT_EQ(hud.matchEndShootoutT->gameObject().activeSelf(), c.shootoutLine);
         if (c.shootoutLine) {
-            EXPECT_EQ(hud.matchEndShootoutT->text, "Penalties 0 - 0");
+            EXPECT_EQ(hud.matchEndShootoutT->text(), "Penalties 0 - 0");
         }
     }
 }

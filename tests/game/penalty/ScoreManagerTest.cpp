@@ -112,11 +112,11 @@ TEST_F(ShootoutTable, TheOpponentFirstSwitchesTheLayoutAndLeadsTheScoreTexts) {
     EXPECT_FALSE(table->t1GoalIcon[0]->gameObject().activeSelf());
     EXPECT_FALSE(table->t2GoalIcon[0]->gameObject().activeSelf());
     EXPECT_TRUE(table->t1GoalIconAway[0]->gameObject().activeSelf());
-    EXPECT_EQ(table->t2GoalIconAway[0]->color, table->green);
-    EXPECT_EQ(table->t1GoalIconAway[0]->color, table->red);
-    EXPECT_EQ(table->t2GoalIcon[0]->color, (engine::Vector4{1, 1, 1, 1}));
-    EXPECT_EQ(table->team1ScoreText->text, "1");  // the opponent, who kicked first
-    EXPECT_EQ(table->team2ScoreText->text, "0");
+    EXPECT_EQ(table->t2GoalIconAway[0]->color(), table->green);
+    EXPECT_EQ(table->t1GoalIconAway[0]->color(), table->red);
+    EXPECT_EQ(table->t2GoalIcon[0]->color(), (engine::Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(table->team1ScoreText->text(), "1");  // the opponent, who kicked first
+    EXPECT_EQ(table->team2ScoreText->text(), "0");
 }
 
 TEST_F(ShootoutTable, FiveLevelPairsCleanTheRowsAndTheDecisionReachesTheFlow) {
@@ -126,10 +126,10 @@ TEST_F(ShootoutTable, FiveLevelPairsCleanTheRowsAndTheDecisionReachesTheFlow) {
     }
     EXPECT_EQ(table->t1IconNum, 0);
     EXPECT_EQ(table->t2IconNum, 0);
-    EXPECT_EQ(table->t1GoalIcon[4]->color, (engine::Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(table->t1GoalIcon[4]->color(), (engine::Vector4{1, 1, 1, 1}));
     EXPECT_FALSE(match->matchFinished);
     table->GiveColourstoBalls(true, true);
-    EXPECT_EQ(table->t1GoalIcon[0]->color, table->green);
+    EXPECT_EQ(table->t1GoalIcon[0]->color(), table->green);
     table->GiveColourstoBalls(false, false);
     EXPECT_TRUE(match->matchFinished);
 }

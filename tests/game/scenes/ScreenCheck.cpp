@@ -42,11 +42,11 @@ Rect InkRect(const engine::Text& label, const Rect& box, float scale) {
     const engine::TextLayout& layout = label.Layout();
     float left = box.width, right = 0.0f;
     for (const engine::TextLine& line : layout.lines) {
-        const float x = layout.LineOffsetX(line, label.alignment, box.width / scale) * scale;
+        const float x = layout.LineOffsetX(line, label.alignment(), box.width / scale) * scale;
         left = std::min(left, x);
         right = std::max(right, x + line.width * scale);
     }
-    const float top = layout.TopOffset(label.alignment, box.height / scale) * scale;
+    const float top = layout.TopOffset(label.alignment(), box.height / scale) * scale;
     const float height = layout.height * scale;
     return Rect{box.x + left, box.yMax() - top - height, std::max(0.0f, right - left), height};
 }
@@ -57,10 +57,10 @@ std::string Name(const engine::GameObject& object) {
 }
 
 void CheckLabel(const engine::Text& label, const Rect& box, float scale, std::vector<std::string>& faults) {
-    if (label.text.empty()) return;
+    if (label.text().empty()) return;
     const engine::TextLayout& layout = label.Layout();
-    const size_t written = static_cast<size_t>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
-    const std::string who = "label " + Name(label.gameObject()) + " '" + label.text + "'";
+    const size_t written = static_cast<size_t>(std::count(label.text().begin(), label.text().end(), '\n')) + 1;
+    const std::string who = "label " + Name(label.gameObject()) + " '" + label.text() + "'";
     if (layout.lines.size() > written) faults.push_back(who + " wraps onto " + std::to_string(layout.lines.size()) + " lines");
     if (layout.truncated || layout.brokeWords) faults.push_back(who + " is cut");
     if (layout.width * scale > box.width + kTolerance) faults.push_back(who + " is wider than its rectangle");
@@ -101,7 +101,7 @@ std::vector<std::string> ScreenCheck::Faults() {
             const auto* label = dynamic_cast<const engine::Text*>(item.graphic);
             if (label) CheckLabel(*label, item.rect, scale, faults);
             // A faint wash that takes no touch is decoration behind the panels, not one of them.
-            if (!label && !item.graphic->raycastTarget && item.graphic->DrawColor(item.alpha).w < 0.5f &&
+            if (!label && !item.graphic->raycastTarget() && item.graphic->DrawColor(item.alpha).w < 0.5f &&
                 !item.object->transform().parent()->gameObject().GetComponent<engine::Graphic>())
                 continue;
             // The panel is the outermost drawn rectangle above the item that is not screen-wide.

@@ -15,7 +15,7 @@ TEST_F(TrainingBotRun, PlaysTheTrainingGroundThroughItsTargetsToWellDoneAndTheMe
     for (int i = 0; i < 60 * 120 && engine::SceneManager::ActiveSceneName() == "tutoPenalty"; ++i) {
         run->Step(1);
         if (TrainingManager* manager = engine::FindObjectOfType<TrainingManager>()) {
-            wellDone = wellDone || (manager->tutText && manager->tutText->text == "Well done");
+            wellDone = wellDone || (manager->tutText && manager->tutText->text() == "Well done");
         }
     }
     EXPECT_TRUE(wellDone);

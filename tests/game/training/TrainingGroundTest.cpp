@@ -87,7 +87,7 @@ TEST_F(TrainingGround, TheNextButtonWalksThroughTheStepsAndSkipsMinusTwo) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.tutoNum);
         EXPECT_EQ(manager.tutoNum, step.tutoNum);
-        EXPECT_EQ(manager.tutText->text, step.text);
+        EXPECT_EQ(manager.tutText->text(), step.text);
         EXPECT_EQ(Shown(manager.howToShoot), step.hint);
         EXPECT_EQ(Shown(manager.tutoGroup.front()), step.panel);
         EXPECT_EQ(manager.swipeTrail->canShoot, step.canShoot);
@@ -162,7 +162,7 @@ TEST_F(TrainingGround, TheThirdTargetEndsTheLessonAndNoBallFollows) {
     }
     EXPECT_TRUE(manager.itsDone);
     EXPECT_EQ(manager.tutoNum, TrainingManager::kWellDoneStep);
-    EXPECT_EQ(manager.tutText->text, "Well done");
+    EXPECT_EQ(manager.tutText->text(), "Well done");
     EXPECT_TRUE(Shown(manager.tutoGroup.front()));
     EXPECT_FALSE(lobuts[2]->gameObject().activeSelf());
     EXPECT_FALSE(manager.swipeTrail->canShoot);

@@ -47,7 +47,7 @@ TEST_F(TutorialFlow, TheIntroductionAnnouncesItsLessonAndOpensIt) {
         run->LoadSceneNow("tutoMain");
         run->Step(2);
         MainTuto& intro = Intro();
-        EXPECT_EQ(intro.lessonText->text, c.text);
+        EXPECT_EQ(intro.lessonText->text(), c.text);
         EXPECT_EQ(Shown(intro.coach1), c.coach1);
         EXPECT_EQ(Shown(intro.coach2), c.coach2);
         EXPECT_EQ(intro.fadeScreen->gameObject().activeSelf(), c.cover);

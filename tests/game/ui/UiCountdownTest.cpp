@@ -71,12 +71,12 @@ TEST_F(UiCountdownTest, ACountdownShowsWholeSecondsAndCallsBackOnceAtZero) {
     countdown->onFinished.AddListener([&calls] { ++calls; });
     engine::Time::SetTimeScale(c.scale);
     countdown->Start(3.0f);
-    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "3") << c.what;
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text(), "3") << c.what;
     int frames = 0;
     for (const Checkpoint &p : c.checkpoints) {
       eng.Step(p.frames - frames);
       frames = p.frames;
-      EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, p.shown)
+      EXPECT_EQ(countdown->GetComponent<engine::Text>()->text(), p.shown)
           << c.what << " at frame " << frames;
       EXPECT_EQ(calls, p.calls) << c.what << " at frame " << frames;
       EXPECT_EQ(countdown->IsRunning(), p.calls == 0)
@@ -112,7 +112,7 @@ TEST_F(UiCountdownTest,
   countdown->Stop();
   eng.Step(200);
   EXPECT_EQ(calls, 2) << "stopped: no call back";
-  EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "2");
+  EXPECT_EQ(countdown->GetComponent<engine::Text>()->text(), "2");
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST_F(ListTest, RowsKeepTheirContentsAndReportTheirNewIndexWhenRowsComeAndGo) {
         ASSERT_EQ(list->RowCount(), static_cast<int>(items.size())) << c.what;
         for (int i = 0; i < list->RowCount(); ++i) {
             engine::RectTransform& row = *list->Row(i);
-            EXPECT_EQ(LabelOf(row)->text, items[static_cast<size_t>(i)]) << c.what << ", row " << i;
+            EXPECT_EQ(LabelOf(row)->text(), items[static_cast<size_t>(i)]) << c.what << ", row " << i;
             EXPECT_EQ(list->IndexOf(row), i);
             if (i > 0) {
                 EXPECT_LE(row.GetWorldRect().yMax(), list->Row(i - 1)->GetWorldRect().yMin() + 0.5f)
@@ -177,8 +177,8 @@ TEST_F(ListTest, RefreshingARowWritesThatRowOnly) {
     items[3] = "Changed";
     list->RefreshRow(3);
     EXPECT_EQ(fills, 1);
-    EXPECT_EQ(LabelOf(*list->Row(3))->text, "Changed");
-    EXPECT_EQ(other->text, "Item 1");
+    EXPECT_EQ(LabelOf(*list->Row(3))->text(), "Changed");
+    EXPECT_EQ(other->text(), "Item 1");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
         eng.Step(1);
     }
     engine::Vector4 RowColor(int row) const {
-        return table->List()->Row(row)->GetComponent<engine::Image>()->color;
+        return table->List()->Row(row)->GetComponent<engine::Image>()->color();
     }
 
     UiTable* table = nullptr;
@@ -125,7 +125,7 @@ TEST_F(TableTest, HeaderTitlesLineUpWithTheirColumns) {
     ASSERT_EQ(header.childCount(), 3);
     for (int c = 0; c < 3; ++c) {
         const engine::Text* title = header.GetChild(c)->gameObject().GetComponent<engine::Text>();
-        EXPECT_EQ(title->text, std::vector<std::string>({"Team", "P", "Pts"})[static_cast<size_t>(c)]);
+        EXPECT_EQ(title->text(), std::vector<std::string>({"Team", "P", "Pts"})[static_cast<size_t>(c)]);
         const engine::Rect titleRect = title->rectTransform()->GetWorldRect();
         const engine::Rect cell = table->CellText(0, c)->rectTransform()->GetWorldRect();
         EXPECT_NEAR(titleRect.xMin(), cell.xMin(), 0.5f) << c;

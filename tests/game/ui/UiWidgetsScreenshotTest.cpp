@@ -192,9 +192,9 @@ TEST_F(UiWidgetsScreenshot, DemoScreenDrawsEveryWidgetUnclipped) {
   // across lines.
   for (const engine::Text *text : engine::FindObjectsOfType<engine::Text>()) {
     EXPECT_FALSE(text->Layout().truncated)
-        << text->name() << ": " << text->text;
+        << text->name() << ": " << text->text();
     EXPECT_FALSE(text->Layout().brokeWords)
-        << text->name() << ": " << text->text;
+        << text->name() << ": " << text->text();
   }
   demo.dialog->Ask(
       "Bring on Ravel for Kessler?", [] {}, [] {});
