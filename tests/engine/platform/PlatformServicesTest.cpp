@@ -13,6 +13,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Vibration.h"
+#include "tests/BadDataFiles.h"
 
 namespace platformtest {
 namespace {
@@ -149,6 +150,19 @@ TEST_F(PlatformTest, BadLinksFilesAreRefusedWithAReasonAndOpenNothing) {
     EXPECT_FALSE(engine::Browser::LoadLinks((dir / "missing.json").string(), &error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
     EXPECT_FALSE(engine::Browser::OpenURL("file:///etc/passwd"));
+}
+
+TEST_F(PlatformTest, EveryKindOfBadLinksFileIsRefusedAndOpensNothing) {
+    const std::string good = testdata::ReadText(engine::Browser::DefaultLinksPath());
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        const fs::path path = dir / (std::string("links, ") + bad.kind);
+        if (!bad.make(path, good)) continue;
+        std::string error;
+        EXPECT_FALSE(engine::Browser::LoadLinks(path.string(), &error));
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_TRUE(engine::Browser::Links().empty());
+    }
 }
 
 TEST(PlatformBrowser, ShippedSettingsNameEveryOutboundPage) {
