@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kAppName = "stoppage-time";
-}
+}  // namespace
 
 std::string DataFolder::DefaultPath() {
     char* raw = SDL_GetPrefPath("", kAppName);
@@ -32,24 +33,22 @@ bool DataFolder::Prepare(const std::string& overridePath, std::string* chosenPat
         return false;
     }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    if (!fs::is_directory(path)) {
-        if (error) {
-            *error = "cannot create data folder '" + path + "'" +
-                     (ec ? ": " + ec.message() : ": a file is in the way");
-        }
+    const std::string named = "data folder '" + Printable(path) + "'";
+    // Error codes throughout: a name the system refuses (too long, say) is a message, not a crash.
+    std::error_code made;
+    fs::create_directories(path, made);
+    std::error_code checked;
+    if (!fs::is_directory(path, checked)) {
+        const std::error_code& why = made ? made : checked;
+        if (error) *error = "cannot create " + named + ": " + (why ? why.message() : "a file is in the way");
         return false;
     }
     // The save file goes here; find out now rather than at the first save.
-    const fs::path probe = fs::path(path) / ".write-test";
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
-    if (!file) {
-        if (error) *error = "data folder '" + path + "' is not writable";
+    std::string reason;
+    if (!AtomicFile::CanWrite(fs::path(path) / ".write-test", reason)) {
+        if (error) *error = named + " is not writable: " + reason;
         return false;
     }
-    std::fclose(file);
-    fs::remove(probe, ec);
     Application::SetPersistentDataPath(path.c_str());
     if (chosenPath) *chosenPath = path;
     return true;

@@ -14,6 +14,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Vibration.h"
 #include "tests/BadDataFiles.h"
+#include "tests/WithoutRootRights.h"
 
 namespace platformtest {
 namespace {
@@ -69,6 +70,32 @@ TEST_F(PlatformTest, DataFolderThatCannotBeMadeSaysWhyAndKeepsThePreviousPath) {
     EXPECT_NE(error.find("cannot create data folder"), std::string::npos) << error;
     EXPECT_FALSE(engine::DataFolder::Prepare((dir / "blocker").string(), nullptr, &error));
     EXPECT_NE(error.find("blocker'"), std::string::npos) << error;  // names the path
+    EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
+}
+
+TEST_F(PlatformTest, DataFolderThatCannotBeUsedIsAMessageNotACrash) {
+    engine::Application::SetPersistentDataPath("/previous");
+    const fs::path readOnly = dir / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    const struct {
+        const char* label;
+        fs::path folder;
+        const char* says;
+    } cases[] = {
+        {"a name longer than the system allows", dir / std::string(300, 'x'), "File name too long"},
+        {"a path longer than the system allows", dir / fs::path(std::string(5000, 'y')) / "z",
+         "File name too long"},
+        {"a folder the player may not write to", readOnly, "is not writable: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        testdata::WithoutRootRights asPlayer;
+        std::string error;
+        EXPECT_FALSE(engine::DataFolder::Prepare(c.folder.string(), nullptr, &error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
     EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
 }
 
