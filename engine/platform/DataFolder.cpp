@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,19 @@ constexpr const char* kAppName = "stoppage-time";
 }  // namespace
 
 std::string DataFolder::DefaultPath() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL takes XDG_DATA_HOME as it finds it, so an empty one gave "/stoppage-time". The XDG rules
+    // say an empty or relative value is to be ignored for the default under the home folder.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] != '/') {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') {
+            SDL_SetError("neither XDG_DATA_HOME nor HOME names a folder");
+            return {};
+        }
+        return std::string(home) + "/.local/share/" + kAppName;
+    }
+#endif
     char* raw = SDL_GetPrefPath("", kAppName);
     if (!raw) return {};
     std::string path = raw;

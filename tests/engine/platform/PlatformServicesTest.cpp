@@ -99,6 +99,34 @@ TEST_F(PlatformTest, DataFolderThatCannotBeUsedIsAMessageNotACrash) {
     EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
 }
 
+TEST_F(PlatformTest, DefaultDataFolderFollowsTheXdgRules) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    const std::string underHome = std::string(home) + "/.local/share/stoppage-time";
+    const std::string own = (dir / "xdg").string();
+    const struct {
+        const char* label;
+        std::string value;
+        std::string folder;
+    } cases[] = {
+        {"empty: ignored", "", underHome},
+        {"relative: ignored", "data/here", underHome},
+        {"absolute: used", own, own + "/stoppage-time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ::setenv("XDG_DATA_HOME", c.value.c_str(), 1);
+        EXPECT_EQ(engine::DataFolder::DefaultPath(), c.folder);
+    }
+    if (saved) {
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
 TEST_F(PlatformTest, DefaultDataFolderIsThePerUserPreferenceFolder) {
     const std::string path = engine::DataFolder::DefaultPath();
     EXPECT_NE(path.find("stoppage-time"), std::string::npos) << path;
