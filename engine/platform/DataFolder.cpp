@@ -9,11 +9,18 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Printable.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/FolderLock.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kAppName = "stoppage-time";
+
+// Held for the rest of the process once a folder is prepared.
+std::unique_ptr<FolderLock>& HeldLock() {
+    static std::unique_ptr<FolderLock> lock;
+    return lock;
+}
 }  // namespace
 
 std::string DataFolder::DefaultPath() {
@@ -62,6 +69,15 @@ bool DataFolder::Prepare(const std::string& overridePath, std::string* chosenPat
     if (!AtomicFile::CanWrite(fs::path(path) / ".write-test", reason)) {
         if (error) *error = named + " is not writable: " + reason;
         return false;
+    }
+    // One game at a time per folder: two would write over each other's saves.
+    if (!HeldLock() || HeldLock()->folder() != fs::path(path)) {
+        HeldLock().reset();
+        HeldLock() = FolderLock::Take(path, reason);
+        if (!HeldLock()) {
+            if (error) *error = "cannot use the " + named + ": " + reason;
+            return false;
+        }
     }
     Application::SetPersistentDataPath(path.c_str());
     if (chosenPath) *chosenPath = path;

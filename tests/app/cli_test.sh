@@ -38,6 +38,20 @@ touch "$work/afile"
 rc=$?
 check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "data folder" "$work/dd.log"'
 
+# A second game on the same data folder would write over the first one's saves.
+"$exe" --headless --max-seconds 600 --data-dir "$work/shared" 2>/dev/null &
+first=$!
+for _ in $(seq 100); do
+  [[ -f "$work/shared/.lock" ]] && ! flock -n "$work/shared/.lock" true 2>/dev/null && break
+  sleep 0.1
+done
+"$exe" --headless --max-seconds 1 --data-dir "$work/shared" 2>"$work/second.log"
+rc=$?
+kill "$first" 2>/dev/null
+wait "$first" 2>/dev/null
+check "a second game on the same data folder exits 2 and says why" \
+  '[[ $rc -eq 2 ]] && grep -q "the game is already running with it" "$work/second.log"'
+
 "$exe" --headless --max-seconds 1 --scene NoSuchScene 2>"$work/sc.log"
 rc=$?
 check "unknown scene exits 2 and lists scenes" '[[ $rc -eq 2 ]] && grep -q "unknown scene" "$work/sc.log"'

@@ -1,15 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Vibration.h"
@@ -59,7 +64,10 @@ TEST_F(PlatformTest, DataFolderIsCreatedAndBecomesThePersistentPath) {
     EXPECT_TRUE(fs::is_directory(wanted));
     EXPECT_EQ(chosen, wanted.string());  // no trailing slash: the save file name starts with one
     EXPECT_EQ(std::string(engine::Application::persistentDataPath()), wanted.string());
-    EXPECT_TRUE(fs::is_empty(wanted));  // the write probe cleans up after itself
+    // The write probe cleans up after itself; the lock stays while the game runs.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(wanted)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{engine::FolderLock::kFileName});
 }
 
 TEST_F(PlatformTest, DataFolderThatCannotBeMadeSaysWhyAndKeepsThePreviousPath) {
@@ -97,6 +105,22 @@ TEST_F(PlatformTest, DataFolderThatCannotBeUsedIsAMessageNotACrash) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
     EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
+}
+
+TEST_F(PlatformTest, DataFolderInUseByAnotherGameIsRefused) {
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    // Another game holds the folder's lock (a lock of its own open file, as another process has).
+    const int other = ::open((shared / engine::FolderLock::kFileName).c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::pwrite(other, "4242\n", 5, 0), 5);
+    std::string error;
+    EXPECT_FALSE(engine::DataFolder::Prepare(shared.string(), nullptr, &error));
+    EXPECT_NE(error.find("the game is already running with it (process 4242)"), std::string::npos) << error;
+    ::close(other);
+    EXPECT_TRUE(engine::DataFolder::Prepare(shared.string(), nullptr, &error)) << error;
+    EXPECT_TRUE(engine::DataFolder::Prepare(shared.string(), nullptr, &error)) << "this game's own lock";
 }
 
 TEST_F(PlatformTest, DefaultDataFolderFollowsTheXdgRules) {
