@@ -68,6 +68,17 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
         {{"--screenshot-frame", "0"}, "frame number"},
         {{"--headless=yes"}, "takes no value"},
         {{"--autoplay", "=x"}, "no key"},
+        // Empty or padded values are mistakes, not defaults.
+        {{"--data-dir", ""}, "--data-dir needs a value, got an empty one"},
+        {{"--events="}, "--events needs a value, got an empty one"},
+        {{"--scene", ""}, "--scene needs a value, got an empty one"},
+        {{"--screenshot", ""}, "--screenshot needs a value, got an empty one"},
+        {{"--print-save="}, "--print-save= needs a file"},
+        {{"--autoplay", ""}, "--autoplay needs KEY=VALUE"},
+        {{"--seed", " 5"}, "--seed expects a whole number, got ' 5'"},
+        {{"--seed", "+5"}, "whole number"},
+        {{"--max-seconds", " 2"}, "positive"},
+        {{"--seed", "5\xFF"}, "got '5\\xFF'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
