@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Printable.h"
+#include "game/core/Autoplay.h"
 
 namespace app {
 
@@ -29,7 +30,8 @@ bool ParseSeconds(const std::string& text, double& out) {
     return errno == 0 && end && *end == '\0' && std::isfinite(out) && out > 0;
 }
 
-// "a=1,b=2" into a map; a key without '=' means "on".
+// "a=1,b=2" into a map; a key without '=' means "on". Every key and value is checked here, at
+// start, rather than by a bot minutes into the run.
 bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
     if (text.empty()) {
         error = "--autoplay needs KEY=VALUE,..., got an empty one";
@@ -40,21 +42,23 @@ bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& 
         const size_t comma = text.find(',', start);
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!item.empty()) {
-            const size_t eq = item.find('=');
-            const std::string key = item.substr(0, eq);
-            if (key.empty()) {
-                error = "--autoplay: an entry has no key in '" + engine::Printable(text) + "'";
-                return false;
-            }
-            out[key] = eq == std::string::npos ? "1" : item.substr(eq + 1);
+        const size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        if (key.empty()) {
+            error = "--autoplay: an entry has no key in '" + engine::Printable(text) + "'";
+            return false;
         }
+        if (out.count(key)) {
+            error = "--autoplay: '" + engine::Printable(key) + "' is given twice";
+            return false;
+        }
+        out[key] = eq == std::string::npos ? "1" : item.substr(eq + 1);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    return true;
+    error = game::Autoplay::Check(out);
+    return error.empty();
 }
-
 
 // A flag's value that names something (a folder, a file, a scene) cannot be empty.
 std::string NotEmpty(const std::string& flag, const std::string& value, std::string& into) {
@@ -80,7 +84,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--seed",
          [&](const std::string& v) -> std::string {
              unsigned long long n = 0;
-             if (!ParseWhole(v, n)) return "--seed expects a whole number, got '" + engine::Printable(v) + "'";
+             if (!ParseWhole(v, n))
+                 return "--seed expects a whole number, got '" + engine::Printable(v) + "'";
              o.seed = n;
              return "";
          }},
@@ -97,7 +102,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              double s = 0;
              if (!ParseSeconds(v, s))
-                 return "--max-seconds expects a positive number of seconds, got '" + engine::Printable(v) + "'";
+                 return "--max-seconds expects a positive number of seconds, got '" + engine::Printable(v) +
+                        "'";
              o.maxSeconds = s;
              return "";
          }},
@@ -106,7 +112,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              unsigned long long n = 0;
              if (!ParseWhole(v, n) || n == 0 || n > 1000000) {
-                 return "--screenshot-frame expects a frame number from 1, got '" + engine::Printable(v) + "'";
+                 return "--screenshot-frame expects a frame number from 1, got '" + engine::Printable(v) +
+                        "'";
              }
              o.screenshotFrame = static_cast<int>(n);
              return "";
