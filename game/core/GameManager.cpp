@@ -58,7 +58,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (manager != this) return;
+    if (manager != this || !savesAllowed) return;
     if (!tutoDone) {
         tutoNum = 1;
         LoadSceneWithName("tutoMain", false);
@@ -212,6 +212,10 @@ std::string GameManager::SaveFilePath() {
 }
 
 void GameManager::Save() {
+    if (!savesAllowed) {
+        engine::Log::Warning("not saved: the save file could not be used, so nothing is written over it");
+        return;
+    }
     PlayerData record;
     SaveGame(record);
     std::string error;
@@ -226,26 +230,45 @@ void GameManager::Save() {
 }
 
 void GameManager::Load() {
-    const std::string path = SaveFilePath();
-    if (!PlayerDataFile::Exists(path)) {
-        Save();
-        return;
-    }
+    using Outcome = PlayerDataFile::Outcome;
+    const std::filesystem::path path = SaveFilePath();
     PlayerData record;
     std::string error;
-    if (!PlayerDataFile::Load(path, record, error)) {
-        // Keep the unreadable file for support and start from the defaults.
-        const std::string aside = path + ".bad";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        engine::Log::Error("save file unreadable (", error, "); kept as ", aside,
-                           ec ? " (could not move it)" : "");
-        pendingStartMessage = "Your saved game could not be read, so a new one was started";
-        Save();
-        return;
+    switch (PlayerDataFile::Load(path, record, error).outcome) {
+        case Outcome::Loaded:
+            Restore(record);
+            return;
+        case Outcome::Missing:
+            Save();
+            return;
+        case Outcome::CannotOpen:
+            // Not damaged, only out of reach: a fresh career would be saved over the player's.
+            StopForSaveFile(error);
+            return;
+        case Outcome::Damaged:
+            break;
     }
+    // Keep the unreadable file for support and start from the defaults.
+    const std::string aside = path.string() + ".bad";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    engine::Log::Error("save file unreadable (", error, "); kept as ", aside,
+                       ec ? " (could not move it)" : "");
+    pendingStartMessage = "Your saved game could not be read, so a new one was started";
+    Save();
+}
+
+void GameManager::Restore(const PlayerData& record) {
     LoadGame(record);
     gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+}
+
+void GameManager::StopForSaveFile(const std::string& reason) {
+    savesAllowed = false;
+    engine::Log::Error("cannot start: ", reason,
+                       ". Nothing was changed or started; make the file readable or move it away, then "
+                       "start again");
+    engine::Application::Quit(kSaveFileExitCode);
 }
 
 void GameManager::SaveGame(PlayerData& data) const {

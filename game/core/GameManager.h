@@ -23,6 +23,8 @@ public:
     static constexpr int kFlagCount = 36;
     static constexpr float kBackKeyWindow = 1.5f;
     static constexpr int kTargetFrameRate = 300;
+    // The exit code of a run stopped because its save file could not be used.
+    static constexpr int kSaveFileExitCode = 1;
 
     static GameManager* manager;
 
@@ -135,8 +137,13 @@ public:
 private:
     engine::Routine CheckInternet();
     engine::Routine ShowPendingMessage();
+    // The saved state into the manager and the tournament.
+    void Restore(const PlayerData& record);
+    // A save file that could not be opened or kept must not be saved over: say so and quit.
+    void StopForSaveFile(const std::string& reason);
 
     std::string pendingStartMessage;  // shown once the first scene is up
+    bool savesAllowed = true;         // false once the save file on disk must be left alone
 };
 
 }  // namespace game

@@ -11,22 +11,30 @@ namespace game {
 
 // The save file on disk. Saving never leaves a half-written file behind: the record goes to
 // a temporary file beside the save, is flushed to disk, and only then replaces the old one.
-// Failures come back as false with a message; the caller decides what to do with a bad file.
+// Failures come back with a message; the caller decides what to do with a file that cannot be used.
 class PlayerDataFile {
 public:
     static constexpr const char* kFileName = "playerInfo.dat";
     // Save files are a few kilobytes; anything far larger is not ours.
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
+    // What reading a save came to. A file that is there but cannot be opened (no permission, an
+    // I/O error, a folder in its place) is not damaged: nothing may be written over it.
+    enum class Outcome { Loaded, Missing, CannotOpen, Damaged };
+    struct LoadResult {
+        Outcome outcome;
+        explicit operator bool() const { return outcome == Outcome::Loaded; }
+    };
+
     static std::filesystem::path PathIn(const std::filesystem::path& dataFolder) {
         return dataFolder / kFileName;
     }
-
     static bool Exists(const std::filesystem::path& file);
+    // The record's bytes, or false with the reason it cannot be encoded.
+    static bool Encode(const PlayerData& data, std::vector<std::uint8_t>& bytes, std::string& error);
     static bool Save(const std::filesystem::path& file, const PlayerData& data, std::string& error);
     // On failure `data` is left as it was.
-    static bool Load(const std::filesystem::path& file, PlayerData& data, std::string& error);
-
+    static LoadResult Load(const std::filesystem::path& file, PlayerData& data, std::string& error);
 };
 
 }  // namespace game

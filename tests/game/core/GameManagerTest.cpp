@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +24,7 @@
 #include "game/core/SystemMessager.h"
 #include "game/core/TeamController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/WithoutRootRights.h"
 
 namespace game::test {
 namespace {
@@ -190,6 +196,66 @@ TEST_F(GameManagerTest, UnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
         EXPECT_TRUE(PlayerDataFile::Load(GameManager::SaveFilePath(), fresh, error)) << error;
         EXPECT_GE(MessageBoxes(), 1) << "the player is told";
     }
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save the game cannot open is the player's career as far as anyone knows: the game says so
+// and stops, and leaves every file as it was.
+TEST_F(GameManagerTest, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path save = GameManager::SaveFilePath();
+    const struct {
+        const char* label;
+        void (*arrange)(const fs::path& folder, const fs::path& save);
+    } cases[] = {
+        {"no permission to read it",
+         [](const fs::path&, const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+        {"a folder where the file should be",
+         [](const fs::path&, const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        run.reset();
+        fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        fs::remove_all(save);
+        PlayerData saved;
+        saved.tutoDone = true;
+        saved.cash = 4321;
+        WriteSave(saved);
+        c.arrange(folder.path, save);
+        const std::vector<std::string> before = Listing(folder.path);
+        const std::string bytes = fs::is_regular_file(save) ? ReadAll(save) : "";
+        {
+            testdata::WithoutRootRights asPlayer;
+            Launch();
+        }
+        EXPECT_TRUE(run->QuitRequested());
+        EXPECT_EQ(run->ExitCode(), GameManager::kSaveFileExitCode);
+        EXPECT_NE(SceneManager::ActiveSceneName(), "tutoMain") << "nothing new starts";
+        EXPECT_EQ(Listing(folder.path), before) << "no file made, moved or removed";
+        GameManager::manager->Save();
+        EXPECT_EQ(Listing(folder.path), before) << "and no later save either";
+        if (fs::is_regular_file(save)) {
+            EXPECT_EQ(ReadAll(save), bytes) << "not written over";
+        }
+        fs::permissions(save, fs::perms::owner_all, fs::perm_options::add);
+    }
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
 }
 
 TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {
