@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Engine.h"
@@ -248,13 +249,17 @@ void GameManager::Load() {
         case Outcome::Damaged:
             break;
     }
-    // Keep the unreadable file for support and start from the defaults.
-    const std::string aside = path.string() + ".bad";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    engine::Log::Error("save file unreadable (", error, "); kept as ", aside,
-                       ec ? " (could not move it)" : "");
-    pendingStartMessage = "Your saved game could not be read, so a new one was started";
+    // Keep the damaged file for support, under a name of its own, then start from the defaults.
+    std::string why;
+    const std::optional<std::filesystem::path> kept = PlayerDataFile::KeepAside(path, why);
+    if (!kept) {
+        StopForSaveFile(error + "; " + why);
+        return;
+    }
+    engine::Log::Error("save file unreadable (", error, "); kept as ", kept->string());
+    pendingStartMessage =
+        "Your saved game could not be read, so a new one was started (the damaged file is kept as " +
+        kept->filename().string() + ")";
     Save();
 }
 

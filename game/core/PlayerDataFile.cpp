@@ -15,6 +15,9 @@ std::string Describe(const std::filesystem::path& file, const std::string& what)
     return file.string() + ": " + what;
 }
 
+// Far more than any player makes; the search for a free name has to end somewhere.
+constexpr int kMostKeptFiles = 100000;
+
 }  // namespace
 
 bool PlayerDataFile::Exists(const std::filesystem::path& file) {
@@ -78,6 +81,26 @@ PlayerDataFile::LoadResult PlayerDataFile::Load(const std::filesystem::path& fil
         return {Outcome::Damaged};
     }
     return {Outcome::Loaded};
+}
+
+std::optional<std::filesystem::path> PlayerDataFile::KeepAside(const std::filesystem::path& file,
+                                                               std::string& error) {
+    std::error_code ec;
+    for (int n = 1; n <= kMostKeptFiles; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".bad" + std::to_string(n);
+        // Only a name that is certainly free: rename would replace a file kept before.
+        const std::filesystem::file_type type = std::filesystem::symlink_status(aside, ec).type();
+        if (type == std::filesystem::file_type::not_found) {
+            ec.clear();
+            std::filesystem::rename(file, aside, ec);
+            if (ec) break;
+            return aside;
+        }
+        if (ec) break;  // cannot tell whether the name is free
+    }
+    error = Describe(file, "cannot be moved aside: " + (ec ? ec.message() : std::string("no free name")));
+    return std::nullopt;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     static bool Save(const std::filesystem::path& file, const PlayerData& data, std::string& error);
     // On failure `data` is left as it was.
     static LoadResult Load(const std::filesystem::path& file, PlayerData& data, std::string& error);
+    // Moves a damaged file out of the way under the first free name "<file>.bad1", "<file>.bad2"...,
+    // so no earlier one is lost. The new path, or nothing (with the reason) if it could not be moved.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+                                                          std::string& error);
 };
 
 }  // namespace game

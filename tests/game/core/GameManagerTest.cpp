@@ -169,38 +169,47 @@ TEST_F(GameManagerTest, DeviceClassFromScreenSizeAndDpi) {
     }
 }
 
-TEST_F(GameManagerTest, UnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
+// Ways a save file is damaged on a device: each must be kept.
+std::vector<std::pair<const char*, std::string>> DamagedSaves() {
     const auto good = PlayerData().Serialize();
-    const struct {
-        const char* label;
-        std::string bytes;
-    } cases[] = {
+    return {
         {"empty", ""},
         {"garbage", std::string(300, '\x7f')},
         {"truncated", std::string(good.begin(), good.begin() + 200)},
         {"damaged after the header", std::string(good.begin(), good.begin() + 40) + std::string(500, '\x01')},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        run.reset();
-        std::filesystem::remove(GameManager::SaveFilePath() + ".bad");
-        std::ofstream(GameManager::SaveFilePath(), std::ios::binary) << c.bytes;
-        GameManager& gm = Launch();
-        run->Step(3);
-        EXPECT_TRUE(std::filesystem::exists(GameManager::SaveFilePath() + ".bad"));
-        std::ifstream bad(GameManager::SaveFilePath() + ".bad", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), c.bytes) << "kept byte for byte";
-        EXPECT_EQ(gm.cash, 0);
-        PlayerData fresh;
-        std::string error;
-        EXPECT_TRUE(PlayerDataFile::Load(GameManager::SaveFilePath(), fresh, error)) << error;
-        EXPECT_GE(MessageBoxes(), 1) << "the player is told";
-    }
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(GameManagerTest, EveryDamagedSaveIsKeptUnderItsOwnNameAndTheGameStartsFresh) {
+    const std::string save = GameManager::SaveFilePath();
+    int kept = 0;
+    for (const auto& [label, bytes] : DamagedSaves()) {
+        SCOPED_TRACE(label);
+        run.reset();
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+        GameManager& gm = Launch();
+        run->Step(3);
+        EXPECT_EQ(gm.cash, 0);
+        const std::string aside = save + ".bad" + std::to_string(++kept);
+        EXPECT_EQ(ReadAll(aside), bytes) << "kept byte for byte as " << aside;
+        auto* box = engine::FindObjectOfType<SystemMessager>();
+        ASSERT_TRUE(box && box->messageBoxT);
+        EXPECT_EQ(box->messageBoxT->text,
+                  "Your saved game could not be read, so a new one was started (the damaged file is kept as "
+                  "playerInfo.dat.bad" +
+                      std::to_string(kept) + ")");
+        PlayerData fresh;
+        std::string error;
+        EXPECT_TRUE(PlayerDataFile::Load(save, fresh, error)) << error;
+    }
+    for (int n = 1; n <= kept; ++n) {
+        EXPECT_TRUE(std::filesystem::exists(save + ".bad" + std::to_string(n))) << "none is lost: " << n;
+    }
 }
 
 std::vector<std::string> Listing(const std::filesystem::path& folder) {
@@ -211,9 +220,9 @@ std::vector<std::string> Listing(const std::filesystem::path& folder) {
     return names;
 }
 
-// A save the game cannot open is the player's career as far as anyone knows: the game says so
-// and stops, and leaves every file as it was.
-TEST_F(GameManagerTest, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
+// A save the game cannot open, or a damaged one it cannot move out of the way, is the player's
+// career as far as anyone knows: the game says so and stops, and leaves every file as it was.
+TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone) {
     namespace fs = std::filesystem;
     const fs::path save = GameManager::SaveFilePath();
     const struct {
@@ -226,6 +235,12 @@ TEST_F(GameManagerTest, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
          [](const fs::path&, const fs::path& file) {
              fs::remove(file);
              fs::create_directories(file / "inside");
+         }},
+        {"damaged, in a folder where nothing can be moved",
+         [](const fs::path& dir, const fs::path& file) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
          }},
     };
     for (const auto& c : cases) {
