@@ -249,23 +249,47 @@ void GameManager::Load() {
         case Outcome::Damaged:
             break;
     }
-    // Keep the damaged file for support, under a name of its own, then start from the defaults.
-    std::string why;
-    const std::optional<std::filesystem::path> kept = PlayerDataFile::KeepAside(path, why);
-    if (!kept) {
-        StopForSaveFile(error + "; " + why);
-        return;
+    // Keep the damaged file for support, then fall back on the last good save.
+    const std::optional<std::filesystem::path> kept = KeepDamaged(path, error);
+    if (!kept) return;
+    const std::string keptNote = " (the damaged file is kept as " + kept->filename().string() + ")";
+    const std::filesystem::path backup = PlayerDataFile::BackupOf(path);
+    switch (PlayerDataFile::Load(backup, record, error).outcome) {
+        case Outcome::Loaded:
+            engine::Log::Warning("loaded the last good save, ", backup.string());
+            Restore(record);
+            pendingStartMessage =
+                "Your saved game could not be read, so your last good save was loaded" + keptNote;
+            Save();
+            return;
+        case Outcome::CannotOpen:
+            StopForSaveFile(error);
+            return;
+        case Outcome::Damaged:
+            if (!KeepDamaged(backup, error)) return;
+            break;
+        case Outcome::Missing:
+            break;
     }
-    engine::Log::Error("save file unreadable (", error, "); kept as ", kept->string());
-    pendingStartMessage =
-        "Your saved game could not be read, so a new one was started (the damaged file is kept as " +
-        kept->filename().string() + ")";
+    pendingStartMessage = "Your saved game could not be read, so a new one was started" + keptNote;
     Save();
 }
 
 void GameManager::Restore(const PlayerData& record) {
     LoadGame(record);
     gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+}
+
+std::optional<std::filesystem::path> GameManager::KeepDamaged(const std::filesystem::path& file,
+                                                              const std::string& error) {
+    std::string why;
+    std::optional<std::filesystem::path> kept = PlayerDataFile::KeepAside(file, why);
+    if (!kept) {
+        StopForSaveFile(error + "; " + why);
+        return std::nullopt;
+    }
+    engine::Log::Error("unreadable save (", error, "); kept as ", kept->string());
+    return kept;
 }
 
 void GameManager::StopForSaveFile(const std::string& reason) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,9 @@ private:
     engine::Routine ShowPendingMessage();
     // The saved state into the manager and the tournament.
     void Restore(const PlayerData& record);
+    // Moves a damaged save file out of the way; nothing, after stopping the game, if it cannot be.
+    std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& file,
+                                                     const std::string& error);
     // A save file that could not be opened or kept must not be saved over: say so and quit.
     void StopForSaveFile(const std::string& reason);
 

@@ -41,7 +41,9 @@ bool PlayerDataFile::Save(const std::filesystem::path& file, const PlayerData& d
         error = Describe(file, error);
         return false;
     }
-    return engine::AtomicFile::Write(file, bytes, error);
+    if (!engine::AtomicFile::Write(file, bytes, error)) return false;
+    // The backup only ever holds a record that was just written whole.
+    return engine::AtomicFile::Write(BackupOf(file), bytes, error);
 }
 
 PlayerDataFile::LoadResult PlayerDataFile::Load(const std::filesystem::path& file, PlayerData& data,

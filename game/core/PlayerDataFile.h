@@ -11,8 +11,9 @@
 namespace game {
 
 // The save file on disk. Saving never leaves a half-written file behind: the record goes to
-// a temporary file beside the save, is flushed to disk, and only then replaces the old one.
-// Failures come back with a message; the caller decides what to do with a file that cannot be used.
+// a temporary file beside the save, is flushed to disk, and only then replaces the old one; the
+// same bytes then go the same way to a backup beside it, the last good save. Failures come back
+// with a message; the caller decides what to do with a file that cannot be used.
 class PlayerDataFile {
 public:
     static constexpr const char* kFileName = "playerInfo.dat";
@@ -30,9 +31,15 @@ public:
     static std::filesystem::path PathIn(const std::filesystem::path& dataFolder) {
         return dataFolder / kFileName;
     }
+    // "playerInfo.dat.last": written after every good save, read when the save itself is damaged.
+    static std::filesystem::path BackupOf(const std::filesystem::path& file) {
+        return std::filesystem::path(file) += ".last";
+    }
+
     static bool Exists(const std::filesystem::path& file);
     // The record's bytes, or false with the reason it cannot be encoded.
     static bool Encode(const PlayerData& data, std::vector<std::uint8_t>& bytes, std::string& error);
+    // Writes the file, then its backup.
     static bool Save(const std::filesystem::path& file, const PlayerData& data, std::string& error);
     // On failure `data` is left as it was.
     static LoadResult Load(const std::filesystem::path& file, PlayerData& data, std::string& error);

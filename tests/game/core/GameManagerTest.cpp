@@ -169,7 +169,7 @@ TEST_F(GameManagerTest, DeviceClassFromScreenSizeAndDpi) {
     }
 }
 
-// Ways a save file is damaged on a device: each must be kept.
+// Ways a save file is damaged on a device: each must be kept, and the career carried on.
 std::vector<std::pair<const char*, std::string>> DamagedSaves() {
     const auto good = PlayerData().Serialize();
     return {
@@ -185,7 +185,11 @@ std::string ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST_F(GameManagerTest, EveryDamagedSaveIsKeptUnderItsOwnNameAndTheGameStartsFresh) {
+TEST_F(GameManagerTest, EveryDamagedSaveIsKeptAndTheLastGoodSaveIsLoaded) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
     const std::string save = GameManager::SaveFilePath();
     int kept = 0;
     for (const auto& [label, bytes] : DamagedSaves()) {
@@ -194,22 +198,47 @@ TEST_F(GameManagerTest, EveryDamagedSaveIsKeptUnderItsOwnNameAndTheGameStartsFre
         std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
         GameManager& gm = Launch();
         run->Step(3);
-        EXPECT_EQ(gm.cash, 0);
+        EXPECT_EQ(gm.cash, 4321) << "the career goes on from the last good save";
         const std::string aside = save + ".bad" + std::to_string(++kept);
         EXPECT_EQ(ReadAll(aside), bytes) << "kept byte for byte as " << aside;
         auto* box = engine::FindObjectOfType<SystemMessager>();
         ASSERT_TRUE(box && box->messageBoxT);
         EXPECT_EQ(box->messageBoxT->text,
-                  "Your saved game could not be read, so a new one was started (the damaged file is kept as "
-                  "playerInfo.dat.bad" +
+                  "Your saved game could not be read, so your last good save was loaded (the damaged file "
+                  "is kept as playerInfo.dat.bad" +
                       std::to_string(kept) + ")");
-        PlayerData fresh;
+        PlayerData again;
         std::string error;
-        EXPECT_TRUE(PlayerDataFile::Load(save, fresh, error)) << error;
+        EXPECT_TRUE(PlayerDataFile::Load(save, again, error)) << "written again whole: " << error;
     }
     for (int n = 1; n <= kept; ++n) {
         EXPECT_TRUE(std::filesystem::exists(save + ".bad" + std::to_string(n))) << "none is lost: " << n;
     }
+}
+
+TEST_F(GameManagerTest, WithTheLastGoodSaveDamagedTooANewCareerStartsAndBothAreKept) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    const std::string save = GameManager::SaveFilePath();
+    const std::string backup = PlayerDataFile::BackupOf(save).string();
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "not a save";
+    std::ofstream(backup, std::ios::binary | std::ios::trunc) << "not one either";
+    GameManager& gm = Launch();
+    run->Step(3);
+    EXPECT_EQ(gm.cash, 0);
+    EXPECT_EQ(ReadAll(save + ".bad1"), "not a save");
+    EXPECT_EQ(ReadAll(backup + ".bad1"), "not one either");
+    auto* box = engine::FindObjectOfType<SystemMessager>();
+    ASSERT_TRUE(box && box->messageBoxT);
+    EXPECT_EQ(box->messageBoxT->text,
+              "Your saved game could not be read, so a new one was started (the damaged file is kept as "
+              "playerInfo.dat.bad1)");
+    PlayerData fresh;
+    std::string error;
+    EXPECT_TRUE(PlayerDataFile::Load(save, fresh, error)) << error;
+    EXPECT_TRUE(PlayerDataFile::Load(backup, fresh, error)) << error;
 }
 
 std::vector<std::string> Listing(const std::filesystem::path& folder) {
@@ -255,6 +284,7 @@ TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone)
         c.arrange(folder.path, save);
         const std::vector<std::string> before = Listing(folder.path);
         const std::string bytes = fs::is_regular_file(save) ? ReadAll(save) : "";
+        const std::string backupBytes = ReadAll(PlayerDataFile::BackupOf(save));
         {
             testdata::WithoutRootRights asPlayer;
             Launch();
@@ -268,6 +298,7 @@ TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone)
         if (fs::is_regular_file(save)) {
             EXPECT_EQ(ReadAll(save), bytes) << "not written over";
         }
+        EXPECT_EQ(ReadAll(PlayerDataFile::BackupOf(save)), backupBytes) << "nor its backup";
         fs::permissions(save, fs::perms::owner_all, fs::perm_options::add);
     }
     fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);

@@ -224,6 +224,19 @@ TEST_F(PlayerDataFileTest, LoadTellsAMissingFileFromOneOutOfReachOrDamaged) {
     }
 }
 
+TEST_F(PlayerDataFileTest, TheBackupHoldsTheLastRecordWrittenWhole) {
+    std::string error;
+    ASSERT_TRUE(PlayerDataFile::Save(save, PlayerDataSamples::Filled(), error)) << error;
+    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), ReadBytes(save));
+    EXPECT_EQ(PlayerDataFile::BackupOf(save).filename(), "playerInfo.dat.last");
+    const std::vector<std::uint8_t> backup = ReadBytes(PlayerDataFile::BackupOf(save));
+    {
+        FileSizeLimit limit(512);
+        EXPECT_FALSE(PlayerDataFile::Save(save, PlayerData(), error));
+    }
+    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), backup) << "a failed save leaves the backup alone";
+}
+
 TEST_F(PlayerDataFileTest, MissingFileOrFolderIsReported) {
     PlayerData data;
     std::string error;
