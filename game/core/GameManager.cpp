@@ -19,6 +19,7 @@
 #include "game/core/PlayerDataFile.h"
 #include "game/core/SquadData.h"
 #include "game/core/SystemMessager.h"
+#include "game/core/TeamsList.h"
 
 namespace game {
 
@@ -54,6 +55,12 @@ void GameManager::Awake() {
     isItPhone = GetDeviceType();
     engine::Screen::SetNeverSleep(true);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    // Without its teams there is no menu, no match and no lesson to play.
+    if (const std::string& broken = TeamsList::LoadError(); !broken.empty()) {
+        CannotStart(broken +
+                    ". The game cannot be played without its team records; reinstall it or mend the file");
+        return;
+    }
     Load();
     if (admobP) engine::Instantiate(admobP, &transform());
 }
@@ -293,11 +300,14 @@ std::optional<std::filesystem::path> GameManager::KeepDamaged(const std::filesys
 }
 
 void GameManager::StopForSaveFile(const std::string& reason) {
+    CannotStart(reason +
+                ". Nothing was changed or started; make the file readable or move it away, then start again");
+}
+
+void GameManager::CannotStart(const std::string& reason) {
     savesAllowed = false;
-    engine::Log::Error("cannot start: ", reason,
-                       ". Nothing was changed or started; make the file readable or move it away, then "
-                       "start again");
-    engine::Application::Quit(kSaveFileExitCode);
+    engine::Log::Error("cannot start: ", reason);
+    engine::Application::Quit(kCannotStartExitCode);
 }
 
 void GameManager::SaveGame(PlayerData& data) const {

@@ -25,8 +25,8 @@ public:
     static constexpr int kFlagCount = 36;
     static constexpr float kBackKeyWindow = 1.5f;
     static constexpr int kTargetFrameRate = 300;
-    // The exit code of a run stopped because its save file could not be used.
-    static constexpr int kSaveFileExitCode = 1;
+    // The exit code of a run stopped at start: its save file or its team records cannot be used.
+    static constexpr int kCannotStartExitCode = 1;
 
     static GameManager* manager;
 
@@ -146,6 +146,8 @@ private:
                                                      const std::string& error);
     // A save file that could not be opened or kept must not be saved over: say so and quit.
     void StopForSaveFile(const std::string& reason);
+    // Says why, saves nothing from now on and quits before the first frame.
+    void CannotStart(const std::string& reason);
 
     std::string pendingStartMessage;  // shown once the first scene is up
     bool savesAllowed = true;         // false once the save file on disk must be left alone

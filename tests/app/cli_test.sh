@@ -52,6 +52,21 @@ wait "$first" 2>/dev/null
 check "a second game on the same data folder exits 2 and says why" \
   '[[ $rc -eq 2 ]] && grep -q "the game is already running with it" "$work/second.log"'
 
+# Designer data the game cannot play without stops it at start.
+assets="${ST_ASSET_DIR:-$(dirname "$0")/../../assets}"
+cp -r "$assets" "$work/assets"
+echo '{"teams": [' >"$work/assets/teams/teams.json"
+# A window loads Mesa's drivers, whose allocations a leak checker cannot name (see .ci/run).
+for mode in --headless ""; do
+  leaks=$([[ -z $mode ]] && echo detect_leaks=0)
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}${leaks:+:$leaks}" SDL_VIDEODRIVER=offscreen ST_ASSET_DIR="$work/assets" \
+    "$exe" $mode --max-seconds 2 --data-dir "$work/noteams" 2>"$work/teams.log"
+  rc=$?
+  check "broken team records stop the game at start (${mode:-windowed})" \
+    '[[ $rc -eq 1 ]] && grep -q "cannot start: .*teams.json: is not valid JSON" "$work/teams.log"'
+done
+check "and nothing is saved" '[[ ! -e "$work/noteams/playerInfo.dat" ]]'
+
 "$exe" --headless --max-seconds 1 --scene NoSuchScene 2>"$work/sc.log"
 rc=$?
 check "unknown scene exits 2 and lists scenes" '[[ $rc -eq 2 ]] && grep -q "unknown scene" "$work/sc.log"'

@@ -290,7 +290,7 @@ TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone)
             Launch();
         }
         EXPECT_TRUE(run->QuitRequested());
-        EXPECT_EQ(run->ExitCode(), GameManager::kSaveFileExitCode);
+        EXPECT_EQ(run->ExitCode(), GameManager::kCannotStartExitCode);
         EXPECT_NE(SceneManager::ActiveSceneName(), "tutoMain") << "nothing new starts";
         EXPECT_EQ(Listing(folder.path), before) << "no file made, moved or removed";
         GameManager::manager->Save();
