@@ -64,7 +64,7 @@ void MenuScript::Start() {
     }
     if (gm->tutoDone && menuMusic) menuMusic->Play();
     Invoke(&MenuScript::WaitASec, kCoverSeconds);
-    Show(otherGamesAndroid, true);
+    Show(otherGamesAndroid, OutboundLinks::Available(OutboundLinks::kSiblingGooglePlay));
     Show(otherGamesIphone, false);
     if (gm->showErrorMes) {
         gm->showErrorMes = false;

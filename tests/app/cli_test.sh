@@ -52,7 +52,7 @@ wait "$first" 2>/dev/null
 check "a second game on the same data folder exits 2 and says why" \
   '[[ $rc -eq 2 ]] && grep -q "the game is already running with it" "$work/second.log"'
 
-# Designer data the game cannot play without stops it at start.
+# Designer data the game cannot play without stops it at start; data it can do without is logged.
 assets="${ST_ASSET_DIR:-$(dirname "$0")/../../assets}"
 cp -r "$assets" "$work/assets"
 echo '{"teams": [' >"$work/assets/teams/teams.json"
@@ -66,6 +66,12 @@ for mode in --headless ""; do
     '[[ $rc -eq 1 ]] && grep -q "cannot start: .*teams.json: is not valid JSON" "$work/teams.log"'
 done
 check "and nothing is saved" '[[ ! -e "$work/noteams/playerInfo.dat" ]]'
+cp "$assets/teams/teams.json" "$work/assets/teams/teams.json"
+echo 'not json' >"$work/assets/settings/links.json"
+ST_ASSET_DIR="$work/assets" "$exe" --headless --max-seconds 2 --data-dir "$work/nolinks" 2>"$work/links.log"
+rc=$?
+check "a broken links file is logged at start and the game plays on" \
+  '[[ $rc -eq 0 ]] && grep -q "links: .*links.json. is not a links file" "$work/links.log"'
 
 "$exe" --headless --max-seconds 1 --scene NoSuchScene 2>"$work/sc.log"
 rc=$?
