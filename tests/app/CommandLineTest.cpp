@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/DisplayHint.h"
 
 namespace {
 
@@ -129,6 +130,25 @@ TEST(CommandLineTest, AutoplayKeysAndValuesAreCheckedAtStart) {
         } else {
             EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
         }
+    }
+}
+
+TEST(DisplayHintTest, NeverSuggestsTheDriverThatJustFailed) {
+    const struct {
+        const char* driver;
+        const char* says;
+        bool suggestsOffscreen;
+    } cases[] = {
+        {nullptr, "No display to draw on: run with --headless", true},
+        {"x11", "SDL_VIDEODRIVER=x11 could not draw: run with --headless", true},
+        {"offscreen", "needs EGL and Mesa", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "unset");
+        const std::string hint = app::NoDisplayHint(c.driver);
+        EXPECT_NE(hint.find(c.says), std::string::npos) << hint;
+        EXPECT_EQ(hint.find("or with SDL_VIDEODRIVER=offscreen") != std::string::npos, c.suggestsOffscreen)
+            << hint;
     }
 }
 
