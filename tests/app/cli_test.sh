@@ -34,6 +34,12 @@ rc=$?
 check "unwritable events file exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "cannot write events file" "$work/ev.log"'
 
 touch "$work/afile"
+for shot in /nonexistent-dir/s.png "$work/afile/s.png" "$work"; do
+  SDL_VIDEODRIVER=offscreen "$exe" --max-seconds 30 --screenshot "$shot" --data-dir "$work/shots" 2>"$work/shot.log"
+  rc=$?
+  check "an unwritable screenshot path ($shot) exits 2 at start" \
+    '[[ $rc -eq 2 ]] && grep -q "cannot write the screenshot" "$work/shot.log" && ! grep -q "scene" "$work/shot.log"'
+done
 "$exe" --headless --max-seconds 1 --data-dir "$work/afile/sub" 2>"$work/dd.log"
 rc=$?
 check "unusable data folder exits 2 with a message" '[[ $rc -eq 2 ]] && grep -q "data folder" "$work/dd.log"'
