@@ -20,6 +20,15 @@ check "--print-save shows the new save as JSON" '[[ $rc -eq 0 ]] && grep -q "\"t
 rc=$?
 check "--print-save of a bad file exits 1 with a message" '[[ $rc -eq 1 ]] && grep -q "cannot read the save file" "$work/ps.log"'
 
+long="$work/$(printf 'n%.0s' $(seq 300))"
+"$exe" --print-save "$long" 2>"$work/long.log"
+rc=$?
+check "--print-save of a file it cannot open says why, not that there is none" \
+  '[[ $rc -eq 1 ]] && grep -q "cannot open the save file: .*File name too long" "$work/long.log"'
+"$exe" --print-save "$work/none.dat" 2>"$work/none.log"
+rc=$?
+check "--print-save of a missing file says there is none" '[[ $rc -eq 1 ]] && grep -q "no save file at" "$work/none.log"'
+
 "$exe" --bogus 2>"$work/bogus.log"
 rc=$?
 check "unknown flag exits 2" '[[ $rc -eq 2 ]]'
