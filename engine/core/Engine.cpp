@@ -321,6 +321,7 @@ void Engine::LoadSceneNow(const std::string& name) {
         Log::Error("no scene named '", name, "'");
         return;
     }
+    ForEachSystem([](EngineSystem& s) { s.BeforeSceneLoad(); });
     UnloadScene();
     activeScene = name;
     Log::Info("scene '", name, "'");
@@ -343,6 +344,7 @@ void Engine::DispatchPause() {
             Component* c = components[i];
             if (c && c->awoken && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
         }
+        ForEachSystem([paused](EngineSystem& s) { s.OnApplicationPause(paused); });
     }
 }
 

@@ -22,6 +22,10 @@ public:
     virtual void Render() {}
     // After destroys and a scene load.
     virtual void EndFrame() {}
+    // Before the current scene is unloaded for another.
+    virtual void BeforeSceneLoad() {}
+    // After every component has heard that the app went to the background (true) or came back.
+    virtual void OnApplicationPause(bool) {}
     // An object is about to be freed; drop anything that points at it.
     virtual void OnGameObjectDestroyed(GameObject&) {}
 };
