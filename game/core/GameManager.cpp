@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
+#include "engine/core/FileWriteQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -226,15 +227,22 @@ void GameManager::Save() {
     }
     PlayerData record;
     SaveGame(record);
-    std::string error;
-    if (!PlayerDataFile::Save(SaveFilePath(), record, error)) {
+    // The files are written off the main thread; a failure is told here on a later frame.
+    engine::FileWriteQueue& disk = engine::Engine::Current().GetOrAddSystem<engine::FileWriteQueue>();
+    const engine::Ref<GameManager> self(this);
+    const auto failed = [self](const std::string& error) {
         engine::Log::Error("save failed: ", error);
-        ShowSystemMessege("The game could not be saved");
+        if (self) self->ShowSystemMessege("The game could not be saved");
+    };
+    std::string error;
+    if (!PlayerDataFile::Queue(disk, SaveFilePath(), record, failed, error)) {
+        failed(error);
         return;
     }
-    if (!gs->SaveKnockoutLists(engine::Application::persistentDataPath(), error)) {
-        engine::Log::Warning("knock-out lists not saved: ", error);
-    }
+    const std::string lists = gs->KnockoutListsText();
+    disk.Write(std::filesystem::path(engine::Application::persistentDataPath()) / GsWorld::kKnockoutFileName,
+               std::vector<std::uint8_t>(lists.begin(), lists.end()),
+               [](const std::string& why) { engine::Log::Warning("knock-out lists not saved: ", why); });
 }
 
 void GameManager::Load() {

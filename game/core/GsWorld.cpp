@@ -133,10 +133,13 @@ int GsWorld::GroupSlotIndex(int team) const {
     return -1;
 }
 
-bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
+std::string GsWorld::KnockoutListsText() const {
     const nlohmann::json root{{"quarterFinals", quarterFinals}, {"semifinalTeams", semifinalTeams}};
-    const std::filesystem::path file = dataFolder / kKnockoutFileName;
-    return engine::AtomicFile::Write(file, root.dump(2) + "\n", error);
+    return root.dump(2) + "\n";
+}
+
+bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
+    return engine::AtomicFile::Write(dataFolder / kKnockoutFileName, KnockoutListsText(), error);
 }
 
 bool GsWorld::LoadKnockoutLists(const std::filesystem::path& dataFolder) {

@@ -3,8 +3,9 @@
 #include <span>
 #include <system_error>
 
-#include "engine/core/AtomicFile.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/FileWriteQueue.h"
+#include "engine/core/Log.h"
 #include "engine/nrbf/NrbfError.h"
 
 namespace game {
@@ -36,14 +37,31 @@ bool PlayerDataFile::Encode(const PlayerData& data, std::vector<std::uint8_t>& b
 }
 
 bool PlayerDataFile::Save(const std::filesystem::path& file, const PlayerData& data, std::string& error) {
+    engine::FileWriteQueue disk(false);
+    std::string failed;
+    if (!Queue(
+            disk, file, data, [&failed](const std::string& why) { failed = why; }, error))
+        return false;
+    disk.ReportFailures();
+    if (failed.empty()) return true;
+    error = failed;
+    return false;
+}
+
+bool PlayerDataFile::Queue(engine::FileWriteQueue& disk, const std::filesystem::path& file,
+                           const PlayerData& data, std::function<void(const std::string&)> onFailure,
+                           std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!Encode(data, bytes, error)) {
         error = Describe(file, error);
         return false;
     }
-    if (!engine::AtomicFile::Write(file, bytes, error)) return false;
-    // The backup only ever holds a record that was just written whole.
-    return engine::AtomicFile::Write(BackupOf(file), bytes, error);
+    disk.Write(file, bytes, std::move(onFailure));
+    // The backup only ever holds a record written whole, in its turn after the save itself.
+    disk.Write(BackupOf(file), std::move(bytes), [](const std::string& why) {
+        engine::Log::Warning("the last good save was not kept: ", why);
+    });
+    return true;
 }
 
 PlayerDataFile::LoadResult PlayerDataFile::Load(const std::filesystem::path& file, PlayerData& data,

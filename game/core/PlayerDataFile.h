@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/PlayerData.h"
+
+namespace engine {
+class FileWriteQueue;
+}
 
 namespace game {
 
@@ -39,8 +44,12 @@ public:
     static bool Exists(const std::filesystem::path& file);
     // The record's bytes, or false with the reason it cannot be encoded.
     static bool Encode(const PlayerData& data, std::vector<std::uint8_t>& bytes, std::string& error);
-    // Writes the file, then its backup.
+    // Writes the file, then its backup, at once.
     static bool Save(const std::filesystem::path& file, const PlayerData& data, std::string& error);
+    // Asks `disk` to write the file, then its backup; false (and nothing asked) when the record
+    // cannot be encoded. A failure to write the file itself goes to `onFailure`.
+    static bool Queue(engine::FileWriteQueue& disk, const std::filesystem::path& file, const PlayerData& data,
+                      std::function<void(const std::string&)> onFailure, std::string& error);
     // On failure `data` is left as it was.
     static LoadResult Load(const std::filesystem::path& file, PlayerData& data, std::string& error);
     // Moves a damaged file out of the way under the first free name "<file>.bad1", "<file>.bad2"...,

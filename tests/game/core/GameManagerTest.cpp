@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "TempFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileWriteQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -59,6 +61,10 @@ protected:
     void WriteSave(const PlayerData& data) {
         std::string error;
         ASSERT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), data, error)) << error;
+    }
+    // Waits for the saves asked for so far to reach the disk.
+    void Settle() {
+        if (auto* disk = run->GetSystem<engine::FileWriteQueue>()) disk->Flush();
     }
     static int MessageBoxes() { return static_cast<int>(engine::FindObjectsOfType<SystemMessager>().size()); }
 
@@ -207,6 +213,7 @@ TEST_F(GameManagerTest, EveryDamagedSaveIsKeptAndTheLastGoodSaveIsLoaded) {
                   "Your saved game could not be read, so your last good save was loaded (the damaged file "
                   "is kept as playerInfo.dat.bad" +
                       std::to_string(kept) + ")");
+        Settle();
         PlayerData again;
         std::string error;
         EXPECT_TRUE(PlayerDataFile::Load(save, again, error)) << "written again whole: " << error;
@@ -235,6 +242,7 @@ TEST_F(GameManagerTest, WithTheLastGoodSaveDamagedTooANewCareerStartsAndBothAreK
     EXPECT_EQ(box->messageBoxT->text,
               "Your saved game could not be read, so a new one was started (the damaged file is kept as "
               "playerInfo.dat.bad1)");
+    Settle();
     PlayerData fresh;
     std::string error;
     EXPECT_TRUE(PlayerDataFile::Load(save, fresh, error)) << error;
@@ -302,6 +310,30 @@ TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone)
         fs::permissions(save, fs::perms::owner_all, fs::perm_options::add);
     }
     fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+}
+
+TEST_F(GameManagerTest, ASaveTheDiskRefusesIsToldToThePlayerAsBefore) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    WriteSave(saved);
+    run = std::make_unique<Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+    // The worker's disk is full; the frame that asked for the save does not wait to find out.
+    run->AddSystem<engine::FileWriteQueue>(
+        true, [](const std::filesystem::path& file, std::span<const std::uint8_t>, std::string& error) {
+            error = file.string() + ": cannot write: No space left on device";
+            return false;
+        });
+    run->LoadSceneNow(FirstSceneName());
+    run->Step(2);
+    GameManager& gm = *GameManager::manager;
+    gm.cash = 99;
+    gm.Save();
+    Settle();
+    EXPECT_EQ(MessageBoxes(), 0) << "told on the main thread, with the next frame";
+    run->Step(1);
+    auto* box = engine::FindObjectOfType<SystemMessager>();
+    ASSERT_TRUE(box && box->messageBoxT);
+    EXPECT_EQ(box->messageBoxT->text, "The game could not be saved");
 }
 
 TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {

@@ -234,7 +234,7 @@ TEST_F(PlayerDataFileTest, TheBackupHoldsTheLastRecordWrittenWhole) {
         FileSizeLimit limit(512);
         EXPECT_FALSE(PlayerDataFile::Save(save, PlayerData(), error));
     }
-    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), backup) << "a failed save leaves the backup alone";
+    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), backup) << "a full disk leaves the backup as it was";
 }
 
 TEST_F(PlayerDataFileTest, MissingFileOrFolderIsReported) {
