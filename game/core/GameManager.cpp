@@ -222,7 +222,7 @@ std::string GameManager::SaveFilePath() {
 
 void GameManager::Save() {
     if (!savesAllowed) {
-        engine::Log::Warning("not saved: the save file could not be used, so nothing is written over it");
+        engine::Log::Warning("not saved: the game could not start, so nothing is written over its files");
         return;
     }
     PlayerData record;
@@ -247,6 +247,8 @@ void GameManager::Save() {
 
 void GameManager::Load() {
     using Outcome = PlayerDataFile::Outcome;
+    // A save still on its way to the disk is the newest state; read it, not the one before.
+    if (auto* disk = engine::Engine::Current().GetSystem<engine::FileWriteQueue>()) disk->Flush();
     const std::filesystem::path path = SaveFilePath();
     PlayerData record;
     std::string error;

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "TempFolder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileWriteQueue.h"
 #include "engine/core/Input.h"
@@ -334,6 +337,27 @@ TEST_F(GameManagerTest, ASaveTheDiskRefusesIsToldToThePlayerAsBefore) {
     auto* box = engine::FindObjectOfType<SystemMessager>();
     ASSERT_TRUE(box && box->messageBoxT);
     EXPECT_EQ(box->messageBoxT->text, "The game could not be saved");
+}
+
+TEST_F(GameManagerTest, ALoadReadsTheSaveStillOnItsWayToTheDisk) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    run = std::make_unique<Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+    run->AddSystem<engine::FileWriteQueue>(
+        true, [](const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a slow card
+            return engine::AtomicFile::Write(file, bytes, error);
+        });
+    run->LoadSceneNow(FirstSceneName());
+    run->Step(2);
+    GameManager& gm = *GameManager::manager;
+    gm.cash = 77;
+    gm.Save();
+    gm.cash = 0;
+    gm.Load();  // as the hub does when it opens
+    EXPECT_EQ(gm.cash, 77);
 }
 
 TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {
