@@ -6,12 +6,16 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Printable.h"
+#include "game/core/Autoplay.h"
+
 namespace app {
 
 namespace {
 
 bool ParseWhole(const std::string& text, unsigned long long& out) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    // strtoull would skip leading spaces and take a sign; a seed is digits only.
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     out = std::strtoull(text.c_str(), &end, 10);
@@ -19,7 +23,7 @@ bool ParseWhole(const std::string& text, unsigned long long& out) {
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -38,26 +42,41 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// "a=1,b=2" into a map; a key without '=' means "on".
+// "a=1,b=2" into a map; a key without '=' means "on". Every key and value is checked here, at
+// start, rather than by a bot minutes into the run.
 bool ParseAutoplay(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
+    if (text.empty()) {
+        error = "--autoplay needs KEY=VALUE,..., got an empty one";
+        return false;
+    }
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!item.empty()) {
-            const size_t eq = item.find('=');
-            const std::string key = item.substr(0, eq);
-            if (key.empty()) {
-                error = "--autoplay: an entry has no key in '" + text + "'";
-                return false;
-            }
-            out[key] = eq == std::string::npos ? "1" : item.substr(eq + 1);
+        const size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        if (key.empty()) {
+            error = "--autoplay: an entry has no key in '" + engine::Printable(text) + "'";
+            return false;
         }
+        if (out.count(key)) {
+            error = "--autoplay: '" + engine::Printable(key) + "' is given twice";
+            return false;
+        }
+        out[key] = eq == std::string::npos ? "1" : item.substr(eq + 1);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    return true;
+    error = game::Autoplay::Check(out);
+    return error.empty();
+}
+
+// A flag's value that names something (a folder, a file, a scene) cannot be empty.
+std::string NotEmpty(const std::string& flag, const std::string& value, std::string& into) {
+    if (value.empty()) return flag + " needs a value, got an empty one";
+    into = value;
+    return "";
 }
 
 }  // namespace
@@ -77,20 +96,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--seed",
          [&](const std::string& v) -> std::string {
              unsigned long long n = 0;
-             if (!ParseWhole(v, n)) return "--seed expects a whole number, got '" + v + "'";
+             if (!ParseWhole(v, n))
+                 return "--seed expects a whole number, got '" + engine::Printable(v) + "'";
              o.seed = n;
              return "";
          }},
-        {"--data-dir",
-         [&](const std::string& v) -> std::string {
-             o.dataDir = v;
-             return "";
-         }},
-        {"--events",
-         [&](const std::string& v) -> std::string {
-             o.eventsFile = v;
-             return "";
-         }},
+        {"--data-dir", [&](const std::string& v) { return NotEmpty("--data-dir", v, o.dataDir); }},
+        {"--events", [&](const std::string& v) { return NotEmpty("--events", v, o.eventsFile); }},
         {"--autoplay",
          [&](const std::string& v) -> std::string {
              std::string error;
@@ -102,29 +114,23 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              double s = 0;
              if (!ParseSeconds(v, s))
-                 return "--max-seconds expects a positive number of seconds, got '" + v + "'";
+                 return "--max-seconds expects a positive number of seconds, got '" + engine::Printable(v) +
+                        "'";
              o.maxSeconds = s;
              return "";
          }},
-        {"--screenshot",
-         [&](const std::string& v) -> std::string {
-             o.screenshotFile = v;
-             return "";
-         }},
+        {"--screenshot", [&](const std::string& v) { return NotEmpty("--screenshot", v, o.screenshotFile); }},
         {"--screenshot-frame",
          [&](const std::string& v) -> std::string {
              unsigned long long n = 0;
              if (!ParseWhole(v, n) || n == 0 || n > 1000000) {
-                 return "--screenshot-frame expects a frame number from 1, got '" + v + "'";
+                 return "--screenshot-frame expects a frame number from 1, got '" + engine::Printable(v) +
+                        "'";
              }
              o.screenshotFrame = static_cast<int>(n);
              return "";
          }},
-        {"--scene",
-         [&](const std::string& v) -> std::string {
-             o.scene = v;
-             return "";
-         }},
+        {"--scene", [&](const std::string& v) { return NotEmpty("--scene", v, o.scene); }},
         {"--window",
          [&](const std::string& v) -> std::string {
              if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
@@ -139,6 +145,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.printSave = true;
             if (args[i].size() > 12) {
                 o.printSaveFile = args[i].substr(13);
+                if (o.printSaveFile.empty()) {
+                    result.error = "--print-save= needs a file, got an empty one";
+                    return result;
+                }
             } else if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
                 o.printSaveFile = args[++i];
             }
@@ -162,7 +172,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         auto v = valued.find(flag);
         if (v == valued.end()) {
-            result.error = "unknown option '" + args[i] + "'";
+            result.error = "unknown option '" + engine::Printable(args[i]) + "'";
             return result;
         }
         if (!hasValue) {

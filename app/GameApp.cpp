@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/Runners.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -26,6 +28,15 @@ int RunGame(const LaunchOptions& options) {
         std::string error;
         if (!engine.GetEvents().Open(options.eventsFile, &error)) {
             std::fprintf(stderr, "stoppage-time: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    // Found now rather than when the shot is taken, frames and seconds later (headless runs take none).
+    if (!options.screenshotFile.empty() && !options.headless) {
+        std::string why;
+        if (!engine::AtomicFile::CanWrite(options.screenshotFile, why)) {
+            std::fprintf(stderr, "stoppage-time: cannot write the screenshot '%s': %s\n",
+                         engine::Printable(options.screenshotFile).c_str(), why.c_str());
             return 2;
         }
     }

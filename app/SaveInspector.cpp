@@ -16,15 +16,20 @@ int PrintSave(const LaunchOptions& options) {
     if (file.empty()) {
         file = game::PlayerDataFile::PathIn(DataDirFor(options));
     }
-    if (!game::PlayerDataFile::Exists(file)) {
-        std::fprintf(stderr, "stoppage-time: no save file at '%s'\n", file.string().c_str());
-        return 1;
-    }
     game::PlayerData record;
     std::string error;
-    if (!game::PlayerDataFile::Load(file, record, error)) {
-        std::fprintf(stderr, "stoppage-time: cannot read the save file: %s\n", error.c_str());
-        return 1;
+    switch (game::PlayerDataFile::Load(file, record, error).outcome) {
+        case game::PlayerDataFile::Outcome::Loaded:
+            break;
+        case game::PlayerDataFile::Outcome::Missing:
+            std::fprintf(stderr, "stoppage-time: no save file at '%s'\n", file.string().c_str());
+            return 1;
+        case game::PlayerDataFile::Outcome::CannotOpen:
+            std::fprintf(stderr, "stoppage-time: cannot open the save file: %s\n", error.c_str());
+            return 1;
+        case game::PlayerDataFile::Outcome::Damaged:
+            std::fprintf(stderr, "stoppage-time: cannot read the save file: %s\n", error.c_str());
+            return 1;
     }
     std::printf("%s\n", game::PlayerDataToJson(record).dump(2).c_str());
     return 0;

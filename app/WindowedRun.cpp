@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/DisplayHint.h"
 #include "app/FrameStatsOverlay.h"
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
@@ -59,11 +61,8 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
     windowOptions.height = options.windowHeight;
     const std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, &error);
     if (!window) {
-        std::fprintf(
-            stderr,
-            "stoppage-time: %s\nNo display to draw on: run with --headless, or under a virtual display "
-            "(xvfb-run -a stoppage-time ...), or with SDL_VIDEODRIVER=offscreen.\n",
-            error.c_str());
+        std::fprintf(stderr, "stoppage-time: %s\n%s\n", error.c_str(),
+                     NoDisplayHint(std::getenv("SDL_VIDEODRIVER")).c_str());
         return 1;
     }
     engine::RenderSystem& renderer = engine::RenderSystem::Get();

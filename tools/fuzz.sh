@@ -8,6 +8,6 @@ out=build-fuzz
 mkdir -p "$out/corpus"
 cp -n tests/fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
-  tests/fuzz/NrbfReaderFuzz.cpp game/core/PlayerData.cpp engine/nrbf/*.cpp -o "$out/nrbf_reader_fuzz"
+  tests/fuzz/NrbfReaderFuzz.cpp game/core/PlayerData.cpp engine/nrbf/*.cpp engine/core/Printable.cpp -o "$out/nrbf_reader_fuzz"
 "$out/nrbf_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   "$out/corpus" 2>&1 | tail -25

@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/AssetPath.h"
 #include "engine/animation/StateHook.h"
+#include "engine/core/AssetPath.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,15 +34,6 @@ std::shared_ptr<T> Report(std::string_view kind, std::string_view source, const 
     Log::Error(message);
     if (error) *error = std::move(message);
     return nullptr;
-}
-
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
 }
 
 float Number(const Json& value, const std::string& where) {
@@ -336,8 +327,9 @@ std::shared_ptr<AnimationClip> AnimationLoader::LoadClip(std::string_view path, 
         if (auto cached = ClipCache()[full].lock()) return cached;
     }
     std::string text;
-    if (!ReadText(full, text))
-        return Report<AnimationClip>("animation clip", full, "cannot read the file", error);
+    std::string why;
+    if (!DataFile::Read(full, text, why))
+        return Report<AnimationClip>("animation clip", full, "cannot read the file (" + why + ")", error);
     auto clip = ParseClip(text, full, error);
     if (clip) {
         std::lock_guard<std::mutex> guard(CacheLock());
@@ -350,8 +342,10 @@ std::shared_ptr<AnimatorController> AnimationLoader::LoadController(std::string_
                                                                     std::string* error) {
     const std::string full = ResolvePath(path);
     std::string text;
-    if (!ReadText(full, text)) {
-        return Report<AnimatorController>("animator controller", full, "cannot read the file", error);
+    std::string why;
+    if (!DataFile::Read(full, text, why)) {
+        return Report<AnimatorController>("animator controller", full, "cannot read the file (" + why + ")",
+                                          error);
     }
     return ParseController(text, full, std::filesystem::path(full).parent_path().string(), error);
 }
@@ -361,8 +355,9 @@ std::shared_ptr<AnimatorOverrideController> AnimationLoader::LoadOverrideControl
     constexpr std::string_view kKind = "animator override controller";
     const std::string full = ResolvePath(path);
     std::string text;
-    if (!ReadText(full, text))
-        return Report<AnimatorOverrideController>(kKind, full, "cannot read the file", error);
+    std::string why;
+    if (!DataFile::Read(full, text, why))
+        return Report<AnimatorOverrideController>(kKind, full, "cannot read the file (" + why + ")", error);
     const std::filesystem::path folder = std::filesystem::path(full).parent_path();
     return ParseGuarded(kKind, text, full, error, [&](const Json& root) {
         ExpectObject(root, "file");

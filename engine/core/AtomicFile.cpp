@@ -74,6 +74,24 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::span<const std::u
     return true;
 }
 
+bool AtomicFile::CanWrite(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::FILE* probe = std::fopen(temporary.string().c_str(), "wb");
+    if (!probe) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(probe);
+    std::filesystem::remove(temporary, ec);
+    return true;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {
     return Write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
 }

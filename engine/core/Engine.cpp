@@ -328,6 +328,7 @@ void Engine::LoadSceneNow(const std::string& name) {
         Log::Error("no scene named '", name, "'");
         return;
     }
+    ForEachSystem([](EngineSystem& s) { s.BeforeSceneLoad(); });
     UnloadScene();
     activeScene = name;
     ++sceneLoads;
@@ -351,6 +352,7 @@ void Engine::DispatchPause() {
             Component* c = components[i];
             if (c && c->awoken && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
         }
+        ForEachSystem([paused](EngineSystem& s) { s.OnApplicationPause(paused); });
     }
 }
 

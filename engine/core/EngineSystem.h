@@ -19,6 +19,7 @@ enum class SystemPlace {
     Camera,     // 6: virtual cameras follow and the brains pick the live one
     Audio,      // 6: after the cameras, so the listener hears from where the camera ended up
     Render,     // 7: draws the frame as it finally stands
+    Storage,    // 1 and 7: files written by a worker; their errors are told at the start of a frame
 };
 
 // A subsystem plugged into the frame: physics, animation, cameras, rendering, audio.
@@ -40,6 +41,10 @@ public:
     virtual void Render() {}
     // After destroys and a scene load.
     virtual void EndFrame() {}
+    // Before the current scene is unloaded for another.
+    virtual void BeforeSceneLoad() {}
+    // After every component has heard that the app went to the background (true) or came back.
+    virtual void OnApplicationPause(bool) {}
     // An object is about to be freed; drop anything that points at it.
     virtual void OnGameObjectDestroyed(GameObject&) {}
 };

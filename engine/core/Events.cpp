@@ -36,7 +36,8 @@ void EventsLog::Write(EventJson event) {
         if (key != "event") line[key] = value;
     }
     if (!line.contains("t")) line["t"] = Time::realtimeSinceStartup();
-    const std::string text = line.dump() + "\n";
+    // Texts can quote designer files; a byte that is not UTF-8 is replaced rather than thrown over.
+    const std::string text = line.dump(-1, ' ', false, EventJson::error_handler_t::replace) + "\n";
     // A full disk must not stop the game: warn once and keep playing.
     if ((std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) &&
         !failed) {

@@ -1,16 +1,16 @@
 #include "engine/platform/AdvertService.h"
 
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetPath.h"
 #include "engine/core/Component.h"
-#include "engine/core/Events.h"
-#include "engine/core/Log.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/HouseAdvert.h"
 
 namespace engine {
@@ -27,33 +27,6 @@ struct ShowState {
     int rewardTag = -1;
 };
 ShowState show;
-
-AdvertSettings ReadSettings() {
-    AdvertSettings s;
-    const std::string path = AssetPath::Resolve("settings/adverts.json");
-    std::ifstream in(path);
-    if (!in) {
-        Log::Warning("adverts: no settings at ", path, "; using the built-in ones");
-        return s;
-    }
-    try {
-        const nlohmann::json j = nlohmann::json::parse(in);
-        s.androidGameId = j.value("androidGameId", s.androidGameId);
-        s.iosGameId = j.value("iosGameId", s.iosGameId);
-        s.testMode = j.value("testMode", s.testMode);
-        s.androidUnitId = j.value("androidUnitId", s.androidUnitId);
-        s.iosUnitId = j.value("iosUnitId", s.iosUnitId);
-        const float seconds = j.value("houseAdvertSeconds", s.houseAdvertSeconds);
-        if (seconds > 0.0f && seconds <= 60.0f) {
-            s.houseAdvertSeconds = seconds;
-        } else {
-            Log::Warning("adverts: houseAdvertSeconds ", seconds, " is out of range; keeping ", s.houseAdvertSeconds);
-        }
-    } catch (const std::exception& e) {
-        Log::Warning("adverts: ", path, " is not valid (", e.what(), "); using the built-in settings");
-    }
-    return s;
-}
 
 AdvertListener* ListenerOf(const Ref<Component>& component) {
     return component ? dynamic_cast<AdvertListener*>(component.Get()) : nullptr;
@@ -78,8 +51,39 @@ void Later(std::function<void()> call) {
 
 }  // namespace
 
+AdvertSettings AdvertService::ReadSettings(const std::string& path) {
+    const AdvertSettings builtIn;
+    std::string text;
+    std::string why;
+    if (!DataFile::Read(path, text, why)) {
+        Log::Warning("adverts: cannot read the settings at ", path, " (", why, "); using the built-in ones");
+        return builtIn;
+    }
+    // All or nothing: a file with one bad value does not leave half its settings in use.
+    AdvertSettings s = builtIn;
+    try {
+        const nlohmann::json j = nlohmann::json::parse(text);
+        s.androidGameId = j.value("androidGameId", s.androidGameId);
+        s.iosGameId = j.value("iosGameId", s.iosGameId);
+        s.testMode = j.value("testMode", s.testMode);
+        s.androidUnitId = j.value("androidUnitId", s.androidUnitId);
+        s.iosUnitId = j.value("iosUnitId", s.iosUnitId);
+        const float seconds = j.value("houseAdvertSeconds", s.houseAdvertSeconds);
+        if (seconds > 0.0f && seconds <= 60.0f) {
+            s.houseAdvertSeconds = seconds;
+        } else {
+            Log::Warning("adverts: houseAdvertSeconds ", seconds, " is out of range; keeping ",
+                         s.houseAdvertSeconds);
+        }
+    } catch (const std::exception& e) {
+        Log::Warning("adverts: ", path, " is not valid (", e.what(), "); using the built-in settings");
+        return builtIn;
+    }
+    return s;
+}
+
 const AdvertSettings& AdvertService::Settings() {
-    static const AdvertSettings fromFile = ReadSettings();
+    static const AdvertSettings fromFile = ReadSettings(AssetPath::Resolve("settings/adverts.json"));
     return settingsOverride ? *settingsOverride : fromFile;
 }
 

@@ -24,6 +24,8 @@ struct AdvertSettings {
 class AdvertService {
 public:
     static const AdvertSettings& Settings();
+    // The settings in a file; the built-in ones, with a warning, when it cannot be used.
+    static AdvertSettings ReadSettings(const std::string& path);
     // For tests: settings not from the file.
     static void SetSettings(const AdvertSettings& settings);
 

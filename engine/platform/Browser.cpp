@@ -1,11 +1,11 @@
 #include "engine/platform/Browser.h"
 
 #include "engine/core/AssetPath.h"
+#include "engine/core/DataFile.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Events.h"
@@ -47,12 +47,13 @@ bool Browser::LoadLinks(const std::string& path, std::string* error) {
     LinkTable& table = Table();
     table.links.clear();
     table.loaded = true;
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot read '" + path + "'";
+    std::string text;
+    std::string why;
+    if (!DataFile::Read(path, text, why)) {
+        if (error) *error = "cannot read '" + path + "': " + why;
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("links") || !doc["links"].is_object()) {
         if (error)
             *error = "'" + path + "' is not a links file (expected {\"links\": {\"name\": \"https://...\"}})";

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 namespace engine {
@@ -132,8 +133,13 @@ bool Bitmap::SavePng(const std::string& path, std::string* error) const {
     }
     // stb reports only success or failure, so find the usual causes ourselves for the message.
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty() && !std::filesystem::is_directory(parent)) {
-        if (error) *error = "folder '" + parent.string() + "' does not exist";
+    std::error_code ec;
+    const std::filesystem::file_status folder = std::filesystem::status(parent, ec);
+    if (!parent.empty() && !std::filesystem::is_directory(folder)) {
+        const bool missing = !ec || folder.type() == std::filesystem::file_type::not_found;
+        if (error)
+            *error = "folder '" + parent.string() + "' " +
+                     (missing ? "does not exist" : "cannot be used: " + ec.message());
         return false;
     }
     // Encoded in memory, then written whole or not at all, so a failed write never destroys an older file.

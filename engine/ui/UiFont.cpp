@@ -1,12 +1,10 @@
 #include "engine/ui/UiFont.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include <stb_truetype.h>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,6 +27,34 @@ struct FontFiles {
 FontFiles& Files() {
     static FontFiles files;
     return files;
+}
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& d, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | d[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+// The font reader trusts every offset in the file; a cut or damaged file must not get that far.
+// True when the first font's table directory and every table it lists lie inside the data.
+bool TablesInside(const std::vector<unsigned char>& d) {
+    const std::size_t size = d.size();
+    if (size < 12) return false;
+    std::size_t font = 0;
+    if (BigEndian(d, 0, 4) == 0x74746366u) {  // "ttcf": a collection; its first font
+        if (size < 16) return false;
+        font = BigEndian(d, 12, 4);
+    }
+    if (font > size || size - font < 12) return false;
+    const std::size_t tables = BigEndian(d, font + 4, 2);
+    if ((size - font - 12) / 16 < tables) return false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t record = font + 12 + t * 16;
+        const std::uint64_t start = BigEndian(d, record + 8, 4);
+        const std::uint64_t length = BigEndian(d, record + 12, 4);
+        if (start + length > size) return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -53,14 +79,14 @@ void UiFont::SetFontFiles(std::string regularPath, std::string boldPath) {
 }
 
 UiFont::UiFont(std::string fontPath) : path(std::move(fontPath)), face(std::make_unique<Face>()) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("UI font '", path, "' cannot be read (", std::strerror(errno),
-                   "); text uses the built-in font instead");
+    std::string bytes;
+    std::string why;
+    if (!DataFile::Read(path, bytes, why)) {
+        Log::Error("UI font '", path, "' cannot be read (", why, "); text uses the built-in font instead");
         return;
     }
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    data.assign(bytes.begin(), bytes.end());
+    const int offset = TablesInside(data) ? stbtt_GetFontOffsetForIndex(data.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(&face->info, data.data(), offset)) {
         Log::Error("UI font '", path, "' is not a TrueType font; text uses the built-in font instead");
         data.clear();

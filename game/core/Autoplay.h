@@ -4,12 +4,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
 // The --autoplay settings, read by each mode's bot. A bot plays only through touches and taps.
 class Autoplay {
 public:
+    // The finger never rests longer than this: a hold is a charge of the shot's power, not a pause.
+    static constexpr float kLongestHold = 10.0f;
+
+    // Every key and value as docs/autoplay.md lists them; the first one that is not, named, or "".
+    static std::string Check(const std::map<std::string, std::string>& settings);
+
     static void Configure(bool enabled, std::map<std::string, std::string> settings);
     static bool Enabled();
     static bool Has(const std::string& key);
@@ -20,6 +27,9 @@ public:
     // "X:Y" pairs such as aim=0.4:0.7.
     static std::optional<std::pair<float, float>> GetPair(const std::string& key);
     static const std::map<std::string, std::string>& All();
+
+    // `count` finite numbers separated by ':' (such as "0.4:0.7"), or nullopt.
+    static std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count);
 };
 
 }  // namespace game

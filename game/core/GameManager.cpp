@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
+#include "engine/core/FileWriteQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "game/core/PlayerDataFile.h"
 #include "game/core/SquadData.h"
 #include "game/core/SystemMessager.h"
+#include "game/core/TeamsList.h"
 
 namespace game {
 
@@ -56,12 +59,18 @@ void GameManager::Awake() {
     isItPhone = GetDeviceType();
     engine::Screen::SetNeverSleep(true);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    // Without its teams there is no menu, no match and no lesson to play.
+    if (const std::string& broken = TeamsList::LoadError(); !broken.empty()) {
+        CannotStart(broken +
+                    ". The game cannot be played without its team records; reinstall it or mend the file");
+        return;
+    }
     Load();
     if (admobP) engine::Instantiate(admobP, &transform());
 }
 
 void GameManager::Start() {
-    if (manager != this) return;
+    if (manager != this || !savesAllowed) return;
     if (!tutoDone) {
         tutoNum = 1;
         LoadSceneWithName("tutoMain", false);
@@ -215,40 +224,103 @@ std::string GameManager::SaveFilePath() {
 }
 
 void GameManager::Save() {
-    PlayerData record;
-    SaveGame(record);
-    std::string error;
-    if (!PlayerDataFile::Save(SaveFilePath(), record, error)) {
-        engine::Log::Error("save failed: ", error);
-        ShowSystemMessege("The game could not be saved");
+    if (!savesAllowed) {
+        engine::Log::Warning("not saved: the game could not start, so nothing is written over its files");
         return;
     }
-    if (!gs->SaveKnockoutLists(engine::Application::persistentDataPath(), error)) {
-        engine::Log::Warning("knock-out lists not saved: ", error);
+    PlayerData record;
+    SaveGame(record);
+    // The files are written off the main thread; a failure is told here on a later frame.
+    engine::FileWriteQueue& disk = engine::Engine::Current().GetOrAddSystem<engine::FileWriteQueue>();
+    const engine::Ref<GameManager> self(this);
+    const auto failed = [self](const std::string& error) {
+        engine::Log::Error("save failed: ", error);
+        if (self) self->ShowSystemMessege("The game could not be saved");
+    };
+    std::string error;
+    if (!PlayerDataFile::Queue(disk, SaveFilePath(), record, failed, error)) {
+        failed(error);
+        return;
     }
+    const std::string lists = gs->KnockoutListsText();
+    disk.Write(std::filesystem::path(engine::Application::persistentDataPath()) / GsWorld::kKnockoutFileName,
+               std::vector<std::uint8_t>(lists.begin(), lists.end()),
+               [](const std::string& why) { engine::Log::Warning("knock-out lists not saved: ", why); });
 }
 
 void GameManager::Load() {
-    const std::string path = SaveFilePath();
-    if (!PlayerDataFile::Exists(path)) {
-        Save();
-        return;
-    }
+    using Outcome = PlayerDataFile::Outcome;
+    // A save still on its way to the disk is the newest state; read it, not the one before.
+    if (auto* disk = engine::Engine::Current().GetSystem<engine::FileWriteQueue>()) disk->Flush();
+    const std::filesystem::path path = SaveFilePath();
     PlayerData record;
     std::string error;
-    if (!PlayerDataFile::Load(path, record, error)) {
-        // Keep the unreadable file for support and start from the defaults.
-        const std::string aside = path + ".bad";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        engine::Log::Error("save file unreadable (", error, "); kept as ", aside,
-                           ec ? " (could not move it)" : "");
-        pendingStartMessage = "Your saved game could not be read, so a new one was started";
-        Save();
-        return;
+    switch (PlayerDataFile::Load(path, record, error).outcome) {
+        case Outcome::Loaded:
+            Restore(record);
+            return;
+        case Outcome::Missing:
+            Save();
+            return;
+        case Outcome::CannotOpen:
+            // Not damaged, only out of reach: a fresh career would be saved over the player's.
+            StopForSaveFile(error);
+            return;
+        case Outcome::Damaged:
+            break;
     }
+    // Keep the damaged file for support, then fall back on the last good save.
+    const std::optional<std::filesystem::path> kept = KeepDamaged(path, error);
+    if (!kept) return;
+    const std::string keptNote = " (the damaged file is kept as " + kept->filename().string() + ")";
+    const std::filesystem::path backup = PlayerDataFile::BackupOf(path);
+    switch (PlayerDataFile::Load(backup, record, error).outcome) {
+        case Outcome::Loaded:
+            engine::Log::Warning("loaded the last good save, ", backup.string());
+            Restore(record);
+            pendingStartMessage =
+                "Your saved game could not be read, so your last good save was loaded" + keptNote;
+            Save();
+            return;
+        case Outcome::CannotOpen:
+            StopForSaveFile(error);
+            return;
+        case Outcome::Damaged:
+            if (!KeepDamaged(backup, error)) return;
+            break;
+        case Outcome::Missing:
+            break;
+    }
+    pendingStartMessage = "Your saved game could not be read, so a new one was started" + keptNote;
+    Save();
+}
+
+void GameManager::Restore(const PlayerData& record) {
     LoadGame(record);
     gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+}
+
+std::optional<std::filesystem::path> GameManager::KeepDamaged(const std::filesystem::path& file,
+                                                              const std::string& error) {
+    std::string why;
+    std::optional<std::filesystem::path> kept = PlayerDataFile::KeepAside(file, why);
+    if (!kept) {
+        StopForSaveFile(error + "; " + why);
+        return std::nullopt;
+    }
+    engine::Log::Error("unreadable save (", error, "); kept as ", kept->string());
+    return kept;
+}
+
+void GameManager::StopForSaveFile(const std::string& reason) {
+    CannotStart(reason +
+                ". Nothing was changed or started; make the file readable or move it away, then start again");
+}
+
+void GameManager::CannotStart(const std::string& reason) {
+    savesAllowed = false;
+    engine::Log::Error("cannot start: ", reason);
+    engine::Application::Quit(kCannotStartExitCode);
 }
 
 void GameManager::SaveGame(PlayerData& data) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     static constexpr int kFlagCount = 36;
     static constexpr float kBackKeyWindow = 1.5f;
     static constexpr int kTargetFrameRate = 300;
+    // The exit code of a run stopped at start: its save file or its team records cannot be used.
+    static constexpr int kCannotStartExitCode = 1;
 
     static GameManager* manager;
 
@@ -135,8 +139,18 @@ public:
 private:
     engine::Routine CheckInternet();
     engine::Routine ShowPendingMessage();
+    // The saved state into the manager and the tournament.
+    void Restore(const PlayerData& record);
+    // Moves a damaged save file out of the way; nothing, after stopping the game, if it cannot be.
+    std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& file,
+                                                     const std::string& error);
+    // A save file that could not be opened or kept must not be saved over: say so and quit.
+    void StopForSaveFile(const std::string& reason);
+    // Says why, saves nothing from now on and quits before the first frame.
+    void CannotStart(const std::string& reason);
 
     std::string pendingStartMessage;  // shown once the first scene is up
+    bool savesAllowed = true;         // false once the save file on disk must be left alone
 };
 
 }  // namespace game

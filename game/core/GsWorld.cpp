@@ -2,11 +2,11 @@
 
 #include "engine/core/AtomicFile.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "game/core/TeamsScriptable.h"
 
@@ -133,24 +133,27 @@ int GsWorld::GroupSlotIndex(int team) const {
     return -1;
 }
 
-bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
+std::string GsWorld::KnockoutListsText() const {
     const nlohmann::json root{{"quarterFinals", quarterFinals}, {"semifinalTeams", semifinalTeams}};
-    const std::filesystem::path file = dataFolder / kKnockoutFileName;
-    return engine::AtomicFile::Write(file, root.dump(2) + "\n", error);
+    return root.dump(2) + "\n";
+}
+
+bool GsWorld::SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const {
+    return engine::AtomicFile::Write(dataFolder / kKnockoutFileName, KnockoutListsText(), error);
 }
 
 bool GsWorld::LoadKnockoutLists(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kKnockoutFileName;
     std::error_code code;
     if (!std::filesystem::exists(file, code)) return false;
+    std::string text;
+    std::string why;
     // The file is two short lists; anything big is not ours.
-    const auto size = std::filesystem::file_size(file, code);
-    if (code || size > 64 * 1024) {
-        engine::Log::Warning(file.string(), ": ignored, not a knock-out list file");
+    if (!engine::DataFile::Read(file, text, why, 64 * 1024)) {
+        engine::Log::Warning(file.string(), ": ignored, not a knock-out list file (", why, ")");
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     std::vector<std::int32_t> quarters;
     std::vector<std::int32_t> semis;
     if (root.is_discarded() || !root.is_object() || !ReadTeamList(root, "quarterFinals", 8, quarters) ||

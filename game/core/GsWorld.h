@@ -91,6 +91,8 @@ public:
     // The quarter-final and semi-final lists live beside the save so that a restart between the
     // Last 16 and the final keeps them. Written whole or not at all.
     bool SaveKnockoutLists(const std::filesystem::path& dataFolder, std::string& error) const;
+    // What SaveKnockoutLists writes, for a caller that writes it elsewise.
+    std::string KnockoutListsText() const;
     // A missing file leaves the lists as they are; a bad one is ignored with a log line.
     bool LoadKnockoutLists(const std::filesystem::path& dataFolder);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -137,22 +137,13 @@ const json kEmptyObject = json::object();
 
 // Parses a whole file; on failure says why, naming the file.
 std::optional<json> ReadJson(const std::filesystem::path& file, std::string& error) {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(file, code);
-    if (code) {
-        error = file.string() + ": cannot be read (" + code.message() + ")";
+    std::string text;
+    std::string why;
+    if (!engine::DataFile::Read(file, text, why, TeamsFile::kMaxFileBytes)) {
+        error = file.string() + ": cannot be read (" + why + ")";
         return std::nullopt;
     }
-    if (size > TeamsFile::kMaxFileBytes) {
-        error = file.string() + ": " + std::to_string(size) + " bytes is too large for a designer file";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be opened";
-        return std::nullopt;
-    }
-    json parsed = json::parse(in, nullptr, false);
+    json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         error = file.string() + ": is not valid JSON";
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "game/freekick/FreekickBot.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -62,15 +62,13 @@ void FreekickBot::Add() {
 }
 
 std::optional<FreekickBot::Curve> FreekickBot::ParseCurve(const std::string& text) {
-    Curve parsed;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%f:%f:%f:%f%c", &parsed.middle.x, &parsed.middle.y, &parsed.release.x,
-                    &parsed.release.y, &end) != 4)
-        return std::nullopt;
-    for (const float v : {parsed.middle.x, parsed.middle.y, parsed.release.x, parsed.release.y}) {
+    const auto numbers = Autoplay::Numbers(text, 4);
+    if (!numbers) return std::nullopt;
+    for (const float v : *numbers) {
         if (!(v >= 0.0f && v <= 1.0f)) return std::nullopt;
     }
-    return parsed;
+    const std::vector<float>& n = *numbers;
+    return Curve{{n[0], n[1]}, {n[2], n[3]}};
 }
 
 engine::Vector2 FreekickBot::OnScreen(const FreekickPlayManager& director,

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counters.h"
 #include "game/core/GameManager.h"
 #include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
@@ -64,7 +65,7 @@ void MenuScript::Start() {
     }
     if (gm->tutoDone && menuMusic) menuMusic->Play();
     Invoke(&MenuScript::WaitASec, kCoverSeconds);
-    Show(otherGamesAndroid, true);
+    Show(otherGamesAndroid, OutboundLinks::Available(OutboundLinks::kSiblingGooglePlay));
     Show(otherGamesIphone, false);
     if (gm->showErrorMes) {
         gm->showErrorMes = false;
@@ -163,7 +164,7 @@ void MenuScript::BuyButtonClick() {
         gm->ShowSystemMessege("You need more gems for " + team->flagName);
         return;
     }
-    gm->gem -= team->buyGems;
+    Counters::AddTo(gm->gem, -team->buyGems);
     gm->buyedFlags[static_cast<size_t>(team->teamNum)] = true;
     Write(youHaveGemsT, std::to_string(gm->gem));
     team->isOpened = true;

@@ -13,4 +13,8 @@ bool Open(std::string_view linkName) {
     return false;
 }
 
+bool Available(std::string_view linkName) {
+    return engine::Browser::Link(linkName).has_value();
+}
+
 }  // namespace game::OutboundLinks

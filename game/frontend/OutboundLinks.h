@@ -16,6 +16,8 @@ inline constexpr std::string_view kSiblingSteam = "siblingSteam";
 
 // Opens the named page; a missing entry is logged and tells the player the page is unavailable.
 bool Open(std::string_view linkName);
+// Whether the links file names the page; a button for a page it does not name is not shown.
+bool Available(std::string_view linkName);
 
 }  // namespace OutboundLinks
 }  // namespace game

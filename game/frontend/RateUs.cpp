@@ -1,10 +1,17 @@
 #include "game/frontend/RateUs.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/frontend/OutboundLinks.h"
 
 namespace game {
+
+void RateUs::Awake() {
+    if (OutboundLinks::Available(OutboundLinks::kRateGame)) return;
+    gameObject().SetActive(false);
+    engine::Destroy(&gameObject());
+}
 
 void RateUs::RateButtons(int butNum) {
     GameManager* gm = GameManager::manager;

@@ -11,6 +11,8 @@ public:
     static constexpr int kLater = 1;
     static constexpr int kRate = 2;
 
+    // Without the store page to send the player to, there is nothing to ask.
+    void Awake() override;
     void RateButtons(int butNum);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counters.h"
 #include "game/core/GameManager.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/RateUs.h"
@@ -113,15 +114,15 @@ void HudPlayManager::MatchEnd(int resultN) {
         Write(meqG, std::to_string(kWinGems));
         Write(meqE, std::to_string(kWinExp));
         if (gm) {
-            gm->gem += kWinGems;
-            gm->exp += kWinExp;
+            Counters::AddTo(gm->gem, kWinGems);
+            Counters::AddTo(gm->exp, kWinExp);
         }
         EmitReward(kWinGems, kWinExp);
     } else if (resultN == 2) {
         Write(matchEndT, "You Lose");
         Write(meqG, "0");
         Write(meqE, std::to_string(kLossExp));
-        if (gm) gm->exp += kLossExp;
+        if (gm) Counters::AddTo(gm->exp, kLossExp);
         EmitReward(0, kLossExp);
     } else {
         Write(matchEndT, "Draw");
@@ -169,12 +170,12 @@ void HudPlayManager::MeQuickReward(int rNum) {
     if (rNum == kDoubleExpReward) {
         Write(meqE, std::to_string(2 * kWinExp));
         Show(meqEBut, false);
-        if (gm) gm->exp += kWinExp;
+        if (gm) Counters::AddTo(gm->exp, kWinExp);
         EmitReward(0, kWinExp);
     } else if (rNum == kDoubleGemsReward) {
         Show(meqGBut, false);
         Write(meqG, std::to_string(2 * kWinGems));
-        if (gm) gm->gem += kWinGems;
+        if (gm) Counters::AddTo(gm->gem, kWinGems);
         EmitReward(kWinGems, 0);
     }
     if (gm) gm->Save();

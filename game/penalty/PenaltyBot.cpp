@@ -1,5 +1,6 @@
 #include "game/penalty/PenaltyBot.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
+#include "game/core/Autoplay.h"
 #include "game/core/PitchGeometry.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -124,7 +126,9 @@ engine::Routine PenaltyBot::Swipe(engine::Vector2 start, engine::Vector2 target,
     start *= engine::Vector2(static_cast<float>(engine::Screen::width()),
                              static_cast<float>(engine::Screen::height()));
     engine::Input::InjectTouch(0, engine::PointerAction::Down, start);
-    co_await engine::WaitForSecondsRealtime{holdSeconds};
+    // However it was asked for (even not a number), a hold ends: the bot waits on nothing for ever.
+    co_await engine::WaitForSecondsRealtime{holdSeconds > 0.0f ? std::min(holdSeconds, Autoplay::kLongestHold)
+                                                               : 0.0f};
     for (int i = 1; i <= kSwipeMoves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kSwipeMoves);
         engine::Input::InjectTouch(0, engine::PointerAction::Move, start + (target - start) * t);

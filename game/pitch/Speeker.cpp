@@ -1,6 +1,5 @@
 #include "game/pitch/Speeker.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SpeechSynth.h"
 #include "engine/core/AssetPath.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -58,12 +58,13 @@ bool Speeker::LoadLines(const std::string& path) {
     // Nothing half-loaded survives a failure: a silent commentator is better than a lopsided one.
     for (const SetKey& set : kSets) (this->*set.lines).clear();
     loadError.clear();
-    std::ifstream in(path);
+    std::string text;
+    std::string why;
     nlohmann::json doc;
-    if (!in) {
-        loadError = "commentary lines file is missing: " + path;
+    if (!engine::DataFile::Read(path, text, why)) {
+        loadError = "commentary lines file cannot be read: " + path + " (" + why + ")";
     } else {
-        doc = nlohmann::json::parse(in, nullptr, false);
+        doc = nlohmann::json::parse(text, nullptr, false);
         if (!doc.is_object()) loadError = "commentary lines file is not a JSON object: " + path;
     }
     for (const SetKey& set : kSets) {

@@ -1,7 +1,10 @@
 #include "game/scenes/MainMenuLayout.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
@@ -17,6 +20,7 @@
 #include "game/frontend/BrennaAd.h"
 #include "game/frontend/FlagSelectButtons.h"
 #include "game/frontend/MenuScript.h"
+#include "game/frontend/OutboundLinks.h"
 #include "game/frontend/QuickSearchAnimation.h"
 #include "game/scenes/FrontendTemplates.h"
 #include "game/ui/FlagGraphic.h"
@@ -198,24 +202,36 @@ void BuildMainPage(Builder& b) {
     // Small links along the bottom.
     const Vector2 bottom{x, 0};
     float at = 0.0f;
-    auto link = [&](const char* name, const char* label, float width, Vector4 color,
+    // A page the links file does not name gets no button (the row closes up).
+    auto link = [&](const char* name, std::string_view page, const char* label, float width, Vector4 color,
                     std::function<void()> f) {
         engine::Button* button = UiKit::Button(root, name, label, bottom, {width, 58}, color, std::move(f));
         button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({at + width * 0.5f, 52});
         button->GetComponentInChildren<engine::Text>()->SetFontSize(21);
-        at += width + 14.0f;
+        if (OutboundLinks::Available(page)) {
+            at += width + 14.0f;
+        } else {
+            button->gameObject().SetActive(false);
+        }
         return button;
     };
     const Vector4 glass = kChip;
-    link("WebsiteButton", "Website", 120, glass, [m] { m->Orlenta(); });
-    link("VideosButton", "Videos", 108, glass, [m] { m->Youtube(); });
+    link("WebsiteButton", OutboundLinks::kMakerWebsite, "Website", 120, glass, [m] { m->Orlenta(); });
+    link("VideosButton", OutboundLinks::kMakerVideoChannel, "Videos", 108, glass, [m] { m->Youtube(); });
     const float otherAt = at;
     m->otherGamesAndroid =
-        &link("OtherGamesAndroid", "More games", 150, glass, [m] { m->OtherGamesClick(); })->gameObject();
+        &link("OtherGamesAndroid", OutboundLinks::kSiblingGooglePlay, "More games", 150, glass, [m] {
+             m->OtherGamesClick();
+         })->gameObject();
+    const float afterOther = at;
     at = otherAt;
     m->otherGamesIphone =
-        &link("OtherGamesIphone", "More games", 150, glass, [m] { m->MivraAS(); })->gameObject();
-    GameObject* steam = &link("PcGameButton", "On PC", 96, glass, nullptr)->gameObject();
+        &link("OtherGamesIphone", OutboundLinks::kSiblingAppStore, "More games", 150, glass, [m] {
+             m->MivraAS();
+         })->gameObject();
+    at = std::max(at, afterOther);
+    GameObject* steam =
+        &link("PcGameButton", OutboundLinks::kSiblingSteam, "On PC", 96, glass, nullptr)->gameObject();
     auto* brenna = steam->AddComponent<BrennaAd>();
     steam->GetComponent<engine::Button>()->onClick.AddListener([brenna] { brenna->OpenLink(); });
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/DisplayHint.h"
 
 namespace {
 
@@ -79,11 +80,86 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
         {{"--window", "-1920x1080"}, "WIDTHxHEIGHT"},
         {{"--window", "100x100"}, "WIDTHxHEIGHT"},
         {{"--window", "1920x1080x2"}, "WIDTHxHEIGHT"},
+        // Empty or padded values are mistakes, not defaults.
+        {{"--data-dir", ""}, "--data-dir needs a value, got an empty one"},
+        {{"--events="}, "--events needs a value, got an empty one"},
+        {{"--scene", ""}, "--scene needs a value, got an empty one"},
+        {{"--screenshot", ""}, "--screenshot needs a value, got an empty one"},
+        {{"--print-save="}, "--print-save= needs a file"},
+        {{"--autoplay", ""}, "--autoplay needs KEY=VALUE"},
+        {{"--seed", " 5"}, "--seed expects a whole number, got ' 5'"},
+        {{"--seed", "+5"}, "whole number"},
+        {{"--max-seconds", " 2"}, "positive"},
+        {{"--seed", "5\xFF"}, "got '5\\xFF'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
         const auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLineTest, AutoplayKeysAndValuesAreCheckedAtStart) {
+    const struct {
+        const char* autoplay;
+        const char* says;  // empty: accepted
+    } cases[] = {
+        {"mode=quick,matches=3,aim=4.5:1,dive=0,retry=no", ""},
+        {"mode=menu,tutorial=miss1,ads=skip,hold=0.4,team=36,curve=0.5:0.5:0.5:0.98", ""},
+        {"mode=career,retry,aim=random,hold=random,dive=random,team=random", ""},
+        {"speed=9", "unknown key 'speed' (the keys are ads, aim, curve, dive, hold, matches, mode, retry"},
+        {"mode=banana", "mode=banana: expected quick, career or menu"},
+        {"mode", "mode=1: expected quick, career or menu"},
+        {"mode=", "mode=: expected quick, career or menu"},
+        {"matches=0", "matches=0: expected a whole number of matches from 1"},
+        {"matches=-1", "matches=-1: expected a whole number"},
+        {"matches=nan", "matches=nan: expected a whole number"},
+        {"matches=abc", "matches=abc: expected a whole number"},
+        {"matches=2.5", "matches=2.5: expected a whole number"},
+        {"team=1e10", "team=1e10: expected a team number from 0 to 36"},
+        {"team=37", "team=37: expected a team number"},
+        {"dive=5", "dive=5: expected 0, 1, 2 or random"},
+        {"retry=maybe", "retry=maybe: expected yes or no"},
+        {"tutorial=miss9", "tutorial=miss9: expected miss1"},
+        {"ads=sometimes", "ads=sometimes: expected complete or skip"},
+        {"hold=1e9", "hold=1e9: expected seconds from 0 to 10"},
+        {"hold=-1", "hold=-1: expected seconds"},
+        {"hold=inf", "hold=inf: expected seconds"},
+        {"aim=1", "aim=1: expected X:Y"},
+        {"aim=1:2:3", "aim=1:2:3: expected X:Y"},
+        {"aim=nan:1", "aim=nan:1: expected X:Y"},
+        {"curve=0.5:0.5:0.5:1.5", "curve=0.5:0.5:0.5:1.5: expected MX:MY:TX:TY"},
+        {"mode=quick,,matches=2", "an entry has no key"},
+        {"mode=quick,mode=career", "'mode' is given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoplay);
+        const auto r = ParseCommandLine({"--autoplay", c.autoplay});
+        if (*c.says == '\0') {
+            EXPECT_EQ(r.error, "");
+            EXPECT_TRUE(r.options.autoplayEnabled);
+        } else {
+            EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+        }
+    }
+}
+
+TEST(DisplayHintTest, NeverSuggestsTheDriverThatJustFailed) {
+    const struct {
+        const char* driver;
+        const char* says;
+        bool suggestsOffscreen;
+    } cases[] = {
+        {nullptr, "No display to draw on: run with --headless", true},
+        {"x11", "SDL_VIDEODRIVER=x11 could not draw: run with --headless", true},
+        {"offscreen", "needs EGL and Mesa", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "unset");
+        const std::string hint = app::NoDisplayHint(c.driver);
+        EXPECT_NE(hint.find(c.says), std::string::npos) << hint;
+        EXPECT_EQ(hint.find("or with SDL_VIDEODRIVER=offscreen") != std::string::npos, c.suggestsOffscreen)
+            << hint;
     }
 }
 

@@ -4,8 +4,9 @@
 #include <fstream>
 
 #include "engine/animation/AnimationLoader.h"
-#include "engine/core/AssetPath.h"
 #include "engine/animation/HumanoidRig.h"
+#include "engine/core/AssetPath.h"
+#include "tests/BadDataFiles.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 namespace {
@@ -99,6 +100,33 @@ TEST_F(AnimationLoaderFiles, MissingFileIsAnErrorNotACrash) {
     EXPECT_THAT(error, HasSubstr("no-such-clip.json"));
     EXPECT_EQ(AnimationLoader::LoadController("no-such.controller.json", &error), nullptr);
     EXPECT_THAT(error, HasSubstr("cannot read the file"));
+}
+
+TEST_F(AnimationLoaderFiles, EveryKindOfBadClipOrControllerFileIsAnErrorNamingTheFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "st-anim-bad-files";
+    const struct {
+        const char* shipped;
+        bool controller;
+    } files[] = {{"clips/kick.json", false}, {"taker.controller.json", true}};
+    int made = 0;
+    for (const auto& file : files) {
+        const std::string good = testdata::ReadText(AnimationLoader::ResolvePath(file.shipped));
+        ASSERT_FALSE(good.empty()) << file.shipped;
+        for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+            SCOPED_TRACE(std::string(file.shipped) + ", " + bad.kind);
+            std::filesystem::create_directories(folder);
+            // A fresh name each time: clips are cached by path.
+            const std::filesystem::path path = folder / (std::to_string(made++) + ".json");
+            if (!bad.make(path, good)) continue;
+            std::string error;
+            const bool loaded = file.controller
+                                    ? AnimationLoader::LoadController(path.string(), &error) != nullptr
+                                    : AnimationLoader::LoadClip(path.string(), &error) != nullptr;
+            EXPECT_FALSE(loaded);
+            EXPECT_THAT(error, HasSubstr(path.string()));
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AnimationLoaderFiles, ShippedClipsAndControllerLoadAndPlayOnTheRig) {

@@ -87,6 +87,17 @@ TEST_F(SceneTest, EventsFileThatCannotBeWrittenIsReported) {
     EXPECT_NE(error.find("/nonexistent-folder/e.jsonl"), std::string::npos);
 }
 
+TEST_F(SceneTest, EventTextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    // A team name from a modded file reaches messages; a bad byte must not end the run.
+    const std::string path = ::testing::TempDir() + "bad_utf8_events.jsonl";
+    ASSERT_TRUE(eng.GetEvents().Open(path));
+    engine::Events::Emit({{"event", "message"}, {"text", "You need more gems for Ur\xFFguay"}});
+    eng.GetEvents().Close();
+    const auto lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["text"], "You need more gems for Ur\uFFFDguay");
+}
+
 // A little scene whose every choice comes from Random: same seed, same story.
 std::vector<std::string> PlaySeeded(std::uint64_t seed, const std::string& path) {
     engine::Engine local(engine::EngineSettings{.headless = true, .seed = seed, .seeded = true});

@@ -213,5 +213,28 @@ TEST(NrbfMalformedStream, ElementLimitCoversAllArraysTogether) {
     EXPECT_THROW(NrbfReader::Read(bytes, 100), NrbfError);
 }
 
+TEST(NrbfMalformedStream, NamesQuotedFromTheFileAreEscaped) {
+    const struct {
+        const char* label;
+        std::string className;
+        const char* quoted;
+    } cases[] = {
+        {"bytes that are not UTF-8", "Box\xFF\xFE", "class Box\\xFF\\xFE names library 9"},
+        {"a terminal escape", "Box\x1B[2J", "class Box\\x1B[2J names library 9"},
+        {"plain UTF-8 stays", "Bo\xC3\xAEte", "class Bo\xC3\xAEte names library 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        NrbfBytes b = Stream();
+        b.Record(RT::ClassWithMembers).Int32(1).String(c.className).Int32(1).String("m").Int32(9).End();
+        try {
+            NrbfReader::Read(b.bytes);
+            FAIL() << "read a class naming a missing library";
+        } catch (const NrbfError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.quoted), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

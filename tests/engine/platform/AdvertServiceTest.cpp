@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "../core/EngineTestSupport.h"
+#include "engine/core/AssetPath.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/ui/UiTest.h"
+#include "tests/BadDataFiles.h"
 
 namespace enginetest {
 namespace {
@@ -87,6 +91,27 @@ TEST_F(AdvertServiceTest, AListenerGoneMidShowIsNotCalled) {
     engine::Destroy(&asker->gameObject());
     eng.Step(200);  // would call a dead listener if it were kept as a raw pointer
     EXPECT_FALSE(AdvertService::IsShowing());
+}
+
+TEST(AdvertSettingsFile, EveryKindOfBadFileGivesTheBuiltInSettings) {
+    engine::Log::SetQuiet(true);
+    const std::string good = testdata::ReadText(engine::AssetPath::Resolve("settings/adverts.json"));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "st-bad-advert-settings";
+    const engine::AdvertSettings builtIn;
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / "adverts.json";
+        if (!bad.make(path, good)) continue;
+        const engine::AdvertSettings read = AdvertService::ReadSettings(path.string());
+        EXPECT_EQ(read.androidGameId, builtIn.androidGameId);
+        EXPECT_EQ(read.iosUnitId, builtIn.iosUnitId);
+        EXPECT_EQ(read.testMode, builtIn.testMode);
+        EXPECT_EQ(read.houseAdvertSeconds, builtIn.houseAdvertSeconds);
+    }
+    std::filesystem::remove_all(folder);
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace

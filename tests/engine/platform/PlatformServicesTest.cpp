@@ -1,18 +1,25 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Vibration.h"
+#include "tests/BadDataFiles.h"
+#include "tests/WithoutRootRights.h"
 
 namespace platformtest {
 namespace {
@@ -57,7 +64,10 @@ TEST_F(PlatformTest, DataFolderIsCreatedAndBecomesThePersistentPath) {
     EXPECT_TRUE(fs::is_directory(wanted));
     EXPECT_EQ(chosen, wanted.string());  // no trailing slash: the save file name starts with one
     EXPECT_EQ(std::string(engine::Application::persistentDataPath()), wanted.string());
-    EXPECT_TRUE(fs::is_empty(wanted));  // the write probe cleans up after itself
+    // The write probe cleans up after itself; the lock stays while the game runs.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(wanted)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{engine::FolderLock::kFileName});
 }
 
 TEST_F(PlatformTest, DataFolderThatCannotBeMadeSaysWhyAndKeepsThePreviousPath) {
@@ -69,6 +79,76 @@ TEST_F(PlatformTest, DataFolderThatCannotBeMadeSaysWhyAndKeepsThePreviousPath) {
     EXPECT_FALSE(engine::DataFolder::Prepare((dir / "blocker").string(), nullptr, &error));
     EXPECT_NE(error.find("blocker'"), std::string::npos) << error;  // names the path
     EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
+}
+
+TEST_F(PlatformTest, DataFolderThatCannotBeUsedIsAMessageNotACrash) {
+    engine::Application::SetPersistentDataPath("/previous");
+    const fs::path readOnly = dir / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    const struct {
+        const char* label;
+        fs::path folder;
+        const char* says;
+    } cases[] = {
+        {"a name longer than the system allows", dir / std::string(300, 'x'), "File name too long"},
+        {"a path longer than the system allows", dir / fs::path(std::string(5000, 'y')) / "z",
+         "File name too long"},
+        {"a folder the player may not write to", readOnly, "is not writable: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        testdata::WithoutRootRights asPlayer;
+        std::string error;
+        EXPECT_FALSE(engine::DataFolder::Prepare(c.folder.string(), nullptr, &error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_STREQ(engine::Application::persistentDataPath(), "/previous");
+}
+
+TEST_F(PlatformTest, DataFolderInUseByAnotherGameIsRefused) {
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    // Another game holds the folder's lock (a lock of its own open file, as another process has).
+    const int other = ::open((shared / engine::FolderLock::kFileName).c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::pwrite(other, "4242\n", 5, 0), 5);
+    std::string error;
+    EXPECT_FALSE(engine::DataFolder::Prepare(shared.string(), nullptr, &error));
+    EXPECT_NE(error.find("the game is already running with it (process 4242)"), std::string::npos) << error;
+    ::close(other);
+    EXPECT_TRUE(engine::DataFolder::Prepare(shared.string(), nullptr, &error)) << error;
+    EXPECT_TRUE(engine::DataFolder::Prepare(shared.string(), nullptr, &error)) << "this game's own lock";
+}
+
+TEST_F(PlatformTest, DefaultDataFolderFollowsTheXdgRules) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    const std::string underHome = std::string(home) + "/.local/share/stoppage-time";
+    const std::string own = (dir / "xdg").string();
+    const struct {
+        const char* label;
+        std::string value;
+        std::string folder;
+    } cases[] = {
+        {"empty: ignored", "", underHome},
+        {"relative: ignored", "data/here", underHome},
+        {"absolute: used", own, own + "/stoppage-time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ::setenv("XDG_DATA_HOME", c.value.c_str(), 1);
+        EXPECT_EQ(engine::DataFolder::DefaultPath(), c.folder);
+    }
+    if (saved) {
+        ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST_F(PlatformTest, DefaultDataFolderIsThePerUserPreferenceFolder) {
@@ -149,6 +229,19 @@ TEST_F(PlatformTest, BadLinksFilesAreRefusedWithAReasonAndOpenNothing) {
     EXPECT_FALSE(engine::Browser::LoadLinks((dir / "missing.json").string(), &error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
     EXPECT_FALSE(engine::Browser::OpenURL("file:///etc/passwd"));
+}
+
+TEST_F(PlatformTest, EveryKindOfBadLinksFileIsRefusedAndOpensNothing) {
+    const std::string good = testdata::ReadText(engine::Browser::DefaultLinksPath());
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        const fs::path path = dir / (std::string("links, ") + bad.kind);
+        if (!bad.make(path, good)) continue;
+        std::string error;
+        EXPECT_FALSE(engine::Browser::LoadLinks(path.string(), &error));
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_TRUE(engine::Browser::Links().empty());
+    }
 }
 
 TEST(PlatformBrowser, ShippedSettingsNameEveryOutboundPage) {

@@ -124,6 +124,9 @@ TEST(RenderBitmapPng, RefusesAMissingFolderAndKeepsAnOlderFileOnFailure) {
     std::string error;
     EXPECT_FALSE(picture.SavePng("/nonexistent-folder/x.png", &error));
     EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    // A folder name the system refuses is a message, not an uncaught filesystem error.
+    EXPECT_FALSE(picture.SavePng("/tmp/" + std::string(300, 'f') + "/x.png", &error));
+    EXPECT_NE(error.find("cannot be used: File name too long"), std::string::npos) << error;
     EXPECT_FALSE(Bitmap().SavePng((std::filesystem::temp_directory_path() / "empty.png").string(), &error));
 
     const auto dir = std::filesystem::temp_directory_path() / "render-png-test";

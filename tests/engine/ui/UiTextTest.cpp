@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiFontAtlas.h"
+#include "tests/BadDataFiles.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -206,6 +208,28 @@ TEST_F(UiFontFallback, MissingOrBrokenFontFilesFallBackToTheBuiltInFont) {
         EXPECT_FALSE(atlas.Update()) << "no endless rebaking for sizes that cannot be baked";
     }
     std::remove(broken.c_str());
+}
+
+TEST_F(UiFontFallback, EveryKindOfBadFontFileFallsBackToTheBuiltInFont) {
+    const std::string good = testdata::ReadText(UiFont::DefaultPath(false));
+    ASSERT_GT(good.size(), 1000u);
+    auto kinds = testdata::BadDataFiles();
+    // The font reader follows every offset in the file: a file cut just past its table list.
+    kinds.push_back({"cut after its table list", [](const std::filesystem::path& p, const std::string& font) {
+                         testdata::WriteText(p, font.substr(0, 400));
+                         return true;
+                     }});
+    const std::filesystem::path folder = ::testing::TempDir() + "/ui-bad-fonts";
+    for (const testdata::BadDataFile& bad : kinds) {
+        SCOPED_TRACE(bad.kind);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / "font.ttf";
+        if (!bad.make(path, good)) continue;
+        const UiFont font(path.string());
+        EXPECT_FALSE(font.IsLoaded());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,11 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <span>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileWriteQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +29,7 @@
 #include "game/core/SystemMessager.h"
 #include "game/core/TeamController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/WithoutRootRights.h"
 
 namespace game::test {
 namespace {
@@ -53,6 +64,10 @@ protected:
     void WriteSave(const PlayerData& data) {
         std::string error;
         ASSERT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), data, error)) << error;
+    }
+    // Waits for the saves asked for so far to reach the disk.
+    void Settle() {
+        if (auto* disk = run->GetSystem<engine::FileWriteQueue>()) disk->Flush();
     }
     static int MessageBoxes() { return static_cast<int>(engine::FindObjectsOfType<SystemMessager>().size()); }
 
@@ -163,33 +178,186 @@ TEST_F(GameManagerTest, DeviceClassFromScreenSizeAndDpi) {
     }
 }
 
-TEST_F(GameManagerTest, UnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
+// Ways a save file is damaged on a device: each must be kept, and the career carried on.
+std::vector<std::pair<const char*, std::string>> DamagedSaves() {
     const auto good = PlayerData().Serialize();
-    const struct {
-        const char* label;
-        std::string bytes;
-    } cases[] = {
+    return {
         {"empty", ""},
         {"garbage", std::string(300, '\x7f')},
         {"truncated", std::string(good.begin(), good.begin() + 200)},
         {"damaged after the header", std::string(good.begin(), good.begin() + 40) + std::string(500, '\x01')},
     };
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(GameManagerTest, EveryDamagedSaveIsKeptAndTheLastGoodSaveIsLoaded) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    const std::string save = GameManager::SaveFilePath();
+    int kept = 0;
+    for (const auto& [label, bytes] : DamagedSaves()) {
+        SCOPED_TRACE(label);
+        run.reset();
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+        GameManager& gm = Launch();
+        run->Step(3);
+        EXPECT_EQ(gm.cash, 4321) << "the career goes on from the last good save";
+        const std::string aside = save + ".bad" + std::to_string(++kept);
+        EXPECT_EQ(ReadAll(aside), bytes) << "kept byte for byte as " << aside;
+        auto* box = engine::FindObjectOfType<SystemMessager>();
+        ASSERT_TRUE(box && box->messageBoxT);
+        EXPECT_EQ(box->messageBoxT->text(),
+                  "Your saved game could not be read, so your last good save was loaded (the damaged file "
+                  "is kept as playerInfo.dat.bad" +
+                      std::to_string(kept) + ")");
+        Settle();
+        PlayerData again;
+        std::string error;
+        EXPECT_TRUE(PlayerDataFile::Load(save, again, error)) << "written again whole: " << error;
+    }
+    for (int n = 1; n <= kept; ++n) {
+        EXPECT_TRUE(std::filesystem::exists(save + ".bad" + std::to_string(n))) << "none is lost: " << n;
+    }
+}
+
+TEST_F(GameManagerTest, WithTheLastGoodSaveDamagedTooANewCareerStartsAndBothAreKept) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    const std::string save = GameManager::SaveFilePath();
+    const std::string backup = PlayerDataFile::BackupOf(save).string();
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "not a save";
+    std::ofstream(backup, std::ios::binary | std::ios::trunc) << "not one either";
+    GameManager& gm = Launch();
+    run->Step(3);
+    EXPECT_EQ(gm.cash, 0);
+    EXPECT_EQ(ReadAll(save + ".bad1"), "not a save");
+    EXPECT_EQ(ReadAll(backup + ".bad1"), "not one either");
+    auto* box = engine::FindObjectOfType<SystemMessager>();
+    ASSERT_TRUE(box && box->messageBoxT);
+    EXPECT_EQ(box->messageBoxT->text(),
+              "Your saved game could not be read, so a new one was started (the damaged file is kept as "
+              "playerInfo.dat.bad1)");
+    Settle();
+    PlayerData fresh;
+    std::string error;
+    EXPECT_TRUE(PlayerDataFile::Load(save, fresh, error)) << error;
+    EXPECT_TRUE(PlayerDataFile::Load(backup, fresh, error)) << error;
+}
+
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save the game cannot open, or a damaged one it cannot move out of the way, is the player's
+// career as far as anyone knows: the game says so and stops, and leaves every file as it was.
+TEST_F(GameManagerTest, ASaveThatCannotBeOpenedOrKeptStopsTheGameAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path save = GameManager::SaveFilePath();
+    const struct {
+        const char* label;
+        void (*arrange)(const fs::path& folder, const fs::path& save);
+    } cases[] = {
+        {"no permission to read it",
+         [](const fs::path&, const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+        {"a folder where the file should be",
+         [](const fs::path&, const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+        {"damaged, in a folder where nothing can be moved",
+         [](const fs::path& dir, const fs::path& file) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+         }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         run.reset();
-        std::filesystem::remove(GameManager::SaveFilePath() + ".bad");
-        std::ofstream(GameManager::SaveFilePath(), std::ios::binary) << c.bytes;
-        GameManager& gm = Launch();
-        run->Step(3);
-        EXPECT_TRUE(std::filesystem::exists(GameManager::SaveFilePath() + ".bad"));
-        std::ifstream bad(GameManager::SaveFilePath() + ".bad", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), c.bytes) << "kept byte for byte";
-        EXPECT_EQ(gm.cash, 0);
-        PlayerData fresh;
-        std::string error;
-        EXPECT_TRUE(PlayerDataFile::Load(GameManager::SaveFilePath(), fresh, error)) << error;
-        EXPECT_GE(MessageBoxes(), 1) << "the player is told";
+        fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        fs::remove_all(save);
+        PlayerData saved;
+        saved.tutoDone = true;
+        saved.cash = 4321;
+        WriteSave(saved);
+        c.arrange(folder.path, save);
+        const std::vector<std::string> before = Listing(folder.path);
+        const std::string bytes = fs::is_regular_file(save) ? ReadAll(save) : "";
+        const std::string backupBytes = ReadAll(PlayerDataFile::BackupOf(save));
+        {
+            testdata::WithoutRootRights asPlayer;
+            Launch();
+        }
+        EXPECT_TRUE(run->QuitRequested());
+        EXPECT_EQ(run->ExitCode(), GameManager::kCannotStartExitCode);
+        EXPECT_NE(SceneManager::ActiveSceneName(), "tutoMain") << "nothing new starts";
+        EXPECT_EQ(Listing(folder.path), before) << "no file made, moved or removed";
+        GameManager::manager->Save();
+        EXPECT_EQ(Listing(folder.path), before) << "and no later save either";
+        if (fs::is_regular_file(save)) {
+            EXPECT_EQ(ReadAll(save), bytes) << "not written over";
+        }
+        EXPECT_EQ(ReadAll(PlayerDataFile::BackupOf(save)), backupBytes) << "nor its backup";
+        fs::permissions(save, fs::perms::owner_all, fs::perm_options::add);
     }
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+}
+
+TEST_F(GameManagerTest, ASaveTheDiskRefusesIsToldToThePlayerAsBefore) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    WriteSave(saved);
+    run = std::make_unique<Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+    // The worker's disk is full; the frame that asked for the save does not wait to find out.
+    run->AddSystem<engine::FileWriteQueue>(
+        true, [](const std::filesystem::path& file, std::span<const std::uint8_t>, std::string& error) {
+            error = file.string() + ": cannot write: No space left on device";
+            return false;
+        });
+    run->LoadSceneNow(FirstSceneName());
+    run->Step(2);
+    GameManager& gm = *GameManager::manager;
+    gm.cash = 99;
+    gm.Save();
+    Settle();
+    EXPECT_EQ(MessageBoxes(), 0) << "told on the main thread, with the next frame";
+    run->Step(1);
+    auto* box = engine::FindObjectOfType<SystemMessager>();
+    ASSERT_TRUE(box && box->messageBoxT);
+    EXPECT_EQ(box->messageBoxT->text(), "The game could not be saved");
+}
+
+TEST_F(GameManagerTest, ALoadReadsTheSaveStillOnItsWayToTheDisk) {
+    PlayerData saved;
+    saved.tutoDone = true;
+    saved.cash = 4321;
+    WriteSave(saved);
+    run = std::make_unique<Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+    run->AddSystem<engine::FileWriteQueue>(
+        true, [](const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a slow card
+            return engine::AtomicFile::Write(file, bytes, error);
+        });
+    run->LoadSceneNow(FirstSceneName());
+    run->Step(2);
+    GameManager& gm = *GameManager::manager;
+    gm.cash = 77;
+    gm.Save();
+    gm.cash = 0;
+    gm.Load();  // as the hub does when it opens
+    EXPECT_EQ(gm.cash, 77);
 }
 
 TEST_F(GameManagerTest, EveryCareerFieldSurvivesSaveAndLoad) {

@@ -9,6 +9,7 @@
 #include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TeamsScriptable.h"
+#include "tests/BadDataFiles.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game {
@@ -260,6 +261,22 @@ TEST_F(TournamentKnockoutFile, AMissingOrBadFileLeavesTheListsAsTheyAre) {
         EXPECT_FALSE(gs.LoadKnockoutLists(folder.path));
         EXPECT_EQ(gs.quarterFinals, MidCareer().quarterFinals);
         EXPECT_EQ(gs.semifinalTeams, MidCareer().semifinalTeams);
+    }
+}
+
+TEST_F(TournamentKnockoutFile, EveryKindOfBadFileLeavesTheListsAsTheyAre) {
+    std::string error;
+    ASSERT_TRUE(MidCareer().SaveKnockoutLists(folder.path, error)) << error;
+    const std::filesystem::path file = folder.path / GsWorld::kKnockoutFileName;
+    const std::string good = testdata::ReadText(file);
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        std::filesystem::remove_all(file);
+        if (!bad.make(file, good)) continue;
+        GsWorld gs;
+        gs.quarterFinals = {9, 8, 7, 6, 5, 4, 3, 2};
+        EXPECT_FALSE(gs.LoadKnockoutLists(folder.path));
+        EXPECT_EQ(gs.quarterFinals, (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2}));
     }
 }
 

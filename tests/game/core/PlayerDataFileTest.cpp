@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "game/core/PlayerDataFile.h"
+#include "tests/WithoutRootRights.h"
 #include "tests/game/core/PlayerDataSamples.h"
 #include "tests/game/core/TempFolder.h"
 
@@ -177,6 +178,63 @@ TEST_F(PlayerDataFileTest, UnreadableFilesAreReportedAndLeaveTheRecordAlone) {
         EXPECT_NE(error.find("playerInfo.dat: not a readable save: at offset"), std::string::npos) << error;
         EXPECT_EQ(data.cash, 77);
     }
+}
+
+TEST_F(PlayerDataFileTest, LoadTellsAMissingFileFromOneOutOfReachOrDamaged) {
+    using Outcome = PlayerDataFile::Outcome;
+    std::string error;
+    ASSERT_TRUE(PlayerDataFile::Save(save, PlayerDataSamples::Filled(), error)) << error;
+    const std::vector<std::uint8_t> good = ReadBytes(save);
+    const struct {
+        const char* label;
+        fs::path file;
+        void (*arrange)(const fs::path& file, const std::vector<std::uint8_t>& good);
+        Outcome outcome;
+        const char* says;
+    } cases[] = {
+        {"saved whole", save, [](const fs::path&, const std::vector<std::uint8_t>&) {}, Outcome::Loaded, ""},
+        {"no file", folder.path / "none.dat", [](const fs::path&, const std::vector<std::uint8_t>&) {},
+         Outcome::Missing, "cannot read: no such file"},
+        {"no permission to read it", folder.path / "locked.dat",
+         [](const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+             WriteBytes(file, bytes);
+             fs::permissions(file, fs::perms::none);
+         },
+         Outcome::CannotOpen, "cannot open: Permission denied"},
+        {"a folder in its place", folder.path / "folder.dat",
+         [](const fs::path& file, const std::vector<std::uint8_t>&) { fs::create_directories(file / "x"); },
+         Outcome::CannotOpen, "cannot open: it is a folder"},
+        {"a name the system refuses", folder.path / std::string(300, 'n'),
+         [](const fs::path&, const std::vector<std::uint8_t>&) {}, Outcome::CannotOpen,
+         "cannot open: File name too long"},
+        {"damaged", folder.path / "damaged.dat",
+         [](const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+             WriteBytes(file, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 100));
+         },
+         Outcome::Damaged, "not a readable save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.arrange(c.file, good);
+        PlayerData data;
+        error.clear();
+        testdata::WithoutRootRights asPlayer;
+        EXPECT_EQ(PlayerDataFile::Load(c.file, data, error).outcome, c.outcome);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST_F(PlayerDataFileTest, TheBackupHoldsTheLastRecordWrittenWhole) {
+    std::string error;
+    ASSERT_TRUE(PlayerDataFile::Save(save, PlayerDataSamples::Filled(), error)) << error;
+    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), ReadBytes(save));
+    EXPECT_EQ(PlayerDataFile::BackupOf(save).filename(), "playerInfo.dat.last");
+    const std::vector<std::uint8_t> backup = ReadBytes(PlayerDataFile::BackupOf(save));
+    {
+        FileSizeLimit limit(512);
+        EXPECT_FALSE(PlayerDataFile::Save(save, PlayerData(), error));
+    }
+    EXPECT_EQ(ReadBytes(PlayerDataFile::BackupOf(save)), backup) << "a full disk leaves the backup as it was";
 }
 
 TEST_F(PlayerDataFileTest, MissingFileOrFolderIsReported) {

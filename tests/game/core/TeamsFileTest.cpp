@@ -7,6 +7,7 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "game/core/TeamsFile.h"
+#include "tests/BadDataFiles.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game {
@@ -77,6 +78,34 @@ TEST_F(TeamsFileLoad, AnUnreadableTeamsFileIsAnErrorNamingTheFile) {
         EXPECT_TRUE(r.teams.empty());
         EXPECT_NE(r.error.find(teamsFile.string()), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+    }
+}
+
+TEST_F(TeamsFileLoad, EveryKindOfBadTeamsOrSquadFileIsReportedNotACrash) {
+    const std::string goodTeams = testdata::ReadText(teamsFile);
+    const std::filesystem::path squad = SquadFile(teams["teams"][4]["flagNameShort"].get<std::string>());
+    const std::string goodSquad = testdata::ReadText(squad);
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        std::filesystem::remove_all(teamsFile);
+        if (bad.make(teamsFile, goodTeams)) {
+            const TeamsFile::Result r = TeamsFile::Load(teamsFile);
+            // Values of the wrong type are each replaced by a default; anything else is no teams file.
+            EXPECT_TRUE(r.Ok() ? r.teams.size() == TeamsFile::kTeamCount : r.teams.empty()) << r.error;
+            if (!r.Ok()) {
+                EXPECT_NE(r.error.find(teamsFile.string()), std::string::npos) << r.error;
+            }
+        }
+        std::filesystem::remove_all(teamsFile);
+        Write(teamsFile, goodTeams);
+        std::filesystem::remove_all(squad);
+        if (!bad.make(squad, goodSquad)) continue;
+        const TeamsFile::Result r = TeamsFile::Load(teamsFile);
+        ASSERT_TRUE(r.Ok()) << "one bad squad never stops the game: " << r.error;
+        EXPECT_EQ(r.teams[4]->squad->shooters.size(), static_cast<size_t>(SquadData::kOutfieldSize));
+        EXPECT_TRUE(Mentions(r, squad.filename().string()));
+        std::filesystem::remove_all(squad);
+        Write(squad, goodSquad);
     }
 }
 

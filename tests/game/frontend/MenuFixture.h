@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileWriteQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -46,9 +47,9 @@ protected:
 
     // Writes `save`, then launches as the app does and lets the menu settle past its start cover.
     MenuScript& Launch(int frames = 70) {
+        run.reset();  // first, so that the last run's saves are on the disk before this one's
         std::string error;
         EXPECT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), save, error)) << error;
-        run.reset();
         run = std::make_unique<engine::Engine>(
             engine::EngineSettings{.headless = true, .seed = 7, .seeded = true});
         EXPECT_TRUE(run->GetEvents().Open(EventsPath(), &error)) << error;
@@ -79,8 +80,9 @@ protected:
         for (const auto& j : Events("message")) out.push_back(j.value("text", ""));
         return out;
     }
-    // The save file as it is on disk now.
+    // The save file as it is on disk once the saves asked for so far are written.
     PlayerData SavedNow() const {
+        if (auto* disk = run->GetSystem<engine::FileWriteQueue>()) disk->Flush();
         PlayerData data;
         std::string error;
         EXPECT_TRUE(PlayerDataFile::Load(GameManager::SaveFilePath(), data, error)) << error;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Browser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -336,6 +339,22 @@ TEST_F(MenuScreen, LinkButtonsOpenTheConfiguredPages) {
     }
     Menu().MivraAS();
     EXPECT_EQ(Events("open_url").back()["url"], "https://apps.apple.com/app/id0000000000");
+}
+
+TEST_F(MenuScreen, PagesTheLinksFileDoesNotNameGetNoButtonAndNoRatingPrompt) {
+    // A links file broken by a bad edit: nothing can be opened, so nothing offers to.
+    const std::filesystem::path broken = folder.path / "links.json";
+    std::ofstream(broken) << "{\"links\": {";
+    ASSERT_FALSE(engine::Browser::LoadLinks(broken.string()));
+    Launch();
+    for (const char* name :
+         {"WebsiteButton", "VideosButton", "OtherGamesAndroid", "OtherGamesIphone", "PcGameButton"})
+        EXPECT_EQ(engine::UiQuery::FindByName(name), nullptr) << name;
+    Gm().RatePanel();
+    run->Step(2);
+    EXPECT_EQ(engine::UiQuery::FindByName("RateLaterButton"), nullptr);
+    EXPECT_TRUE(engine::UiQuery::FindByName("QuickMatchButton")) << "the rest of the menu is there";
+    ASSERT_TRUE(engine::Browser::LoadLinks(engine::Browser::DefaultLinksPath()));
 }
 
 TEST_F(MenuScreen, ExitButtonQuits) {

@@ -59,5 +59,13 @@ TEST_F(PenaltyBotRun, PlaysTheAskedNumberOfQuickMatchesWithTouchesThenQuits) {
     }
 }
 
+TEST_F(PenaltyBotRun, AHoldAskedForAnAgeStillEndsAndTheMatchGoesOn) {
+    // Set straight, as a test or a bot of our own would, past the command line's check.
+    Autoplay::Configure(true, {{"mode", "quick"}, {"matches", "1"}, {"retry", "no"}, {"hold", "1e9"}});
+    PlayUntilQuit(60.0f * 6.0f);
+    EXPECT_TRUE(run->QuitRequested());
+    EXPECT_EQ(PenaltyBot::finishedMatches, 1);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/pitch/Speeker.h"
+#include "tests/BadDataFiles.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game::test {
@@ -192,6 +193,22 @@ TEST_F(Commentary, ALineWaitsForTheOneBeingSpoken) {
     EXPECT_NEAR(frames / 60.0, first->length(), 0.1);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NE(source->clip->name().find(last), std::string::npos) << source->clip->name();
+}
+
+TEST_F(Commentary, EveryKindOfBadLinesFileIsRefusedAndLeavesTheCommentatorSilent) {
+    const std::string good = testdata::ReadText(engine::AssetPath::Resolve(Speeker::kRelativePath));
+    for (const testdata::BadDataFile& bad : testdata::BadDataFiles()) {
+        SCOPED_TRACE(bad.kind);
+        TempFolder folder;
+        const std::string path = (folder.path / "lines.json").string();
+        if (!bad.make(path, good)) continue;
+        EXPECT_FALSE(speeker->LoadLines(path));
+        EXPECT_NE(speeker->loadError.find(path), std::string::npos) << speeker->loadError;
+        speeker->playClip.clear();
+        speeker->TalkGoal();
+        speeker->FreekickPreSpeak();
+        EXPECT_EQ(speeker->playClip, "");
+    }
 }
 
 TEST_F(Commentary, TheLiveCommentatorIsClearedWhenDestroyed) {
