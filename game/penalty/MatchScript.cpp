@@ -74,8 +74,14 @@ void MatchScript::StartSinglePenalty(TeamController* t1, TeamController* t2, boo
     CreateCurrentShoot(shootNum == kKeeperEntry);
 }
 
+void MatchScript::RemoveFromPitch(engine::Ref<engine::GameObject>& object) {
+    if (!object) return;
+    object->SetActive(false);
+    engine::Destroy(object.Get());
+}
+
 void MatchScript::CreateBall() {
-    if (tempBall) engine::Destroy(tempBall.Get());
+    RemoveFromPitch(tempBall);
     const engine::Vector3 spot = penaltySpot ? penaltySpot->transform().position() : transform().position();
     tempBall =
         engine::Instantiate(ballPrefab, spot, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), &transform());
@@ -97,7 +103,7 @@ void MatchScript::CreateCurrentShoot(bool isKeeperShooting) {
     const bool hasEntry = shootNum >= 0 && shootNum < static_cast<int>(kicking->shooters.size());
     const FootballerTemplate& taker =
         isKeeperShooting || !hasEntry ? kicking->keeper : kicking->shooters[static_cast<size_t>(shootNum)];
-    if (currentShooter) engine::Destroy(currentShooter.Get());
+    RemoveFromPitch(currentShooter);
     shooterController = taker.Spawn(&transform());
     if (!shooterController) return;
     currentShooter = &shooterController->gameObject();
@@ -261,7 +267,7 @@ void MatchScript::DestroyThisAndNewShoot() {
 
 void MatchScript::CreateNewShoot() {
     if (swipeTrail) swipeTrail->DestroyLastTrail();
-    if (currentShooter) engine::Destroy(currentShooter.Get());
+    RemoveFromPitch(currentShooter);
     whichTeamUse = !whichTeamUse;
     CreateCurrentShoot(false);
     if (goalKeeperController) goalKeeperController->IdleInTheGoalPost();

@@ -89,6 +89,9 @@ private:
     // The taker walks toward his run-up spot while the pre-kick camera watches him.
     void WalkIn();
     void SpawnKeepers();
+    // Hides the last kick's taker or ball at once: removal waits for the frame's end, and this
+    // frame already draws the next kick's.
+    static void RemoveFromPitch(engine::Ref<engine::GameObject>& object);
     // Whether a goal of the kicking side goes to the home side of the in-play scoreboard.
     bool ScoreboardGoalIsHome() const;
     // The stands and the commentator's line after a kick's outcome.

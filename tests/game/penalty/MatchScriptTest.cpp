@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -11,10 +12,12 @@
 #include "game/core/TeamController.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/GoalKeeperController.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyTemplates.h"
 #include "tests/game/core/SquadSamples.h"
+#include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
 namespace {
@@ -133,6 +136,58 @@ TEST_F(PenaltyFlow, ASinglePenaltyByTheKeeperSpawnsTheKeeperAsTaker) {
     EXPECT_TRUE(match->shooterController->isKeeper);
     EXPECT_EQ(&match->goalKeeperController->gameObject(), match->keeperTeam2.Get());
     EXPECT_FALSE(match->shooterController->isAiShooter);
+}
+
+// Counts, just before each frame is drawn, the takers and balls on show in the penalty mode. New
+// kicks are made in the animation pass, which comes before LateUpdate.
+class OnShow : public engine::Component {
+public:
+    MatchScript* match = nullptr;
+    int mostTakers = 0;
+    int mostBalls = 0;
+
+    void LateUpdate() override {
+        int takers = 0;
+        for (ShooterController* footballer :
+             match->gameObject().GetComponentsInChildren<ShooterController>()) {
+            const engine::GameObject* body = &footballer->gameObject();
+            if (body != match->keeperTeam1.Get() && body != match->keeperTeam2.Get()) ++takers;
+        }
+        mostTakers = std::max(mostTakers, takers);
+        mostBalls = std::max(
+            mostBalls, static_cast<int>(match->gameObject().GetComponentsInChildren<BallScript>().size()));
+    }
+};
+
+// The last taker and ball are gone by the first frame that shows the next ones, whatever the kick
+// left on the pitch: a ball in the net, one put away after a save, or none kicked at all.
+TEST_F(PlayModeScene, NoFrameShowsTheLastTakerOrBallBesideTheNextOnes) {
+    MatchScript& match = Shootout(false);
+    Hud* hud = Hud::hud;
+    ASSERT_NE(hud, nullptr);
+    auto* probe = engine::GameObject::Create("OnShow")->AddComponent<OnShow>();
+    probe->match = &match;
+    match.CreateCurrentShoot(false);
+
+    struct Kick {
+        bool goal, timeout, saved;
+    };
+    // Level after four kicks, so the shoot-out goes on.
+    for (const Kick kick : {Kick{true, false, false}, Kick{true, false, false}, Kick{false, false, true},
+                            Kick{false, true, false}}) {
+        StepUntil([&] { return hud->shotClock.Running(); }, 60 * 5);
+        ASSERT_TRUE(hud->shotClock.Running());
+        const engine::GameObject* taker = match.currentShooter.Get();
+        probe->mostTakers = probe->mostBalls = 0;
+        match.ShootFinished(kick.goal, kick.timeout, kick.saved, false);
+        StepUntil([&] { return match.currentShooter.Get() != taker; }, 60 * 5);
+        ASSERT_NE(match.currentShooter.Get(), taker) << "no next kick";
+        ASSERT_FALSE(match.matchFinished);
+        run->Step(2);
+        EXPECT_EQ(probe->mostTakers, 1) << "goal " << kick.goal << " saved " << kick.saved;
+        EXPECT_EQ(probe->mostBalls, 1) << "goal " << kick.goal << " saved " << kick.saved;
+    }
+    EXPECT_EQ(match.totalShoot, 4);
 }
 
 }  // namespace
