@@ -8,8 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/freekick/FreekickShootPoint.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
+
+using UiKit::Show;
 
 namespace {
 constexpr float kFieldOfView = 48.0f;
@@ -22,9 +25,6 @@ float DeltaAngle(float a, float b) {
     return d;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void FreekickCamera::Awake() {

@@ -10,14 +10,14 @@
 #include "engine/core/Transform.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
 
+using UiKit::Show;
+
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 template <class T>
 T* Pick(const std::vector<engine::Ref<T>>& items, int index) {

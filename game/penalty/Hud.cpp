@@ -17,8 +17,11 @@
 #include "game/penalty/PowerButton.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiDialog.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
+
+using UiKit::Show;
 
 Hud* Hud::hud = nullptr;
 
@@ -33,10 +36,6 @@ void Hud::Awake() {
 
 void Hud::OnDestroy() {
     if (hud == this) hud = nullptr;
-}
-
-void Hud::Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object) object->SetActive(visible);
 }
 
 bool Hud::SinglePenalty() const {

@@ -102,7 +102,6 @@ private:
     bool SinglePenalty() const;
     bool CanPause() const;
     void HideKickPrompts();
-    static void Show(const engine::Ref<engine::GameObject>& object, bool visible);
 };
 
 }  // namespace game

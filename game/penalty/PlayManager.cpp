@@ -16,8 +16,11 @@
 #include "game/penalty/MatchScript.h"
 #include "game/pitch/TribunManager.h"
 #include "game/pitch/TribunSound.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
+
+using UiKit::Show;
 
 PlayManager* PlayManager::playManager = nullptr;
 
@@ -25,9 +28,6 @@ namespace {
 constexpr int kNoReward = 100;
 constexpr int kFirstDoublingReward = 6;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object) object->SetActive(visible);
-}
 
 const std::string& RewardedUnit() {
     return engine::AdvertService::Settings().androidUnitId;
