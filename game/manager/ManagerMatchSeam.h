@@ -10,7 +10,7 @@ namespace game {
 // built and tested before, and without, a running match.
 class ManagerMatchSeam : public engine::Component {
 public:
-    // A touchline instruction's effect on the numbers (TouchlineInstruction has the rule).
+    // A touchline instruction's effect on the event list and the goal chances.
     virtual void ManagerModeButtonClicked(int butN) = 0;
     // The phase overlay's two seconds are over: hand the set piece to the play-mode director.
     virtual void StartSinglePenalty() = 0;

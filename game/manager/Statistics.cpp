@@ -1,6 +1,5 @@
 #include "game/manager/Statistics.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -110,12 +109,6 @@ Statistics* Statistics::Create(engine::Transform& parent, const std::string& nam
     return stats;
 }
 
-Possession Statistics::BallPossession(int team1HasBallMinutes, float timeCount) {
-    // The thousandth keeps minute 0 from dividing by zero.
-    const float team1 = static_cast<float>(team1HasBallMinutes) * 100.0f / (std::floor(timeCount) + 0.001f);
-    return {team1, 100.0f - team1};
-}
-
 std::string Statistics::PossessionText(float percent) {
     char text[16];
     std::snprintf(text, sizeof text, "%%%02d", static_cast<int>(percent));
@@ -127,11 +120,11 @@ void Statistics::ShowStatistic() {
         UiKit::Write(this->*line.t1T, std::to_string(this->*line.t1));
         UiKit::Write(this->*line.t2T, std::to_string(this->*line.t2));
     }
-    const Possession share = managerModeMatch ? BallPossession(managerModeMatch->GetTeam1HasBallMinutes(),
-                                                               managerModeMatch->GetTimeCount())
-                                              : BallPossession(0, 0.0f);
-    team1BallPossession = share.team1;
-    team2BallPossession = share.team2;
+    // The minutes with an attack count for neither side there, so they fall to team 2's share.
+    if (managerModeMatch)
+        UpdatePossession(managerModeMatch->GetTeam1HasBallMinutes(), managerModeMatch->GetTimeCount());
+    else
+        UpdatePossession(0, 0.0f);
     UiKit::Write(t1BallPossT, PossessionText(team1BallPossession));
     UiKit::Write(t2BallPossT, PossessionText(team2BallPossession));
     if (possessionBar) possessionBar->SetValue(team1BallPossession / 100.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/manager/MatchStatistics.h"
 
 namespace engine {
 class Text;
@@ -15,25 +16,11 @@ namespace game {
 class ManagerMatchSeam;
 class UiProgressBar;
 
-// Ball possession in percent for each side.
-struct Possession {
-    float team1 = 0.0f;
-    float team2 = 100.0f;
-};
-
 // The match statistics panel. The match and its controller raise the counts as things happen;
-// the statistics button writes them, with the possession, onto the panel.
-class Statistics : public engine::Component {
+// the statistics button writes them, with the possession, onto the panel. The fouls are counted
+// but never shown.
+class Statistics : public engine::Component, public MatchStatistics {
 public:
-    int t1Score = 0, t2Score = 0;
-    int team1Att = 0, team2Att = 0;
-    int team1OnTarget = 0, team2OnTarget = 0;
-    int team1Corners = 0, team2Corners = 0;
-    int team1Offsides = 0, team2Offsides = 0;
-    int team1Fouls = 0, team2Fouls = 0;  // counted, never shown
-    int team1YellowCards = 0, team2YellowCards = 0;
-    int team1RedCards = 0, team2RedCards = 0;
-    float team1BallPossession = 0.0f, team2BallPossession = 0.0f;
     engine::Ref<engine::Text> t1ScoreT, t2ScoreT;
     engine::Ref<engine::Text> t1AttT, t2AttT;
     engine::Ref<engine::Text> t1OnTargetT, t2OnTargetT;
@@ -50,9 +37,6 @@ public:
     // (objects t1IconOnStatistic and t2IconOnStatistic, painted by the match controller).
     static Statistics* Create(engine::Transform& parent, const std::string& name = "Statistics");
 
-    // Team 1's possession minutes over the whole minutes played; the minutes with an attack go to
-    // team 2. Before the first minute team 2 has it all.
-    static Possession BallPossession(int team1HasBallMinutes, float timeCount);
     // "%" and the percentage cut to a whole number, at least two digits: "%39", "%07", "%100".
     static std::string PossessionText(float percent);
 

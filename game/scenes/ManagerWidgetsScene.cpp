@@ -1,10 +1,8 @@
 #include "game/scenes/ManagerWidgetsScene.h"
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -24,7 +22,6 @@
 #include "game/manager/SofaArea.h"
 #include "game/manager/Statistics.h"
 #include "game/manager/SubsShow.h"
-#include "game/manager/TouchlineInstruction.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 
@@ -43,38 +40,24 @@ const Vector4 kHomeColor{0.36f, 0.72f, 0.98f, 1.0f};
 const Vector4 kAwayColor = UiKit::kMist;
 
 // A match that only pretends: a minute a second of game time, a seeded side on the ball, a goal
-// or a card now and then, and the touchline buttons' effects on an event list of its own.
+// or a card now and then; it names the touchline instructions it is given.
 class StandInMatch : public ManagerMatchSeam {
 public:
     engine::Ref<Statistics> statistics;
     engine::Ref<SofaArea> sofaArea;
-    engine::Ref<engine::Text> numbersT;
-    std::vector<int> mainProbabilies;
-    float team1GoalProbability = 0.5f, team2GoalProbability = 0.5f, positionPossibility = 0.3f;
+    engine::Ref<engine::Text> messageT;
     float timeCount = 0.0f;
     int team1HasBallMinutes = 0;
     int lastMinute = 0;
 
     void ManagerModeButtonClicked(int butN) override {
-        TouchlineNumbers numbers{mainProbabilies,
-                                 team1GoalProbability,
-                                 team2GoalProbability,
-                                 positionPossibility,
-                                 true,
-                                 statistics ? statistics->t1Score : 0,
-                                 statistics ? statistics->t2Score : 0};
-        TouchlineInstruction::Apply(butN, numbers);
-        ShowNumbers();
+        if (butN >= 0 && butN < static_cast<int>(ManModeButtons::kLabels.size()))
+            Say(std::string("The bench shouts: ") + ManModeButtons::kLabels[static_cast<size_t>(butN)]);
     }
     void StartSinglePenalty() override { Say("The penalty would be taken now"); }
     void StartFreekick() override { Say("The free kick would be taken now"); }
     float GetTimeCount() const override { return timeCount; }
     int GetTeam1HasBallMinutes() const override { return team1HasBallMinutes; }
-
-    void Start() override {
-        for (int code : {1, 2, 3, 4, 0}) TouchlineInstruction::AddEntries(mainProbabilies, code, 20);
-        ShowNumbers();
-    }
 
     void Update() override {
         // The first hour at once, so the timeline has something to show from the first frame.
@@ -112,16 +95,7 @@ private:
         statistics->ShowStatistic();
     }
 
-    void ShowNumbers() {
-        int counts[5] = {};
-        for (int code : mainProbabilies) ++counts[code];
-        char line[160];
-        std::snprintf(line, sizeof line, "Attacks %d : %d   Fouls %d : %d   Goal chance %.2f : %.2f",
-                      counts[1], counts[2], counts[3], counts[4], static_cast<double>(team1GoalProbability),
-                      static_cast<double>(team2GoalProbability));
-        Say(line);
-    }
-    void Say(const std::string& line) { UiKit::Write(numbersT, line); }
+    void Say(const std::string& line) { UiKit::Write(messageT, line); }
 };
 
 // A transparent holder with the given anchors, for a piece to fill.
@@ -184,12 +158,12 @@ void ManagerWidgetsScene::Build() {
 
 void ManagerWidgetsScene::BuildPieces(engine::Transform& canvas, bool tablet) {
     const Places& at = tablet ? kTablet : kPhone;
-    engine::Text* numbers = UiKit::Label(canvas, "MatchNumbers", "", 18, UiKit::kMist, TextAnchor::MiddleLeft,
+    engine::Text* message = UiKit::Label(canvas, "MatchMessage", "", 18, UiKit::kMist, TextAnchor::MiddleLeft,
                                          {0.01f, 0.88f}, {0.5f, 0.98f});
-    UiKit::ShrinkToLine(*numbers, 11);
+    UiKit::ShrinkToLine(*message, 11);
 
     auto* match = engine::GameObject::Create("StandInMatch")->AddComponent<StandInMatch>();
-    match->numbersT = numbers;
+    match->messageT = message;
     Statistics* stats = Statistics::Create(Area(canvas, "StatisticsArea", at.statsMin, at.statsMax));
     stats->managerModeMatch = match;
     for (const char* name : {"t1IconOnStatistic", "t2IconOnStatistic"}) {

@@ -130,7 +130,10 @@ TEST_F(Overlays, ThePhaseOverlayCanBeRestartedAndOutlivesTheMatch) {
 
 // --- Statistics ---
 
-TEST(StatisticsPossession, SharesTheWholeMinutesPlayed) {
+TEST_F(Overlays, ThePossessionRowSharesTheWholeMinutesPlayed) {
+    Statistics* stats = Statistics::Create(Area("Stats", {360, 460}));
+    FakeMatch* match = engine::GameObject::Create("Match")->AddComponent<FakeMatch>();
+    stats->managerModeMatch = match;
     const struct {
         int minutes;
         float timeCount;
@@ -141,10 +144,13 @@ TEST(StatisticsPossession, SharesTheWholeMinutesPlayed) {
         {0, 0.9f, "%00", "%100"},  {5, 10.2f, "%49", "%50"}, {45, 45.5f, "%99", "%00"},
     };
     for (const auto& c : cases) {
-        const Possession share = Statistics::BallPossession(c.minutes, c.timeCount);
-        EXPECT_FLOAT_EQ(share.team1 + share.team2, 100.0f) << c.minutes;
-        EXPECT_EQ(Statistics::PossessionText(share.team1), c.team1) << c.minutes;
-        EXPECT_EQ(Statistics::PossessionText(share.team2), c.team2) << c.minutes;
+        match->team1HasBallMinutes = c.minutes;
+        match->timeCount = c.timeCount;
+        stats->ShowStatistic();
+        EXPECT_FLOAT_EQ(stats->team1BallPossession + stats->team2BallPossession, 100.0f) << c.minutes;
+        EXPECT_EQ(stats->t1BallPossT->text(), c.team1) << c.minutes;
+        EXPECT_EQ(stats->t2BallPossT->text(), c.team2) << c.minutes;
+        EXPECT_NEAR(stats->possessionBar->Value(), stats->team1BallPossession / 100.0f, 1e-5f);
     }
 }
 
@@ -174,8 +180,6 @@ TEST_F(Overlays, TheStatisticsPanelShowsEveryCountButTheFouls) {
         {&stats->t2BallPossT, "%60"},
     };
     for (const auto& [label, text] : shown) EXPECT_EQ((*label)->text(), text) << (*label)->name();
-    EXPECT_FLOAT_EQ(stats->team1BallPossession + stats->team2BallPossession, 100.0f);
-    EXPECT_NEAR(stats->possessionBar->Value(), 0.4f, 0.001f);
     for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
         EXPECT_NE(text->text(), "77");
         EXPECT_NE(text->text(), "78");

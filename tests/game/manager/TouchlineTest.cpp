@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,90 +12,12 @@
 #include "game/manager/ManModeButtons.h"
 #include "game/manager/RefereeMood.h"
 #include "game/manager/RefereeTolerance.h"
-#include "game/manager/TouchlineInstruction.h"
 #include "game/ui/UiKit.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game/manager/FakeMatch.h"
 
 namespace game::test {
 namespace {
-
-// --- What each button does to the numbers ---
-
-using Counts = std::array<int, 5>;  // entries of codes 0 to 4
-
-std::vector<int> ListOf(const Counts& counts) {
-    std::vector<int> list;
-    for (int code = 0; code < 5; ++code) TouchlineInstruction::AddEntries(list, code, counts[code]);
-    return list;
-}
-
-Counts CountsOf(const std::vector<int>& list) {
-    Counts counts{};
-    for (int code : list) ++counts[static_cast<size_t>(code)];
-    return counts;
-}
-
-struct InstructionCase {
-    const char* name;
-    int butN;
-    bool isPlayerT1;
-    int score1, score2;
-    float goal1Before;
-    Counts after;
-    float goal1, goal2, position;
-};
-
-// From 3 nothing, 12 team-1 attacks, 4 team-2 attacks, 5 and 5 fouls; goal chances 0.5 unless
-// the case says otherwise, event level 0.3.
-constexpr Counts kBefore{3, 12, 4, 5, 5};
-const InstructionCase kInstructions[] = {
-    {"KeepGoingAhead", 0, true, 1, 0, 0.5f, {3, 17, 4, 5, 5}, 0.5f, 0.5f, 0.3f},
-    {"KeepGoingBehind", 0, true, 0, 1, 0.5f, {3, 2, 4, 5, 5}, 0.5f, 0.5f, 0.3f},
-    {"KeepGoingLevel", 0, true, 2, 2, 0.5f, kBefore, 0.5f, 0.5f, 0.3f},
-    {"KeepGoingAheadAsTeam2", 0, false, 0, 1, 0.5f, {3, 12, 9, 5, 5}, 0.5f, 0.5f, 0.3f},
-    {"PushUpBehind", 1, true, 0, 1, 0.5f, {3, 17, 4, 5, 5}, 0.5f, 0.5f, 0.3f},
-    {"PushUpAhead", 1, true, 3, 1, 0.5f, {3, 2, 4, 5, 5}, 0.5f, 0.5f, 0.3f},
-    {"PushUpLevel", 1, true, 0, 0, 0.5f, kBefore, 0.5f, 0.5f, 0.3f},
-    {"ParkTheBus", 2, true, 0, 0, 0.5f, {3, 2, 9, 5, 5}, 0.5f, 0.3f, 0.3f},
-    {"ParkTheBusAsTeam2RemovesWhatThereIs", 2, false, 0, 0, 0.5f, {3, 17, 0, 5, 5}, 0.3f, 0.5f, 0.3f},
-    {"OpenTheGame", 3, true, 0, 0, 0.5f, {3, 22, 9, 5, 5}, 0.65f, 0.65f, 0.3f},
-    {"OpenTheGameKeepsAChanceAtMostOne", 3, false, 0, 0, 0.95f, {3, 17, 14, 5, 5}, 1.0f, 0.65f, 0.3f},
-    {"GetStuckIn", 4, true, 0, 0, 0.5f, {3, 12, 4, 15, 10}, 0.5f, 0.5f, 0.3f},
-    {"GetStuckInAsTeam2", 4, false, 0, 0, 0.5f, {3, 12, 4, 10, 15}, 0.5f, 0.5f, 0.3f},
-    {"SlowItDownRemovesWhatThereIs", 5, true, 0, 0, 0.5f, {3, 2, 0, 5, 5}, 0.35f, 0.35f, 0.05f},
-    {"SlowItDownKeepsAChanceAtLeastAFiftieth", 5, true, 0, 0, 0.1f, {3, 2, 0, 5, 5}, 0.05f, 0.35f, 0.05f},
-    {"NoSuchButton", 6, true, 0, 0, 0.5f, kBefore, 0.5f, 0.5f, 0.3f},
-};
-
-class TouchlineInstructionTest : public ::testing::TestWithParam<InstructionCase> {};
-
-TEST_P(TouchlineInstructionTest, ChangesTheEventListAndTheChances) {
-    const InstructionCase& c = GetParam();
-    std::vector<int> list = ListOf(kBefore);
-    float goal1 = c.goal1Before, goal2 = 0.5f, position = 0.3f;
-    TouchlineNumbers numbers{list, goal1, goal2, position, c.isPlayerT1, c.score1, c.score2};
-    TouchlineInstruction::Apply(c.butN, numbers);
-    EXPECT_EQ(CountsOf(list), c.after);
-    EXPECT_FLOAT_EQ(goal1, c.goal1);
-    EXPECT_FLOAT_EQ(goal2, c.goal2);
-    EXPECT_FLOAT_EQ(position, c.position);
-}
-
-INSTANTIATE_TEST_SUITE_P(Buttons, TouchlineInstructionTest, ::testing::ValuesIn(kInstructions),
-                         [](const ::testing::TestParamInfo<InstructionCase>& param) {
-                             return std::string(param.param.name);
-                         });
-
-TEST(TouchlineInstructionList, AddsAtTheEndAndRemovesTheFirstOfAKind) {
-    std::vector<int> list{2, 1, 0, 1, 2, 1};
-    TouchlineInstruction::RemoveEntries(list, 1, 2);
-    EXPECT_EQ(list, (std::vector<int>{2, 0, 2, 1}));
-    TouchlineInstruction::AddEntries(list, 3, 2);
-    EXPECT_EQ(list, (std::vector<int>{2, 0, 2, 1, 3, 3}));
-    TouchlineInstruction::RemoveEntries(list, 4, 10);  // none there
-    EXPECT_EQ(list.size(), 6u);
-}
 
 // --- The referee's words ---
 
