@@ -105,6 +105,10 @@ engine::Template SofaArea::IconTemplate(int iconN) {
 }
 
 void SofaArea::Start() {
+    Measure();
+}
+
+void SofaArea::Measure() {
     if (!leftPoint || !rightPoint) return;
     // The points' places inside the chart, in canvas units, whatever the screen made of its width.
     const float scale = leftPoint->CanvasScale();
@@ -135,6 +139,9 @@ void SofaArea::ShowIconOnSofa(float timeN, int iconN) {
 GameObject* SofaArea::Spawn(const engine::Template& source, const engine::Ref<GameObject>& holder,
                             float timeN) {
     if (!source || !holder) return nullptr;
+    // A chart kept hidden since the screen was built has not started: measure it now, or every
+    // bar drawn meanwhile would stand at minute 0 with no width.
+    if (fitXValue <= 0.0f) Measure();
     GameObject* made = engine::Instantiate(source, &holder->transform());
     auto* rect = made->GetComponent<engine::RectTransform>();
     if (rect) rect->SetAnchoredPosition({fitXValue * timeN - halfOfAreaWidth, 0.0f});

@@ -58,6 +58,8 @@ public:
     void ShowIconOnSofa(float timeN, int iconN);
 
 private:
+    // The chart's width and a minute's, from where its two ends are on the screen.
+    void Measure();
     engine::GameObject* Spawn(const engine::Template& source, const engine::Ref<engine::GameObject>& holder,
                               float timeN);
 };

@@ -253,6 +253,19 @@ TEST_F(Timeline, TwoRequestsInAMinuteDrawOneBarUnlessTheChartLagsBehind) {
     EXPECT_EQ(Bars(true) + Bars(false), 4);
 }
 
+TEST_F(Timeline, AChartKeptHiddenSinceItWasBuiltStillPlacesItsBars) {
+    engine::Transform& tab = Area("HiddenTab", {928, 120});
+    tab.gameObject().SetActive(false);
+    SofaArea* hidden = SofaArea::Create(tab, UiKit::kGold, UiKit::kMist, "HiddenSofa");
+    eng.Step(2);
+    hidden->ShowInSofaArea(true, 45.3f, 2.0f);
+    tab.gameObject().SetActive(true);
+    eng.Step(1);
+    engine::RectTransform& bar = Last(hidden->team1AttackPanel);
+    EXPECT_EQ(bar.sizeDelta(), Vector2(10.0f, 10.0f));
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().x, 453.0f - 450.0f);
+}
+
 TEST_F(Timeline, GoalsAndCardsGetIconsOnTheLine) {
     sofa->ShowIconOnSofa(30.0f, SofaArea::kGoalIcon);
     sofa->ShowIconOnSofa(45.5f, SofaArea::kYellowCardIcon);
