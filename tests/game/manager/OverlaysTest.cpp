@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -111,7 +112,8 @@ TEST_F(Overlays, ThePhaseOverlayHoldsTheGameStillForTwoRealSeconds) {
     }
 }
 
-TEST_F(Overlays, ThePhaseOverlayCanBeRestartedAndOutlivesTheMatch) {
+TEST_F(Overlays, ThePhaseOverlayCanBeRestartedAndOutlivesTheMatchScene) {
+    engine::SceneManager::Register("Elsewhere", [] {});
     engine::GameObject* overlay = engine::Instantiate(HalftimeLoadings::Template());
     auto* loading = overlay->GetComponent<HalftimeLoadings>();
     FakeMatch* match = engine::GameObject::Create("Match")->AddComponent<FakeMatch>();
@@ -121,8 +123,12 @@ TEST_F(Overlays, ThePhaseOverlayCanBeRestartedAndOutlivesTheMatch) {
     eng.Step(100);
     EXPECT_FALSE(overlay->IsDestroyed());
     EXPECT_EQ(loading->halfTimeT->text(), "Penalty");
-    // The match's scene is gone before the time is up: the overlay still lets the game go on.
-    engine::Destroy(&match->gameObject());
+    // The scene changes before the time is up: the match is gone, the overlay stays, and when its
+    // time is up the game goes on.
+    eng.LoadSceneNow("Elsewhere");
+    EXPECT_EQ(engine::GameObject::Find("Match"), nullptr);
+    ASSERT_FALSE(overlay->IsDestroyed());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     eng.Step(30);
     EXPECT_TRUE(overlay->IsDestroyed());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
