@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Image> penaltyTabButton, freekickTabButton;
     engine::Ref<engine::GameObject> penaltyTabSelected, freekickTabSelected;
     int selectedTabNum = 0;  // 0 penalties, 1 free kicks
-    engine::Vector4 selectedTabColor{0.98f, 0.74f, 0.13f, 1.0f};
+    engine::Vector4 selectedTabColor{0.16f, 0.45f, 0.85f, 1.0f};
     engine::Vector4 notSelectedTabColor{0.12f, 0.19f, 0.33f, 1.0f};
     std::vector<engine::Ref<engine::Text>> penaltListNames;  // sic: the penalty rows' names
     std::vector<engine::Ref<engine::Text>> penaltyListOveralls;

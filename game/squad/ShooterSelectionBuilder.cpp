@@ -35,11 +35,13 @@ engine::GameObject* Pill(engine::Transform& row, const std::string& name, const 
 }
 
 engine::GameObject* Check(engine::Transform& row) {
-    engine::Image* box = UiKit::Panel(row, "Check", {0.92f, 0.12f}, {0.99f, 0.88f}, UiKit::kGold, 8.0f);
+    // The taker's mark: a gold pill, since the font has no tick.
+    engine::Image* box = UiKit::Panel(row, "Check", {0.9f, 0.14f}, {0.99f, 0.86f}, UiKit::kGold, 10.0f);
     box->SetRaycastTarget(false);
-    engine::Text* tick = UiKit::Label(box->transform(), "Tick", "\xE2\x9C\x93", 22, UiKit::kNavy, TextAnchor::MiddleCenter);
+    engine::Text* tick = UiKit::Label(box->transform(), "Tick", "Taker", 15, UiKit::kNavy, TextAnchor::MiddleCenter);
     tick->SetBold(true);
     tick->SetRaycastTarget(false);
+    UiKit::ShrinkToFit(*tick, 9);
     box->gameObject().SetActive(false);
     return &box->gameObject();
 }
