@@ -30,9 +30,17 @@ void OpponentAI::InitTeamCont(TeamController& tc) {
     }
 }
 
+bool OpponentAI::SentOff(int slot) const {
+    const auto& list = teamController->shootersList;
+    return slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<size_t>(slot)] &&
+           list[static_cast<size_t>(slot)]->isRedCard;
+}
+
 void OpponentAI::ChangeRandomPlayers() {
-    if (engine::Random::Range(0, 3) == 0) return;
-    const std::vector<int>& candidates = bench.RandomCandidates();
+    if (engine::Random::Range(0, 3) == 0 || !teamController) return;
+    // A sent-off footballer has left the pitch: there is nobody there to replace.
+    std::vector<int> candidates = bench.RandomCandidates();
+    std::erase_if(candidates, [this](int slot) { return SentOff(slot); });
     if (candidates.empty()) return;
     SubThisPlayer(candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
 }
@@ -59,6 +67,8 @@ void OpponentAI::SubThisPlayer(int shooterN) {
     if (MatchOver() || !teamController || !bench.BudgetLeft()) return;
     const auto& list = teamController->shootersList;
     if (shooterN < 0 || shooterN >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shooterN)]) return;
+    // The list would refuse it to the player's face, and the change would be counted for nothing.
+    if (SentOff(shooterN)) return;
     const auto substitute = bench.PickSubstitute(list[static_cast<size_t>(shooterN)]->mainPos,
                                                  [](int n) { return engine::Random::Range(0, n); });
     if (substitute) ChangePlayers(shooterN, *substitute);

@@ -39,6 +39,7 @@ public:
 
 private:
     bool MatchOver() const;
+    bool SentOff(int slot) const;
 };
 
 }  // namespace game

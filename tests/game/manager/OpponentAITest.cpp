@@ -111,6 +111,18 @@ TEST_F(OpponentManager, ATiredFootballerIsReplacedOneTimeInThreeAFewSecondsLater
     EXPECT_FALSE(ai->IsInvoking(&OpponentAI::ChangePlayerLate));
 }
 
+TEST_F(OpponentManager, ASentOffFootballerIsNeitherReplacedNorCountedAndThePlayerIsToldNothing) {
+    for (int slot = 0; slot <= 9; ++slot) opponent->shootersList[static_cast<size_t>(slot)]->isRedCard = slot != 4;
+    ai->SubThisPlayer(2);
+    for (int minute = 0; minute < 20; ++minute) ai->ChangeRandomPlayers();
+    EXPECT_TRUE(Messages().empty());
+    // Only the one still on the pitch, and the bench swap of slot 10, were ever changed.
+    for (int slot : ai->bench.changedPlayers) EXPECT_TRUE(slot == 4 || slot == 10) << slot;
+    // Every change counted was made: a substitution, or the bench swap that uses one too.
+    const auto benchSwaps = std::count(ai->bench.changedPlayers.begin(), ai->bench.changedPlayers.end(), 10);
+    EXPECT_EQ(ai->bench.subsCount, static_cast<int>(Events("mm_sub").size() + static_cast<size_t>(benchSwaps)));
+}
+
 TEST_F(OpponentManager, NothingChangesOnceTheMatchIsOver) {
     match->over = true;
     ai->SubThisPlayer(3);
