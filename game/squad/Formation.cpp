@@ -85,13 +85,19 @@ void Formation::ClearChoices() {
     prevSelectionNum = -1;
 }
 
-void Formation::ShowHighlight(std::vector<engine::Ref<engine::GameObject>>& highlights, int index, bool shown) {
-    if (index >= 0 && index < static_cast<int>(highlights.size())) UiKit::Show(highlights[static_cast<size_t>(index)], shown);
+void Formation::ShowHighlight(int slot, bool keeper, bool shown) {
+    auto& highlights = keeper ? keeperSelections : shooterSelections;
+    if (slot >= 0 && slot < static_cast<int>(highlights.size())) UiKit::Show(highlights[static_cast<size_t>(slot)], shown);
+    // The panel's list is tapped through the board as well: its button shows the choice too.
+    if (!isMainlistFormation && tactics) {
+        const int button = keeper ? FormationTable::ButtonOfKeeper(slot) : FormationTable::ButtonOfSlot(slot);
+        if (TacticPlayerButton* b = slot >= 0 ? tactics->Button(button) : nullptr) UiKit::Show(b->selectedO, shown);
+    }
 }
 
 void Formation::CloseLastSelections() {
-    ShowHighlight(shooterSelections, prevSelectionNum, false);
-    ShowHighlight(keeperSelections, selectedKeeperNum, false);
+    ShowHighlight(prevSelectionNum, false, false);
+    ShowHighlight(selectedKeeperNum, true, false);
 }
 
 void Formation::Refuse(const std::string& message) {
@@ -142,7 +148,7 @@ void Formation::SelectShooter(int num) {
     }
     if (prevSelectionNum == -1 && selectionNum == -1) {
         prevSelectionNum = num;
-        ShowHighlight(shooterSelections, num, true);
+        ShowHighlight(num, false, true);
         isSelectedRedCard = chosen->isRedCard;
         return;
     }
@@ -206,7 +212,7 @@ void Formation::SelectKeeper(int num) {
     if (!anyKeeperSelected) {
         anyKeeperSelected = true;
         selectedKeeperNum = num;
-        ShowHighlight(keeperSelections, num, true);
+        ShowHighlight(num, true, true);
         return;
     }
     if (num == selectedKeeperNum) return;

@@ -89,7 +89,7 @@ private:
     bool KeeperChangePending() const;
     void Refuse(const std::string& message);
     void ClearChoices();
-    void ShowHighlight(std::vector<engine::Ref<engine::GameObject>>& highlights, int index, bool shown);
+    void ShowHighlight(int slot, bool keeper, bool shown);
     void MarkExited(int slot, bool keeper);
     void Substituted(const ShooterController& on, const ShooterController& off, bool keeper);
     void AfterSwap();

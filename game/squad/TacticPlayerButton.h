@@ -18,6 +18,7 @@ class TacticPlayerButton : public LineupDragHandle {
 public:
     engine::Ref<engine::Text> nameT, shirtNT;
     engine::Ref<engine::GameObject> yellowCardO, redCardO, injuryO, changedO;
+    engine::Ref<engine::GameObject> selectedO;  // the first choice of a swap by taps
     engine::Ref<engine::Image> shirtImg;
 
     // Substituted off, or can no longer come on: no more drags, and the name goes grey.

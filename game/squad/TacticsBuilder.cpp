@@ -50,6 +50,10 @@ TacticPlayerButton* PlayerButton(engine::Transform& parent, Tactics& tactics, Fo
     button->isKeeper = keeper;
     button->butNum = keeper ? (number == 0 ? 0 : 1) : FormationTable::SlotOfButton(number);
     button->formation = &list;
+    engine::Image* ring = UiKit::Panel(face->transform(), "Selected", {0.16f, 0.3f}, {0.84f, 1.08f}, UiKit::kGold, 11.0f);
+    ring->SetRaycastTarget(false);
+    ring->gameObject().SetActive(false);
+    button->selectedO = &ring->gameObject();
     engine::Image* shirt = UiKit::Panel(face->transform(), "Shirt", {0.22f, 0.38f}, {0.78f, 1.0f}, UiKit::kWhite, 8.0f);
     shirt->SetRaycastTarget(false);
     button->shirtImg = shirt;

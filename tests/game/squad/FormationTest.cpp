@@ -25,9 +25,13 @@ TEST_F(Lineups, AFootballerPlaysAndCountsWithTheStrengthOfThePositionHeIsPut) {
     ShooterController& defender = *team->shootersList[0];  // number 2, a defender in a defender's slot
     ShooterController& forward = *team->shootersList[8];   // number 10, a forward up front
     EXPECT_EQ(defender.overall, 80);
-    // Tap the defender, then the forward: each now plays the other's position, at its strength.
+    // Tap the defender, then the forward (on the board): each now plays the other's position, at
+    // its strength. The first tap shows on the list and on the board.
     Tap("TacticsListRow0");
-    Tap("TacticsListRow8");
+    EXPECT_TRUE(panelList->shooterSelections[0]->activeSelf());
+    EXPECT_TRUE(tactics->Button(1)->selectedO->activeSelf());
+    Tap(BoardButton(8));
+    EXPECT_FALSE(tactics->Button(1)->selectedO->activeSelf());
     EXPECT_EQ(ShirtAt(8), 2);
     EXPECT_EQ(Text(PanelRow(8).positionFootballer), "F");
     EXPECT_EQ(defender.overall, defender.posPowers[2]);
