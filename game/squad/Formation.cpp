@@ -382,6 +382,15 @@ void Formation::ChangeKeeperInOtherFormation() {
 }
 
 void Formation::CardShowed(int shooterNum, int /*cardN*/) {
+    // The match numbers the keeper in goal above the ten starters; his row is keeper row 0, not
+    // the bench row of that number.
+    if (shooterNum >= FormationTable::kStarters) {
+        if (FormationFootballer* row = KeeperRow(0)) {
+            row->CardShowed();
+            row->SetOverallColor();
+        }
+        return;
+    }
     FormationFootballer* row = Row(shooterNum);
     ShooterController* footballer = Outfield(shooterNum);
     if (row && footballer) row->SetFormationLetter(*footballer);

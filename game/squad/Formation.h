@@ -69,6 +69,7 @@ public:
     void ReachedSubLimit();
     void PlayerChangedInOtherFormation(int changedN);
     void ChangeKeeperInOtherFormation();
+    // After a card or an injury to shooter number shooterN (0-9 a starter, above 9 the keeper).
     void CardShowed(int shooterNum, int cardN);
     void ShowTired();
     void CloseLastSelections();

@@ -45,10 +45,15 @@ TEST_F(Lineups, AFootballerPlaysAndCountsWithTheStrengthOfThePositionHeIsPut) {
     EXPECT_EQ(Text(PanelRow(10).positionFootballer), "D");
     EXPECT_EQ(defender.overall, defender.posPowers[0]);
     // A red card shows a strength of 0 without touching the footballer's own.
-    defender.isRedCard = true;
-    panelList->CardShowed(10, 1);
-    EXPECT_EQ(Text(PanelRow(10).overallFootballer), "0");
-    EXPECT_EQ(defender.overall, defender.posPowers[0]);
+    forward.isRedCard = true;
+    panelList->CardShowed(0, 1);
+    EXPECT_EQ(Text(PanelRow(0).overallFootballer), "0");
+    EXPECT_EQ(forward.overall, forward.posPowers[0]);
+    // The keeper in goal is shooter number 10 to the match: his own row shows his card.
+    team->keepersList[0]->isYellowCard = true;
+    panelList->CardShowed(10, 0);
+    EXPECT_TRUE(FormationFootballer::SameColor(panelList->KeeperRow(0)->nameFootballer->color(), FormationFootballer::kYellow));
+    EXPECT_TRUE(FormationFootballer::SameColor(PanelRow(10).nameFootballer->color(), UiKit::kWhite));
 }
 
 TEST_F(Lineups, RefusedChoicesSayWhyAndLeaveTheLineUpAsItWas) {
