@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UiProgressBar.h"
 #include "game/squad/MainListFormationDrag.h"
 #include "game/squad/LineupRules.h"
 #include "tests/game/squad/SquadFixture.h"
@@ -49,6 +50,14 @@ TEST_F(Lineups, AFootballerPlaysAndCountsWithTheStrengthOfThePositionHeIsPut) {
     panelList->CardShowed(0, 1);
     EXPECT_EQ(Text(PanelRow(0).overallFootballer), "0");
     EXPECT_EQ(forward.overall, forward.posPowers[0]);
+    // The tiredness bar turns red below 0.2.
+    for (const auto& [tired, red] : {std::pair{0.5f, false}, {0.2f, false}, {0.19f, true}}) {
+        team->shootersList[5]->tiredValue = tired;
+        panelList->ShowTired();
+        EXPECT_TRUE(FormationFootballer::SameColor(PanelRow(5).tiredSl->FillColor(),
+                                                   red ? FormationFootballer::kTiredRed : FormationFootballer::kGreen))
+            << tired;
+    }
     // The keeper in goal is shooter number 10 to the match: his own row shows his card.
     team->keepersList[0]->isYellowCard = true;
     panelList->CardShowed(10, 0);
