@@ -32,7 +32,8 @@ public:
         team = squad->GetComponent<game::TeamController>();
         team->CreateShooterList(false, 0.0f);
         engine::Transform& canvas = game::UiKit::Canvas("Canvas", 10)->transform();
-        engine::Image* area = game::UiKit::Panel(canvas, "MainArea", {0.02f, 0.02f}, {0.45f, 0.95f}, {0, 0, 0, 0});
+        engine::Image* area =
+            game::UiKit::Panel(canvas, "MainArea", {0.02f, 0.02f}, {0.45f, 0.95f}, {0, 0, 0, 0});
         main = game::FormationBuilder::Build(area->transform(), "Main", true);
         tactics = game::TacticsBuilder::Build(canvas, "Tactics");
         match = engine::GameObject::Create("Match")->AddComponent<game::KickedOffMatch>();

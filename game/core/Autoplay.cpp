@@ -96,7 +96,8 @@ const std::vector<KeyRule>& Rules() {
          },
          "yes or no"},
         {"style", [](const std::string& v) { return WholeIn(v, 1, 5); }, "a playing style from 1 to 5"},
-        {"subs", [](const std::string& v) { return WholeIn(v, 0, 16); }, "a whole number of swaps from 0 to 16"},
+        {"subs", [](const std::string& v) { return WholeIn(v, 0, 16); },
+         "a whole number of swaps from 0 to 16"},
         {"takers",
          [](const std::string& v) {
              const auto colon = v.find(':');

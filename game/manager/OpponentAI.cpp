@@ -42,7 +42,8 @@ void OpponentAI::ChangeRandomPlayers() {
     std::vector<int> candidates = bench.RandomCandidates();
     std::erase_if(candidates, [this](int slot) { return SentOff(slot); });
     if (candidates.empty()) return;
-    SubThisPlayer(candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
+    SubThisPlayer(
+        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
 }
 
 void OpponentAI::SubThisPlayerWSC(ShooterController& sc) {
@@ -66,7 +67,8 @@ void OpponentAI::ChangePlayerLate() {
 void OpponentAI::SubThisPlayer(int shooterN) {
     if (MatchOver() || !teamController || !bench.BudgetLeft()) return;
     const auto& list = teamController->shootersList;
-    if (shooterN < 0 || shooterN >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shooterN)]) return;
+    if (shooterN < 0 || shooterN >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shooterN)])
+        return;
     // The list would refuse it to the player's face, and the change would be counted for nothing.
     if (SentOff(shooterN)) return;
     const auto substitute = bench.PickSubstitute(list[static_cast<size_t>(shooterN)]->mainPos,

@@ -6,7 +6,8 @@
 
 namespace game {
 
-void KickedOffMatch::ShowSub(const TeamController&, const std::string& entPl, const std::string& extPl, int count) {
+void KickedOffMatch::ShowSub(const TeamController&, const std::string& entPl, const std::string& extPl,
+                             int count) {
     subs.push_back({entPl, extPl, count});
 }
 

@@ -34,7 +34,8 @@ public:
 
     bool MatchStarted() const override { return started; }
     void SetMatchStarted(bool value) override { started = value; }
-    void ShowSub(const TeamController& whichT, const std::string& entPl, const std::string& extPl, int count) override;
+    void ShowSub(const TeamController& whichT, const std::string& entPl, const std::string& extPl,
+                 int count) override;
     void CalculateTeamPowersAndProbabilities() override { ++strengthUpdates; }
     float CurrentTempo() const override { return tempo; }
     void ChangeTempoValue(float val) override { tempo = val; }

@@ -11,8 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ShooterController.h"
 #include "game/core/GameManager.h"
+#include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
@@ -39,7 +39,8 @@ std::shared_ptr<const TeamsScriptable> Record(int teamNumber) {
         return gm->career.teams[static_cast<size_t>(teamNumber)];
     }
     const auto& designer = TeamsList::DesignerRecords();
-    if (teamNumber >= 0 && teamNumber < static_cast<int>(designer.size())) return designer[static_cast<size_t>(teamNumber)];
+    if (teamNumber >= 0 && teamNumber < static_cast<int>(designer.size()))
+        return designer[static_cast<size_t>(teamNumber)];
     return nullptr;
 }
 
@@ -52,8 +53,8 @@ TeamController* SpawnSquad(int teamNumber, bool savedLineUp) {
     if (!team) return nullptr;
     const GameManager* gm = GameManager::manager;
     if (savedLineUp && gm && !gm->shirtNumFormationSort.empty()) {
-        team->GetSavedInfosFromGM(gm->formationSortNum, gm->playingStyleNum, gm->keeper1ShirtNum, gm->keeper2ShirtNum,
-                                  gm->shirtNumFormationSort);
+        team->GetSavedInfosFromGM(gm->formationSortNum, gm->playingStyleNum, gm->keeper1ShirtNum,
+                                  gm->keeper2ShirtNum, gm->shirtNumFormationSort);
     }
     team->CreateShooterList(false, 0.0f);
     return team;
@@ -89,8 +90,8 @@ void RunBot(Tactics& tactics, ShooterSelection& takers) {
 }
 
 void Unavailable(engine::Transform& canvas) {
-    UiKit::Label(canvas, "NoSquad", "No squad to show: the team records could not be read.", 28, UiKit::kWhite,
-                 engine::TextAnchor::MiddleCenter);
+    UiKit::Label(canvas, "NoSquad", "No squad to show: the team records could not be read.", 28,
+                 UiKit::kWhite, engine::TextAnchor::MiddleCenter);
 }
 
 }  // namespace
@@ -122,9 +123,10 @@ void TacticsSceneStart::BuildHub() {
     tactics->formation->SetStartFormation(*team);
     // Behind the panel: what the hub's screen shows once the panel is closed.
     engine::Ref<Tactics> self = tactics;
-    engine::Button* reopen = UiKit::Button(canvas, "OpenTactics", "Tactics", {0.5f, 0.5f}, {260, 80}, UiKit::kGold, [self] {
-        if (self) self->Open();
-    });
+    engine::Button* reopen =
+        UiKit::Button(canvas, "OpenTactics", "Tactics", {0.5f, 0.5f}, {260, 80}, UiKit::kGold, [self] {
+            if (self) self->Open();
+        });
     reopen->transform().SetSiblingIndex(0);
     tactics->Open();
     RunBot(*tactics, *takers);
@@ -138,15 +140,16 @@ void TacticsSceneStart::BuildMatch() {
     TeamController* opponent = SpawnSquad((player + 1) % 37, false);
     if (!team || !opponent) return Unavailable(canvas);
     // The eleven who kicked off are on the pitch.
-    for (int slot = 0; slot < SquadData::kStarters && slot < static_cast<int>(team->shootersList.size()); ++slot) {
+    for (int slot = 0; slot < SquadData::kStarters && slot < static_cast<int>(team->shootersList.size());
+         ++slot) {
         team->shootersList[static_cast<size_t>(slot)]->isPlaying = true;
     }
     if (!team->keepersList.empty()) team->keepersList[0]->isPlaying = true;
 
     auto* match = GameObject::Create("KickedOffMatch")->AddComponent<KickedOffMatch>();
     match->team = team;
-    UiKit::Label(canvas, "MatchTitle", "Match  31'", 30, UiKit::kGold, engine::TextAnchor::MiddleLeft, {0.02f, 0.91f},
-                 {0.4f, 0.99f});
+    UiKit::Label(canvas, "MatchTitle", "Match  31'", 30, UiKit::kGold, engine::TextAnchor::MiddleLeft,
+                 {0.02f, 0.91f}, {0.4f, 0.99f});
     auto list = [&canvas](const std::string& name, float from, float to, bool main) {
         engine::Image* area = UiKit::Panel(canvas, name + "Area", {from, 0.02f}, {to, 0.89f}, {0, 0, 0, 0});
         return FormationBuilder::Build(area->transform(), name, main);
@@ -178,12 +181,13 @@ void TacticsSceneStart::BuildMatch() {
 
     // The match screen's own buttons, under the panels.
     engine::Ref<Tactics> self = tactics;
-    engine::Button* open = UiKit::Button(canvas, "OpenTactics", "Tactics", {0.5f, 0.6f}, {170, 64}, UiKit::kGold, [self] {
-        if (self) self->Open();
-    });
+    engine::Button* open =
+        UiKit::Button(canvas, "OpenTactics", "Tactics", {0.5f, 0.6f}, {170, 64}, UiKit::kGold, [self] {
+            if (self) self->Open();
+        });
     engine::Ref<ShooterSelection> takersSelf = takers;
-    engine::Button* openTakers = UiKit::Button(canvas, "OpenTakers", "Set pieces", {0.5f, 0.45f}, {170, 64}, UiKit::kSlate,
-                                               [takersSelf] {
+    engine::Button* openTakers = UiKit::Button(canvas, "OpenTakers", "Set pieces", {0.5f, 0.45f}, {170, 64},
+                                               UiKit::kSlate, [takersSelf] {
                                                    if (takersSelf) ShooterSelectionBuilder::Open(*takersSelf);
                                                });
     open->transform().SetSiblingIndex(0);

@@ -20,12 +20,17 @@ namespace game {
 namespace {
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get()
+                                                               : nullptr;
 }
 }  // namespace
 
-FormationFootballer* Formation::Row(int s) const { return At(shooters, s); }
-FormationFootballer* Formation::KeeperRow(int k) const { return At(keepers, k); }
+FormationFootballer* Formation::Row(int s) const {
+    return At(shooters, s);
+}
+FormationFootballer* Formation::KeeperRow(int k) const {
+    return At(keepers, k);
+}
 
 ShooterController* Formation::Outfield(int slot) const {
     return teamController ? At(teamController->shootersList, slot) : nullptr;
@@ -87,11 +92,13 @@ void Formation::ClearChoices() {
 
 void Formation::ShowHighlight(int slot, bool keeper, bool shown) {
     auto& highlights = keeper ? keeperSelections : shooterSelections;
-    if (slot >= 0 && slot < static_cast<int>(highlights.size())) UiKit::Show(highlights[static_cast<size_t>(slot)], shown);
+    if (slot >= 0 && slot < static_cast<int>(highlights.size()))
+        UiKit::Show(highlights[static_cast<size_t>(slot)], shown);
     // The panel's list is tapped through the board as well: its button shows the choice too.
     if (!isMainlistFormation && tactics) {
         const int button = keeper ? FormationTable::ButtonOfKeeper(slot) : FormationTable::ButtonOfSlot(slot);
-        if (TacticPlayerButton* b = slot >= 0 ? tactics->Button(button) : nullptr) UiKit::Show(b->selectedO, shown);
+        if (TacticPlayerButton* b = slot >= 0 ? tactics->Button(button) : nullptr)
+            UiKit::Show(b->selectedO, shown);
     }
 }
 
@@ -120,7 +127,8 @@ bool Formation::BothMarkedPending(int first, int second) const {
 std::vector<int> Formation::ShirtNumbers() const {
     std::vector<int> numbers;
     if (!teamController) return numbers;
-    for (const auto& footballer : teamController->shootersList) numbers.push_back(footballer ? footballer->num : -1);
+    for (const auto& footballer : teamController->shootersList)
+        numbers.push_back(footballer ? footballer->num : -1);
     return numbers;
 }
 
@@ -176,14 +184,17 @@ void Formation::SelectShooter(int num) {
         return;
     }
     teamController->SwitchShooters(first, second, false);
-    if (FormationFootballer* row = Row(first); row && Outfield(first)) row->SetFormationLetter(*Outfield(first));
-    if (FormationFootballer* row = Row(second); row && Outfield(second)) row->SetFormationLetter(*Outfield(second));
+    if (FormationFootballer* row = Row(first); row && Outfield(first))
+        row->SetFormationLetter(*Outfield(first));
+    if (FormationFootballer* row = Row(second); row && Outfield(second))
+        row->SetFormationLetter(*Outfield(second));
     if (isPlayerTeam) {
         tempIntForDragButtonSignChangePrev = FormationTable::ButtonOfSlot(first);
         tempIntForDragButtonSignChangeSele = FormationTable::ButtonOfSlot(second);
         if (tactics) {
             tactics->SetDraggableButtonsInfos();
-            tactics->ChangeTacticButtons(tempIntForDragButtonSignChangePrev, tempIntForDragButtonSignChangeSele, false);
+            tactics->ChangeTacticButtons(tempIntForDragButtonSignChangePrev,
+                                         tempIntForDragButtonSignChangeSele, false);
         }
     }
     if (loadOutFormation) {
@@ -272,7 +283,8 @@ void Formation::Substituted(const ShooterController& on, const ShooterController
                           {"off", off.num},
                           {"count", count},
                           {"keeper", keeper}});
-    if (managerModeCont && teamController) managerModeCont->ShowSub(*teamController, on.actorName, off.actorName, count);
+    if (managerModeCont && teamController)
+        managerModeCont->ShowSub(*teamController, on.actorName, off.actorName, count);
 }
 
 LineupDragHandle* Formation::ExitMarkOf(int slot, bool keeper) const {
@@ -281,7 +293,8 @@ LineupDragHandle* Formation::ExitMarkOf(int slot, bool keeper) const {
         return row ? row->GetComponent<MainListFormationDrag>() : nullptr;
     }
     if (!tactics) return nullptr;
-    return tactics->Button(keeper ? FormationTable::ButtonOfKeeper(slot) : FormationTable::ButtonOfSlot(slot));
+    return tactics->Button(keeper ? FormationTable::ButtonOfKeeper(slot)
+                                  : FormationTable::ButtonOfSlot(slot));
 }
 
 void Formation::MarkExited(int slot, bool keeper) {

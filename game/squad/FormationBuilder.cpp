@@ -35,8 +35,8 @@ FormationFootballer* Row(engine::Transform& list, Formation& formation, const st
     const float top = 1.0f - static_cast<float>(place) / FormationBuilder::kRows;
     const float bottom = 1.0f - static_cast<float>(place + 1) / FormationBuilder::kRows;
     const float gap = place >= FormationTable::kPitchButtons ? 0.0f : 0.004f;
-    engine::Image* face =
-        UiKit::Panel(list, name, {0.0f, bottom + gap}, {1.0f, top - 0.004f}, UiKit::kSlate, 6.0f, {0, 1}, {0, -1});
+    engine::Image* face = UiKit::Panel(list, name, {0.0f, bottom + gap}, {1.0f, top - 0.004f}, UiKit::kSlate,
+                                       6.0f, {0, 1}, {0, -1});
     auto* entry = face->gameObject().AddComponent<FormationFootballer>();
     entry->buttonImg = face;
     entry->buttonNormalC = place >= FormationTable::kPitchButtons ? entry->buttonSubC : UiKit::kSlate;
@@ -66,10 +66,12 @@ FormationFootballer* Row(engine::Transform& list, Formation& formation, const st
     if (engine::Transform* fill = bar->transform().Find("TiredFill")) {
         entry->tiredSliFillImg = fill->gameObject().GetComponent<engine::Image>();
     }
-    engine::Image* highlight = UiKit::Panel(row, "Highlight", {0, 0}, {1, 1}, {UiKit::kGold.x, UiKit::kGold.y, UiKit::kGold.z, 0.35f}, 6.0f);
+    engine::Image* highlight = UiKit::Panel(row, "Highlight", {0, 0}, {1, 1},
+                                            {UiKit::kGold.x, UiKit::kGold.y, UiKit::kGold.z, 0.35f}, 6.0f);
     highlight->SetRaycastTarget(false);
     highlight->gameObject().SetActive(false);
-    (keeper ? formation.keeperSelections : formation.shooterSelections)[static_cast<size_t>(slot)] = &highlight->gameObject();
+    (keeper ? formation.keeperSelections : formation.shooterSelections)[static_cast<size_t>(slot)] =
+        &highlight->gameObject();
     if (mainList) {
         auto* drag = face->gameObject().AddComponent<MainListFormationDrag>();
         drag->butNum = slot;
@@ -94,7 +96,8 @@ Formation* FormationBuilder::Build(engine::Transform& parent, const std::string&
         const bool keeper = FormationTable::IsKeeperButton(place);
         const int slot = keeper ? (place == 0 ? 0 : 1) : FormationTable::SlotOfButton(place);
         const std::string rowName = name + (keeper ? "Keeper" : "Row") + std::to_string(slot);
-        FormationFootballer* entry = Row(list->transform(), *formation, rowName, place, keeper, slot, mainList);
+        FormationFootballer* entry =
+            Row(list->transform(), *formation, rowName, place, keeper, slot, mainList);
         (keeper ? formation->keepers : formation->shooters)[static_cast<size_t>(slot)] = entry;
     }
     return formation;

@@ -75,7 +75,11 @@ void FormationFootballer::SetOverallColor() {
     ShooterController* shc = shooterController;
     if (!shc || !overallFootballer) return;
     const int ov = shc->overall;
-    overallFootballer->SetColor(ov < 70 ? UiKit::kWhite : ov < 80 ? ov75C : ov < 90 ? ov85C : ov < 95 ? ov93C : ov97C);
+    overallFootballer->SetColor(ov < 70   ? UiKit::kWhite
+                                : ov < 80 ? ov75C
+                                : ov < 90 ? ov85C
+                                : ov < 95 ? ov93C
+                                          : ov97C);
 }
 
 void FormationFootballer::ShowTired() {

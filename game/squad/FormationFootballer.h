@@ -26,7 +26,8 @@ public:
     engine::Ref<FormationFootballer> opponentList;
     engine::Ref<OpponentChanges> opponentAI;  // opponent rows only
     engine::Ref<ShooterController> shooterController;
-    engine::Ref<engine::Text> shirtNum, nameFootballer, overallFootballer, ratingFootballer, positionFootballer;
+    engine::Ref<engine::Text> shirtNum, nameFootballer, overallFootballer, ratingFootballer,
+        positionFootballer;
     engine::Vector4 posDefC{0.35f, 0.62f, 1.0f, 1.0f};
     engine::Vector4 posMidC{0.3f, 0.86f, 0.42f, 1.0f};
     engine::Vector4 posForC{1.0f, 0.45f, 0.35f, 1.0f};

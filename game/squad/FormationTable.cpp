@@ -18,6 +18,7 @@ constexpr std::array<FormationTable::Shape, 8> kShapes{{
 }};
 
 // Pitch buttons 1 to 10 by formation: the board the designers drew, goal at the bottom.
+// clang-format off
 constexpr std::array<std::array<std::array<float, 2>, 10>, 8> kBoard{{
     {{{-180, -174}, {180, -174}, {-61, -219}, {61, -219}, {0, -90}, {-61, 33}, {61, 33}, {-185, 63}, {185, 63}, {0, 250}}},
     {{{-180, -174}, {180, -174}, {-61, -219}, {61, -219}, {-61, 33}, {61, 33}, {-185, 63}, {185, 63}, {-80, 240}, {80, 240}}},
@@ -28,6 +29,7 @@ constexpr std::array<std::array<std::array<float, 2>, 10>, 8> kBoard{{
     {{{-140, -219}, {0, -219}, {140, -219}, {-184, -101}, {184, -101}, {-61, 33}, {61, 33}, {-185, 63}, {185, 63}, {0, 250}}},
     {{{-140, -219}, {0, -219}, {140, -219}, {-184, -101}, {184, -101}, {0, -90}, {-61, 33}, {61, 33}, {-80, 240}, {80, 240}}},
 }};
+// clang-format on
 
 constexpr engine::Vector2 kKeeperSpot{-5.0f, -350.0f};
 
@@ -55,7 +57,8 @@ std::optional<int> FormationTable::PositionOfSlot(int formationSortNum, int slot
 std::optional<engine::Vector2> FormationTable::BoardPosition(int formationSortNum, int button) {
     if (button == 0) return kKeeperSpot;
     if (!IsKnown(formationSortNum) || button < 1 || button >= kPitchButtons) return std::nullopt;
-    const auto& spot = kBoard[static_cast<size_t>(formationSortNum - kFirst)][static_cast<size_t>(button - 1)];
+    const auto& spot =
+        kBoard[static_cast<size_t>(formationSortNum - kFirst)][static_cast<size_t>(button - 1)];
     return engine::Vector2(spot[0], spot[1]);
 }
 

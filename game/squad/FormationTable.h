@@ -15,7 +15,7 @@ public:
     static constexpr int kLast = 8;
     static constexpr int kStarters = 10;
     static constexpr int kOutfieldSlots = 16;
-    static constexpr int kButtons = 18;     // 0 keeper, 1-10 starters, 11 reserve keeper, 12-17 bench
+    static constexpr int kButtons = 18;  // 0 keeper, 1-10 starters, 11 reserve keeper, 12-17 bench
     static constexpr int kPitchButtons = 11;
     static constexpr int kReserveKeeperButton = 11;
     static constexpr int kOwnPosition = 3;  // a substitute or the reserve keeper plays his own
@@ -27,7 +27,9 @@ public:
         int forwards;
     };
 
-    static bool IsKnown(int formationSortNum) { return formationSortNum >= kFirst && formationSortNum <= kLast; }
+    static bool IsKnown(int formationSortNum) {
+        return formationSortNum >= kFirst && formationSortNum <= kLast;
+    }
     // Nothing for a number outside 1 to 8: such a formation places and labels nothing.
     static std::optional<Shape> Find(int formationSortNum);
     static std::string Label(int formationSortNum);

@@ -8,10 +8,14 @@ namespace game {
 std::string LineupRules::Letter(int posNum, int mainPos) {
     const int shown = posNum == FormationTable::kOwnPosition ? mainPos : posNum;
     switch (shown) {
-        case 0: return "D";
-        case 1: return "M";
-        case 2: return "F";
-        default: return "";
+        case 0:
+            return "D";
+        case 1:
+            return "M";
+        case 2:
+            return "F";
+        default:
+            return "";
     }
 }
 
@@ -31,7 +35,8 @@ bool LineupRules::KeeperLimitReached(int pendingExits, int subsCount) {
 }
 
 bool LineupRules::RedCardBlocks(bool firstRed, int firstSlot, bool secondRed, int secondSlot) {
-    return (firstRed && FormationTable::IsBench(secondSlot)) || (secondRed && FormationTable::IsBench(firstSlot));
+    return (firstRed && FormationTable::IsBench(secondSlot)) ||
+           (secondRed && FormationTable::IsBench(firstSlot));
 }
 
 engine::Vector4 LineupRules::TempoColor(float tempo) {

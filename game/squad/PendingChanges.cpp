@@ -50,8 +50,10 @@ void PendingChanges::RebuildSlots(const std::vector<int>& shirtBySlot) {
     exitingPlayersIndexNum.clear();
     for (size_t i = 0; i < exitingPlayersNum.size(); ++i) {
         for (size_t s = 0; s < shirtBySlot.size(); ++s) {
-            if (shirtBySlot[s] == exitingPlayersNum[i]) enteringPlayersIndexNum.push_back(static_cast<int>(s));
-            if (shirtBySlot[s] == enteringPlayersNum[i]) exitingPlayersIndexNum.push_back(static_cast<int>(s));
+            if (shirtBySlot[s] == exitingPlayersNum[i])
+                enteringPlayersIndexNum.push_back(static_cast<int>(s));
+            if (shirtBySlot[s] == enteringPlayersNum[i])
+                exitingPlayersIndexNum.push_back(static_cast<int>(s));
         }
     }
 }

@@ -17,7 +17,8 @@ namespace {
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].Get()
+                                                               : nullptr;
 }
 
 void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& marks, int index, bool shown) {
@@ -60,7 +61,8 @@ void ShooterSelection::PenaltyTabButton() {
             keeperRow ? At(playerTeam->keepersList, 0) : At(playerTeam->shootersList, row);
         if (!footballer) continue;
         UiKit::Write(penaltListNames[static_cast<size_t>(row)], footballer->actorName);
-        if (engine::Text* power = At(penaltyListOveralls, row)) power->SetText(UiKit::Decimal(footballer->penaltyPower));
+        if (engine::Text* power = At(penaltyListOveralls, row))
+            power->SetText(UiKit::Decimal(footballer->penaltyPower));
     }
     ShowAt(penaltyCheckBoxes, playerTeam->penaltyUserNum, true);
 }
@@ -72,8 +74,10 @@ void ShooterSelection::FreekickTabButton() {
         ShooterController* footballer = At(playerTeam->shootersList, row);
         if (!footballer) continue;
         UiKit::Write(freekickListName[static_cast<size_t>(row)], footballer->actorName);
-        if (engine::Text* power = At(freekickListPower, row)) power->SetText(UiKit::Decimal(footballer->shootPower));
-        if (engine::Text* accuracy = At(freekickListAc, row)) accuracy->SetText(UiKit::Decimal(footballer->freekickPower));
+        if (engine::Text* power = At(freekickListPower, row))
+            power->SetText(UiKit::Decimal(footballer->shootPower));
+        if (engine::Text* accuracy = At(freekickListAc, row))
+            accuracy->SetText(UiKit::Decimal(footballer->freekickPower));
         ShowAt(freekickListWall, row, footballer->canShootTopOfWall);
         ShowAt(freekickListTrivela, row, footballer->canTrivela);
     }
@@ -105,8 +109,9 @@ void ShooterSelection::Choose(int buttonN, bool penalty) {
     ShowAt(marks, taker, false);
     taker = buttonN;
     ShowAt(marks, taker, true);
-    engine::Events::Emit(
-        {{"event", "takers"}, {"penalty", playerTeam->penaltyUserNum}, {"freekick", playerTeam->freekickUserNum}});
+    engine::Events::Emit({{"event", "takers"},
+                          {"penalty", playerTeam->penaltyUserNum},
+                          {"freekick", playerTeam->freekickUserNum}});
 }
 
 }  // namespace game

@@ -33,12 +33,18 @@ float SliderValue(const engine::Ref<TempoSlider>& slider) {
 
 std::string Tactics::PlayingStyleText(int playingStyle) {
     switch (playingStyle) {
-        case 1: return "Controll ball and pass";
-        case 2: return "Stay back and counterattack";
-        case 3: return "Play on the opponent's court, attack";
-        case 4: return "Everybody come to the defence";
-        case 5: return "Play hard so your opponent can't play";
-        default: return "";
+        case 1:
+            return "Controll ball and pass";
+        case 2:
+            return "Stay back and counterattack";
+        case 3:
+            return "Play on the opponent's court, attack";
+        case 4:
+            return "Everybody come to the defence";
+        case 5:
+            return "Play hard so your opponent can't play";
+        default:
+            return "";
     }
 }
 
@@ -90,8 +96,10 @@ void Tactics::LineupButtonSorting(TeamController& teamC) {
         TacticPlayerButton* button = Button(b);
         if (!button) continue;
         const bool keeper = FormationTable::IsKeeperButton(b);
-        if (button->shirtImg) button->shirtImg->SetColor(keeper ? teamC.teamKeeperShirtColor : teamC.teamMainShirtColor);
-        if (button->shirtNT) button->shirtNT->SetColor(keeper ? teamC.teamKeeperNumColor : teamC.teamShirtNumColor);
+        if (button->shirtImg)
+            button->shirtImg->SetColor(keeper ? teamC.teamKeeperShirtColor : teamC.teamMainShirtColor);
+        if (button->shirtNT)
+            button->shirtNT->SetColor(keeper ? teamC.teamKeeperNumColor : teamC.teamShirtNumColor);
     }
     for (int b = 0; b < static_cast<int>(firstElevenButtons.size()); ++b) {
         const auto spot = FormationTable::BoardPosition(teamC.formationSortNum, b);
@@ -138,7 +146,8 @@ void Tactics::ChangeTacticButtons(int b1Nu, int b2Nu, bool areKeepers) {
     }
     if (!holdChanges || !teamController) return;
     std::vector<int> shirts;
-    for (const auto& footballer : teamController->shootersList) shirts.push_back(footballer ? footballer->num : -1);
+    for (const auto& footballer : teamController->shootersList)
+        shirts.push_back(footballer ? footballer->num : -1);
     pending.Record(b1Nu, b2Nu, areKeepers, shirts);
     ShowChangeMarks();
 }
@@ -174,11 +183,13 @@ void Tactics::TacticExitButton() {
     std::sort(pending.enteringPlayersNum.begin(), pending.enteringPlayersNum.end());
     std::sort(pending.exitingPlayersNum.begin(), pending.exitingPlayersNum.end());
     pending.keeperChangedSings = false;
-    const size_t pairs = std::min(pending.enteringPlayersIndexNum.size(), pending.exitingPlayersIndexNum.size());
+    const size_t pairs =
+        std::min(pending.enteringPlayersIndexNum.size(), pending.exitingPlayersIndexNum.size());
     for (size_t i = 0; i < pairs; ++i) {
         const int benchSlot = pending.enteringPlayersIndexNum[i];
         if (formation) formation->ChangeThisPlayers(pending.exitingPlayersIndexNum[i], benchSlot);
-        if (TacticPlayerButton* button = Button(FormationTable::ButtonOfSlot(benchSlot))) button->ExitedPlayer();
+        if (TacticPlayerButton* button = Button(FormationTable::ButtonOfSlot(benchSlot)))
+            button->ExitedPlayer();
     }
     if (pending.keepersChanged) {
         if (formation) formation->ChangeKeepers();
@@ -241,13 +252,15 @@ void Tactics::ShowLabels() {
     if (!teamController) return;
     const int formationNum = teamController->formationSortNum, style = teamController->playingStyle;
     // Unknown numbers (an old or foreign save) leave the labels as they were.
-    if (FormationTable::IsKnown(formationNum)) UiKit::Write(currentLineUpT, FormationTable::Label(formationNum));
+    if (FormationTable::IsKnown(formationNum))
+        UiKit::Write(currentLineUpT, FormationTable::Label(formationNum));
     if (!PlayingStyleText(style).empty()) UiKit::Write(currentPlStyleT, PlayingStyleText(style));
     auto paint = [](std::vector<engine::Ref<engine::Button>>& buttons, int chosen) {
         for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
             engine::Button* button = buttons[static_cast<size_t>(i)];
             if (!button) continue;
-            if (auto* face = button->GetComponent<engine::Image>()) face->SetColor(i + 1 == chosen ? UiKit::kGold : UiKit::kSlate);
+            if (auto* face = button->GetComponent<engine::Image>())
+                face->SetColor(i + 1 == chosen ? UiKit::kGold : UiKit::kSlate);
         }
     };
     paint(formationButtons, formationNum);

@@ -38,7 +38,7 @@ class TempoSlider;
 class Tactics : public engine::Component {
 public:
     std::vector<engine::Ref<engine::RectTransform>> firstElevenButtons;  // the pitch buttons 0-10
-    std::vector<engine::Ref<TacticPlayerButton>> tacticPlayerButtons;   // all 18, by number
+    std::vector<engine::Ref<TacticPlayerButton>> tacticPlayerButtons;    // all 18, by number
     engine::Ref<TeamController> teamController;
     engine::Ref<LineupMatch> managerModeCont;  // absent in the hub
     bool holdChanges = false;

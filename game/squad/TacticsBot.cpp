@@ -42,7 +42,8 @@ void TacticsBot::Begin() {
     steps.clear();
     subsTried = 0;
     if (const auto formation = Autoplay::GetInt("formation")) {
-        steps.emplace_back([this, f = *formation] { return Tap(tacticsName + "Formation" + std::to_string(f)); });
+        steps.emplace_back(
+            [this, f = *formation] { return Tap(tacticsName + "Formation" + std::to_string(f)); });
     }
     if (const auto style = Autoplay::GetInt("style")) {
         steps.emplace_back([this, s = *style] { return Tap(tacticsName + "Style" + std::to_string(s)); });
@@ -98,11 +99,14 @@ bool TacticsBot::Substitute() {
     const TeamController& team = *tactics->teamController;
     // The most tired starter who is still playing.
     int starter = -1;
-    for (int slot = 0; slot < FormationTable::kStarters && slot < static_cast<int>(team.shootersList.size()); ++slot) {
+    for (int slot = 0; slot < FormationTable::kStarters && slot < static_cast<int>(team.shootersList.size());
+         ++slot) {
         const ShooterController* footballer = team.shootersList[static_cast<size_t>(slot)];
         const TacticPlayerButton* button = tactics->Button(FormationTable::ButtonOfSlot(slot));
         if (!footballer || !button || footballer->isRedCard || button->HasChangeMark()) continue;
-        if (starter < 0 || footballer->tiredValue < team.shootersList[static_cast<size_t>(starter)]->tiredValue) starter = slot;
+        if (starter < 0 ||
+            footballer->tiredValue < team.shootersList[static_cast<size_t>(starter)]->tiredValue)
+            starter = slot;
     }
     // A substitute who has not played yet; once none is left, any bench button, so the refusal shows.
     int substitute = -1;
@@ -113,7 +117,9 @@ bool TacticsBot::Substitute() {
             break;
         }
     }
-    if (substitute < 0) substitute = FormationTable::kStarters + (subsTried % (FormationTable::kOutfieldSlots - FormationTable::kStarters));
+    if (substitute < 0)
+        substitute = FormationTable::kStarters +
+                     (subsTried % (FormationTable::kOutfieldSlots - FormationTable::kStarters));
     if (starter < 0) starter = subsTried % FormationTable::kStarters;
     const auto from = Reachable(tactics->Button(FormationTable::ButtonOfSlot(substitute)));
     const auto to = Reachable(tactics->Button(FormationTable::ButtonOfSlot(starter)));
@@ -124,9 +130,10 @@ bool TacticsBot::Substitute() {
 }
 
 void TacticsBot::ChooseTakers(int penalty, int freekick) {
-    for (const std::string& name : {tacticsName + "Takers", takersName + "PenaltyTab", takersName + "Penalty" + std::to_string(penalty),
-                                     takersName + "FreekickTab", takersName + "Freekick" + std::to_string(freekick),
-                                     takersName + "Close"}) {
+    for (const std::string& name :
+         {tacticsName + "Takers", takersName + "PenaltyTab", takersName + "Penalty" + std::to_string(penalty),
+          takersName + "FreekickTab", takersName + "Freekick" + std::to_string(freekick),
+          takersName + "Close"}) {
         steps.emplace_back([this, name] { return Tap(name); });
     }
 }
@@ -144,7 +151,8 @@ void TacticsBot::Update() {
     if (!touches.empty()) {
         const Touch touch = touches.front();
         touches.pop_front();
-        engine::Input::InjectTouch(engine::UiTest::kFinger, static_cast<engine::PointerAction>(touch.action), touch.at);
+        engine::Input::InjectTouch(engine::UiTest::kFinger, static_cast<engine::PointerAction>(touch.action),
+                                   touch.at);
         return;
     }
     if (steps.empty() || !pace.Due(engine::Time::unscaledDeltaTime())) return;

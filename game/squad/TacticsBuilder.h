@@ -18,7 +18,8 @@ class Tactics;
 // "<name>Takers" button opens the set-piece taker panel. Built hidden.
 class TacticsBuilder {
 public:
-    static Tactics* Build(engine::Transform& parent, const std::string& name, std::function<void()> onTakers = {});
+    static Tactics* Build(engine::Transform& parent, const std::string& name,
+                          std::function<void()> onTakers = {});
 };
 
 }  // namespace game

@@ -66,7 +66,9 @@ protected:
     static GameManager& Gm() { return *GameManager::manager; }
     std::string EventsPath() const { return (folder.path / "events.jsonl").string(); }
 
-    std::vector<nlohmann::json> Events(const std::string& kind) const { return EventsOfKind(EventsPath(), kind); }
+    std::vector<nlohmann::json> Events(const std::string& kind) const {
+        return EventsOfKind(EventsPath(), kind);
+    }
     std::vector<std::string> Messages() const { return MessagesIn(EventsPath()); }
     // The save file as it is on disk once the saves asked for so far are written.
     PlayerData SavedNow() const {

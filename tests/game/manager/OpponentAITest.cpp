@@ -112,7 +112,8 @@ TEST_F(OpponentManager, ATiredFootballerIsReplacedOneTimeInThreeAFewSecondsLater
 }
 
 TEST_F(OpponentManager, ASentOffFootballerIsNeitherReplacedNorCountedAndThePlayerIsToldNothing) {
-    for (int slot = 0; slot <= 9; ++slot) opponent->shootersList[static_cast<size_t>(slot)]->isRedCard = slot != 4;
+    for (int slot = 0; slot <= 9; ++slot)
+        opponent->shootersList[static_cast<size_t>(slot)]->isRedCard = slot != 4;
     ai->SubThisPlayer(2);
     for (int minute = 0; minute < 20; ++minute) ai->ChangeRandomPlayers();
     EXPECT_TRUE(Messages().empty());
@@ -120,7 +121,8 @@ TEST_F(OpponentManager, ASentOffFootballerIsNeitherReplacedNorCountedAndThePlaye
     for (int slot : ai->bench.changedPlayers) EXPECT_TRUE(slot == 4 || slot == 10) << slot;
     // Every change counted was made: a substitution, or the bench swap that uses one too.
     const auto benchSwaps = std::count(ai->bench.changedPlayers.begin(), ai->bench.changedPlayers.end(), 10);
-    EXPECT_EQ(ai->bench.subsCount, static_cast<int>(Events("mm_sub").size() + static_cast<size_t>(benchSwaps)));
+    EXPECT_EQ(ai->bench.subsCount,
+              static_cast<int>(Events("mm_sub").size() + static_cast<size_t>(benchSwaps)));
 }
 
 TEST_F(OpponentManager, NothingChangesOnceTheMatchIsOver) {

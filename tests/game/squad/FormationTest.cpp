@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UiProgressBar.h"
-#include "game/squad/MainListFormationDrag.h"
 #include "game/squad/LineupRules.h"
+#include "game/squad/MainListFormationDrag.h"
+#include "game/ui/UiProgressBar.h"
 #include "tests/game/squad/SquadFixture.h"
 
 namespace game {
@@ -54,14 +54,16 @@ TEST_F(Lineups, AFootballerPlaysAndCountsWithTheStrengthOfThePositionHeIsPut) {
     for (const auto& [tired, red] : {std::pair{0.5f, false}, {0.2f, false}, {0.19f, true}}) {
         team->shootersList[5]->tiredValue = tired;
         panelList->ShowTired();
-        EXPECT_TRUE(FormationFootballer::SameColor(PanelRow(5).tiredSl->FillColor(),
-                                                   red ? FormationFootballer::kTiredRed : FormationFootballer::kGreen))
+        EXPECT_TRUE(FormationFootballer::SameColor(
+            PanelRow(5).tiredSl->FillColor(),
+            red ? FormationFootballer::kTiredRed : FormationFootballer::kGreen))
             << tired;
     }
     // The keeper in goal is shooter number 10 to the match: his own row shows his card.
     team->keepersList[0]->isYellowCard = true;
     panelList->CardShowed(10, 0);
-    EXPECT_TRUE(FormationFootballer::SameColor(panelList->KeeperRow(0)->nameFootballer->color(), FormationFootballer::kYellow));
+    EXPECT_TRUE(FormationFootballer::SameColor(panelList->KeeperRow(0)->nameFootballer->color(),
+                                               FormationFootballer::kYellow));
     EXPECT_TRUE(FormationFootballer::SameColor(PanelRow(10).nameFootballer->color(), UiKit::kWhite));
 }
 
@@ -90,8 +92,9 @@ TEST_F(Lineups, RefusedChoicesSayWhyAndLeaveTheLineUpAsItWas) {
     EXPECT_EQ(mainList->Row(5)->GetComponent<engine::RectTransform>()->anchoredPosition(), home);
 
     EXPECT_EQ(Shirts(), before);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{LineupRules::kKeeperRefusal, LineupRules::kKeeperRefusal,
-                                                    LineupRules::kRedCardRefusal, LineupRules::kRedCardRefusal}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{LineupRules::kKeeperRefusal, LineupRules::kKeeperRefusal,
+                                        LineupRules::kRedCardRefusal, LineupRules::kRedCardRefusal}));
     EXPECT_EQ(mainList->prevSelectionNum, -1);
     EXPECT_FALSE(mainList->anyKeeperSelected);
     EXPECT_TRUE(Events("mm_sub").empty());
@@ -112,7 +115,8 @@ TEST_F(Lineups, AfterKickOffASwapWithTheBenchIsASubstitutionAndTheFifthLocksTheB
     EXPECT_FALSE(MainRow(10).Tappable());
     EXPECT_FALSE(PanelRow(10).Tappable());
     EXPECT_TRUE(tactics->Button(12)->exited);
-    EXPECT_TRUE(FormationFootballer::SameColor(MainRow(10).nameFootballer->color(), FormationFootballer::kGrey));
+    EXPECT_TRUE(
+        FormationFootballer::SameColor(MainRow(10).nameFootballer->color(), FormationFootballer::kGrey));
     EXPECT_TRUE(team->shootersList[0]->isPlaying);
     EXPECT_FALSE(team->shootersList[10]->isPlaying);
     // The footballer who went off can be neither dragged back nor dropped on.
@@ -128,7 +132,8 @@ TEST_F(Lineups, AfterKickOffASwapWithTheBenchIsASubstitutionAndTheFifthLocksTheB
     }
     EXPECT_EQ(mainList->subsCount, 5);
     // An injured footballer who went off keeps his green name.
-    EXPECT_TRUE(FormationFootballer::SameColor(MainRow(11).nameFootballer->color(), FormationFootballer::kGreen));
+    EXPECT_TRUE(
+        FormationFootballer::SameColor(MainRow(11).nameFootballer->color(), FormationFootballer::kGreen));
     const auto subs = Events("mm_sub");
     ASSERT_EQ(subs.size(), 5u);
     EXPECT_EQ(subs[0]["team"], "player");
@@ -140,7 +145,8 @@ TEST_F(Lineups, AfterKickOffASwapWithTheBenchIsASubstitutionAndTheFifthLocksTheB
     // The one who never came on and the reserve keeper are locked in their own colour.
     for (Formation* list : {mainList, panelList}) {
         EXPECT_TRUE(FormationFootballer::SameColor(list->Row(15)->Background(), list->subsNeverPlayedColor));
-        EXPECT_TRUE(FormationFootballer::SameColor(list->KeeperRow(1)->Background(), list->subsNeverPlayedColor));
+        EXPECT_TRUE(
+            FormationFootballer::SameColor(list->KeeperRow(1)->Background(), list->subsNeverPlayedColor));
         EXPECT_TRUE(FormationFootballer::SameColor(list->Row(12)->Background(), list->subsExitedColor));
         EXPECT_FALSE(list->Row(15)->Tappable());
     }
@@ -180,7 +186,8 @@ TEST_F(Lineups, NoRunOfTapsAndDragsLeavesAFootballerTwiceOrMissing) {
             DragPoints(CenterOf(rowName(a)), CenterOf(rowName(b)));
         } else if (kind == 1 && step >= 40 && step < 80) {
             const int ba = engine::Random::Range(0, 18), bb = engine::Random::Range(0, 18);
-            DragPoints(CenterOf("TacticsButton" + std::to_string(ba)), CenterOf("TacticsButton" + std::to_string(bb)));
+            DragPoints(CenterOf("TacticsButton" + std::to_string(ba)),
+                       CenterOf("TacticsButton" + std::to_string(bb)));
         } else {
             engine::UiTest::Click(rowName(a));
             eng.Step(3);

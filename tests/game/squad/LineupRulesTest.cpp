@@ -11,8 +11,8 @@ TEST(LineupRules, SubstitutionLimitCountsMadePendingAndAPendingKeeperChange) {
         int pending, made;
         bool keeperPending, reached;
     } cases[] = {
-        {0, 4, false, false}, {1, 4, false, true},  {0, 5, false, true}, {3, 1, false, false},
-        {3, 1, true, true},   {0, 3, true, false},  {2, 2, true, true},  {4, 0, false, false},
+        {0, 4, false, false}, {1, 4, false, true}, {0, 5, false, true}, {3, 1, false, false},
+        {3, 1, true, true},   {0, 3, true, false}, {2, 2, true, true},  {4, 0, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LineupRules::OutfieldLimitReached(c.pending, c.made, c.keeperPending), c.reached)
@@ -34,7 +34,8 @@ TEST(LineupRules, TempoFillRunsFromGreenThroughYellowToRed) {
         float tempo;
         engine::Vector4 fill;
     } cases[] = {
-        {0.0f, {0, 1, 0, 1}}, {0.25f, {0.5f, 1, 0, 1}}, {0.5f, {1, 0.5f, 0, 1}}, {0.75f, {1, 0.25f, 0, 1}}, {1.0f, {1, 0, 0, 1}},
+        {0.0f, {0, 1, 0, 1}},      {0.25f, {0.5f, 1, 0, 1}}, {0.5f, {1, 0.5f, 0, 1}},
+        {0.75f, {1, 0.25f, 0, 1}}, {1.0f, {1, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         const engine::Vector4 fill = LineupRules::TempoColor(c.tempo);
@@ -51,7 +52,8 @@ TEST(FormationTable, UnknownFormationsPlaceAndLabelNothingButTheKeeper) {
     }
     // "3-4-3": three defenders, four midfielders, three forwards, then the bench's own positions.
     const int expected[16] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3};
-    for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(FormationTable::PositionOfSlot(4, slot), expected[slot]) << slot;
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ(FormationTable::PositionOfSlot(4, slot), expected[slot]) << slot;
 }
 
 }  // namespace

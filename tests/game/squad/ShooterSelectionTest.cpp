@@ -35,7 +35,8 @@ TEST_F(TakerPanel, ATappedRowBecomesTheTakerUnlessHeCannotPlay) {
     Tap("TakersPenalty7");
     EXPECT_EQ(team->penaltyUserNum, 3);
     EXPECT_TRUE(Checked(panel->penaltyCheckBoxes, 3));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{ShooterSelection::kNotAvailable, ShooterSelection::kNotAvailable}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{ShooterSelection::kNotAvailable, ShooterSelection::kNotAvailable}));
     // The keeper in goal can take them; his own row again keeps him.
     Tap("TakersPenalty10");
     Tap("TakersPenalty10");
@@ -45,7 +46,7 @@ TEST_F(TakerPanel, ATappedRowBecomesTheTakerUnlessHeCannotPlay) {
 
     Tap("TakersFreekickTab");
     EXPECT_EQ(panel->freekickListPower[1]->text(), "11.5");  // number 3: 10 + 1.5
-    EXPECT_TRUE(panel->freekickListWall[1]->activeSelf());     // number 3 goes over the wall
+    EXPECT_TRUE(panel->freekickListWall[1]->activeSelf());   // number 3 goes over the wall
     EXPECT_FALSE(panel->freekickListTrivela[1]->activeSelf());
     EXPECT_TRUE(panel->freekickListTrivela[2]->activeSelf());  // number 4 curls with the outside
     Tap("TakersFreekick7");

@@ -47,7 +47,8 @@ inline std::shared_ptr<const SquadData> SampleSquad() {
         data->actorName = (keeper ? "Keeper " : "Player ") + std::to_string(num);
         data->num = num;
         data->mainPos = mainPos;
-        for (int p = 0; p < 3; ++p) data->posPowers[static_cast<size_t>(p)] = 80 + mainPos - 10 * std::abs(p - mainPos);
+        for (int p = 0; p < 3; ++p)
+            data->posPowers[static_cast<size_t>(p)] = 80 + mainPos - 10 * std::abs(p - mainPos);
         data->overall = data->posPowers[static_cast<size_t>(mainPos)];
         data->isKeeper = keeper;
         data->penaltyPower = static_cast<float>(num);
@@ -93,7 +94,8 @@ protected:
         panelList = tactics->formation;
         tactics->teamController = team;
         if (inMatch) {
-            engine::Image* area = UiKit::Panel(canvas, "MainArea", {0.02f, 0.02f}, {0.45f, 0.95f}, {0, 0, 0, 0});
+            engine::Image* area =
+                UiKit::Panel(canvas, "MainArea", {0.02f, 0.02f}, {0.45f, 0.95f}, {0, 0, 0, 0});
             area->transform().SetSiblingIndex(0);
             mainList = FormationBuilder::Build(area->transform(), "Main", true);
             match = engine::GameObject::Create("Match")->AddComponent<KickedOffMatch>();
@@ -132,14 +134,16 @@ protected:
     static engine::Vector2 CenterOf(const std::string& name) {
         engine::GameObject* go = engine::GameObject::Find(name);
         EXPECT_NE(go, nullptr) << name;
-        return go ? go->GetComponent<engine::RectTransform>()->GetWorldRect().center() : engine::Vector2(0.0f);
+        return go ? go->GetComponent<engine::RectTransform>()->GetWorldRect().center()
+                  : engine::Vector2(0.0f);
     }
 
     void DragPoints(engine::Vector2 from, engine::Vector2 to) {
         engine::Input::InjectTouch(0, engine::PointerAction::Down, from);
         eng.Step(1);
         for (int i = 1; i <= 6; ++i) {
-            engine::Input::InjectTouch(0, engine::PointerAction::Move, from + (to - from) * (static_cast<float>(i) / 6.0f));
+            engine::Input::InjectTouch(0, engine::PointerAction::Move,
+                                       from + (to - from) * (static_cast<float>(i) / 6.0f));
             eng.Step(1);
         }
         engine::Input::InjectTouch(0, engine::PointerAction::Up, to);
@@ -150,7 +154,9 @@ protected:
         DragPoints(CenterOf(from), CenterOf(to));
     }
     // Tactic button of an outfield slot, or of keeper slot k.
-    static std::string BoardButton(int slot) { return "TacticsButton" + std::to_string(FormationTable::ButtonOfSlot(slot)); }
+    static std::string BoardButton(int slot) {
+        return "TacticsButton" + std::to_string(FormationTable::ButtonOfSlot(slot));
+    }
 
     std::vector<int> Shirts() const {
         std::vector<int> out;
@@ -159,7 +165,9 @@ protected:
     }
     int ShirtAt(int slot) const { return team->shootersList[static_cast<size_t>(slot)]->num; }
 
-    std::vector<nlohmann::json> Events(const std::string& kind) const { return EventsOfKind(EventsPath(), kind); }
+    std::vector<nlohmann::json> Events(const std::string& kind) const {
+        return EventsOfKind(EventsPath(), kind);
+    }
     std::vector<std::string> Messages() const { return MessagesIn(EventsPath()); }
     std::string EventsPath() const { return (folder.path / "events.jsonl").string(); }
 

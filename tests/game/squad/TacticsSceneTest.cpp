@@ -49,7 +49,8 @@ protected:
         if (writeSave) {
             EXPECT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), save, error)) << error;
         }
-        run = std::make_unique<engine::Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+        run = std::make_unique<engine::Engine>(
+            engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
         run->LoadSceneNow("Tactics");
         run->Step(3);
         Tactics* tactics = engine::FindObjectOfType<Tactics>();
@@ -96,7 +97,8 @@ TEST_F(HubTactics, ClosingThePanelSavesTheLineUpFormationStyleAndTempoForTheNext
     std::vector<int> expected = before;
     std::swap(expected[2], expected[13]);
     const PlayerData data = Saved();
-    EXPECT_EQ(std::vector<int>(data.shirtNumFormationSort.begin(), data.shirtNumFormationSort.end()), expected);
+    EXPECT_EQ(std::vector<int>(data.shirtNumFormationSort.begin(), data.shirtNumFormationSort.end()),
+              expected);
     EXPECT_EQ(data.formationSortNum, 7);
     EXPECT_EQ(data.playingStyleNum, 5);
     EXPECT_FLOAT_EQ(data.tempoValue, 0.8f);

@@ -62,8 +62,8 @@ TEST_F(TacticBoard, PendingSwapsAreMarkedAndTheirReversalLeavesNoMark) {
 TEST_F(TacticBoard, ClosingMakesThePendingPairsInOrderAndThenTheKeeperChange) {
     BuildScreen();
     OpenPanel();
-    Drag(BoardButton(13), BoardButton(7));  // 15 on for 9
-    Drag(BoardButton(10), BoardButton(1));  // 12 on for 3
+    Drag(BoardButton(13), BoardButton(7));      // 15 on for 9
+    Drag(BoardButton(10), BoardButton(1));      // 12 on for 3
     Drag("TacticsButton11", "TacticsButton0");  // keeper 18 on for 1
     EXPECT_EQ(team->keepersList[0]->num, 18);
     EXPECT_TRUE(Events("mm_sub").empty());
