@@ -35,8 +35,8 @@ public:
     static std::string Label(int formationSortNum);
     // The position (0 defender, 1 midfielder, 2 forward, 3 his own) outfield slot `slot` plays.
     static std::optional<int> PositionOfSlot(int formationSortNum, int slot);
-    // Where pitch button 0 to 10 stands, in board units from the pitch picture's centre (the
-    // board is kBoardSize across); button 0 (the keeper) stands for any formation.
+    // Where pitch button 0 to 10 stands, in board units (the pitch picture is kBoardWidth by
+    // kBoardHeight of them); button 0 (the keeper) stands for any formation.
     static std::optional<engine::Vector2> BoardPosition(int formationSortNum, int button);
     static constexpr float kBoardWidth = 460.0f;
     static constexpr float kBoardHeight = 800.0f;

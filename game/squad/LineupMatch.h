@@ -13,10 +13,14 @@ class TeamController;
 // free.
 //
 // How a match uses the pieces of this folder:
+//  - Build: FormationBuilder (the main lists), TacticsBuilder (the panel, with its own list) and
+//    ShooterSelectionBuilder (the taker panel). Lay the squads out from a component's Start, once
+//    the game manager has read the save, as TacticsSceneStart does.
 //  - Lists: Formation::SetStartFormation(team) on each list; pair the two player lists with
 //    PlayerFormationTacticFinder; set managerModeCont to this match on all three; the opponent list
 //    gets opponentAI on its entries (OpponentAI::InitTeamCont). Formation::ShowTired() each minute,
-//    Formation::CardShowed(slot, card) after a card or injury.
+//    Formation::CardShowed(shooter number, card) and Tactics::ShowCardInjuryToPlayer after a card
+//    or injury.
 //  - Tactic panel: Tactics::Open() shows it and calls SetTacticOpen(true) here, so the match can
 //    stop its clock (OpenTactics); the panel's close button (Tactics::TacticExitButton) hands the
 //    tempo over, calls SetTacticOpen(false), makes the pending substitutions in order and ends in
