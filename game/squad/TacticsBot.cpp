@@ -51,7 +51,10 @@ void TacticsBot::Begin() {
     if (const auto tempo = Autoplay::GetFloat("tempo")) {
         steps.emplace_back([this, t = *tempo] { return DragTempo(t); });
     }
-    const int subs = Autoplay::GetInt("subs").value_or(0);
+    // Before kick-off nobody has tired and a swap is no substitution: the subs wait for a panel
+    // that holds changes (or the hub's, where every swap is free).
+    const bool substituting = tactics && (tactics->holdChanges || tactics->loadoutTactic);
+    const int subs = substituting ? Autoplay::GetInt("subs").value_or(0) : 0;
     for (int i = 0; i < subs; ++i) steps.emplace_back([this] { return Substitute(); });
     if (const auto pair = Autoplay::GetPair("takers")) {
         ChooseTakers(static_cast<int>(pair->first), static_cast<int>(pair->second));

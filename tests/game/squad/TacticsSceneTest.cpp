@@ -20,6 +20,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/squad/Tactics.h"
 #include "game/squad/TempoSlider.h"
+#include "tests/game/core/EventsFile.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game {
@@ -39,11 +40,12 @@ protected:
     }
     ~HubTactics() override {
         run.reset();
+        Autoplay::Configure(false, {});
         engine::Screen::SetSize(1280, 720, 96.0f);
         engine::Log::SetQuiet(false);
     }
     // writeSave false starts from what the last run left on the disk.
-    Tactics& Launch(bool writeSave = true) {
+    Tactics& Launch(bool writeSave = true, const std::string& scene = "Tactics") {
         run.reset();
         std::string error;
         if (writeSave) {
@@ -51,7 +53,8 @@ protected:
         }
         run = std::make_unique<engine::Engine>(
             engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
-        run->LoadSceneNow("Tactics");
+        EXPECT_TRUE(run->GetEvents().Open((folder.path / "events.jsonl").string(), &error)) << error;
+        run->LoadSceneNow(scene);
         run->Step(3);
         Tactics* tactics = engine::FindObjectOfType<Tactics>();
         EXPECT_NE(tactics, nullptr);
@@ -125,6 +128,28 @@ TEST_F(HubTactics, ASaveFromAnotherSquadStillShowsEveryFootballerOnce) {
     EXPECT_EQ(tactics.currentLineUpT->text(), "");
     Tap("TacticsFormation2");
     EXPECT_EQ(tactics.currentLineUpT->text(), "4-4-2");
+}
+
+TEST_F(HubTactics, TheTacticsBotPlaysThePanelsWithTapsAndDragsInAKickedOffMatch) {
+    Autoplay::Configure(
+        true, {{"formation", "3"}, {"style", "2"}, {"tempo", "0.7"}, {"subs", "7"}, {"takers", "10:4"}});
+    Tactics& tactics = Launch(true, "TacticsMatch");
+    TeamController& team = *tactics.teamController;
+    run->Step(60 * 20);
+    const std::string events = (folder.path / "events.jsonl").string();
+    EXPECT_EQ(team.formationSortNum, 3);
+    EXPECT_EQ(team.playingStyle, 2);
+    EXPECT_EQ(team.penaltyUserNum, 10);
+    EXPECT_EQ(team.freekickUserNum, 4);
+    EXPECT_FALSE(tactics.IsOpen());
+    // Five swaps held and made on closing; the sixth and seventh were refused.
+    const auto subs = test::EventsOfKind(events, "mm_sub");
+    ASSERT_EQ(subs.size(), 5u);
+    EXPECT_EQ(subs.back()["count"], 5);
+    const auto messages = test::MessagesIn(events);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Sub Limit"), 2);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Subtitution limit"), 1);
+    EXPECT_EQ(test::EventsOfKind(events, "autoplay_done").size(), 1u);
 }
 
 }  // namespace
