@@ -81,6 +81,7 @@ void RunBot(Tactics& tactics, ShooterSelection& takers) {
     bot->takers = &takers;
     bot->tacticsName = "Tactics";
     bot->takersName = "Takers";
+    bot->openerName = "OpenTactics";
     engine::Ref<TacticsBot> self = bot;
     bot->onDone = [self] {
         engine::Events::Emit({{"event", "autoplay_done"}, {"scene", "tactics"}});
@@ -192,10 +193,8 @@ void TacticsSceneStart::BuildMatch() {
                                                });
     open->transform().SetSiblingIndex(0);
     openTakers->transform().SetSiblingIndex(0);
-    if (TacticsBot::Wanted()) {
-        tactics->Open();
-        RunBot(*tactics, *takers);
-    }
+    // The bot opens the panel with the screen's Tactics button, as a person would.
+    RunBot(*tactics, *takers);
 }
 
 }  // namespace game

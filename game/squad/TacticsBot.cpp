@@ -41,6 +41,16 @@ bool TacticsBot::Wanted() {
 void TacticsBot::Begin() {
     steps.clear();
     subsTried = 0;
+    if (tactics && !tactics->IsOpen() && !openerName.empty()) {
+        steps.emplace_back([this] { return Tap(openerName); });
+    }
+    steps.emplace_back([this] {
+        Plan();
+        return true;
+    });
+}
+
+void TacticsBot::Plan() {
     if (const auto formation = Autoplay::GetInt("formation")) {
         steps.emplace_back(
             [this, f = *formation] { return Tap(tacticsName + "Formation" + std::to_string(f)); });

@@ -27,11 +27,13 @@ public:
     engine::Ref<ShooterSelection> takers;
     std::string tacticsName;  // the names the builders gave the panels' controls
     std::string takersName;
+    std::string openerName;  // the screen's button that opens the panel, when it is not open yet
     std::function<void()> onDone;
 
     // True when any of this bot's keys is set.
     static bool Wanted();
-    // Plans the settings' steps on the open panel; onDone runs once the panel is closed again.
+    // Opens the panel with openerName's button unless it is open, then plays the settings on it;
+    // onDone runs once the panel is closed again.
     void Begin();
     bool Busy() const { return !steps.empty() || !touches.empty(); }
     // Runs what after a moment of real time, so the last screen can be seen.
@@ -45,6 +47,8 @@ private:
     using Step = std::function<bool()>;
     static constexpr int kTries = 15;
     bool Tap(const std::string& objectName);
+    // The settings' steps, planned on the open panel (what a swap is depends on its mode).
+    void Plan();
     // A finger drag over a few frames, from one screen point to another.
     void Drag(engine::Vector2 from, engine::Vector2 to);
     bool DragTempo(float value);
