@@ -288,4 +288,13 @@ int AudioMixer::ActiveVoiceCount() const {
         std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.live; }));
 }
 
+std::vector<std::string> AudioMixer::PlayingClipNames() const {
+    std::lock_guard guard(lock);
+    std::vector<std::string> names;
+    for (const Voice& v : voices) {
+        if (v.live && v.clip) names.push_back(v.clip->name());
+    }
+    return names;
+}
+
 }  // namespace engine

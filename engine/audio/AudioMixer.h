@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -67,6 +68,8 @@ public:
     bool AllPaused() const;
 
     int ActiveVoiceCount() const;
+    // The names of the clips on the voices still playing, oldest first: what can be heard now.
+    std::vector<std::string> PlayingClipNames() const;
     // Output frames mixed since the start: shows that a device is really pulling sound.
     std::uint64_t RenderedFrames() const;
 

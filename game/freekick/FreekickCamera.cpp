@@ -77,6 +77,27 @@ void FreekickCamera::AddPositionZValueToCamera(float zV) {
     camera.SetPosition(camera.position() + camera.forward() * zV);
 }
 
+void FreekickCamera::FrameBall(const engine::Vector3& ball) {
+    if (!mainCam) return;
+    engine::Transform& camera = mainCam->transform();
+    engine::Vector3 heading = camera.forward();
+    heading.y = 0.0f;
+    if (glm::length(heading) < 1e-4f) return;
+    heading = glm::normalize(heading);
+    const float along = glm::dot(ball - camera.position(), heading);
+    if (along < kNearestBallDistance)
+        camera.SetPosition(camera.position() - heading * (kNearestBallDistance - along));
+    const engine::Vector3 toBall = ball - camera.position();
+    // The ball's angle under the horizon, less its angle under the middle of the picture; the
+    // ball's distance to the side does not change its height on the screen.
+    const float underHorizon = std::atan2(-toBall.y, glm::dot(toBall, heading));
+    const float underMiddle =
+        std::atan((1.0f - 2.0f * kBallScreenHeight) * std::tan(glm::radians(mainCam->fieldOfView) * 0.5f));
+    const float tilt = underHorizon - underMiddle;
+    camera.SetRotation(
+        engine::LookRotation(heading * std::cos(tilt) - engine::Vector3(0.0f, std::sin(tilt), 0.0f)));
+}
+
 engine::Vector3 FreekickCamera::EaseAngles(const engine::Vector3& from, const engine::Vector3& to, float t) {
     return {from.x + DeltaAngle(from.x, to.x) * t, from.y + DeltaAngle(from.y, to.y) * t,
             from.z + DeltaAngle(from.z, to.z) * t};

@@ -16,6 +16,14 @@ namespace game {
 // (goal) or the keeper (miss). The main camera is given back as it was when the kick is gone.
 class FreekickCamera : public engine::Component {
 public:
+    // The ball's height on the screen as the kick starts, a fraction from the bottom: low enough
+    // that the whole run to goal is above it, high enough that the finger starting on it is clear
+    // of the edge and the hint drawn under it.
+    static constexpr float kBallScreenHeight = 0.25f;
+    // A close run-up brings the camera in, but no nearer the ball than this (metres along its
+    // heading): nearer, the goal climbs up under the instruction line.
+    static constexpr float kNearestBallDistance = 6.0f;
+
     engine::Ref<engine::GameObject> afterShoot;
     float cameraSpeed = 1.6f;
     bool isShooted = false;
@@ -37,6 +45,9 @@ public:
     void InitCamera(engine::GameObject* shooter, engine::GameObject* keeper);
     void SetCamPos(int currentSP, bool isLft);
     void AddPositionZValueToCamera(float zV);
+    // Keeps the heading and the height, steps back to kNearestBallDistance if nearer, and tilts
+    // so the ball (a world position) sits kBallScreenHeight up the screen.
+    void FrameBall(const engine::Vector3& ball);
     void ChangeCam(bool isgol);
 
     // One step of the glide toward the after-shot marker: each angle eases on its own.

@@ -61,11 +61,6 @@ engine::Vector2 FreekickStarterCanvas::HintOffset(float t) {
 }
 
 void FreekickStarterCanvas::Update() {
-    // The HUD's phase line says the same in a match; the lessons have only this card.
-    const FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
-    const HUDFreekick* hud = director ? director->hUDFreekick.Get() : nullptr;
-    const bool phaseShown = hud && hud->phaseText && hud->phaseText->activeSelf();
-    if (card && card->activeSelf() == phaseShown) card->SetActive(!phaseShown);
     if (!tutorialShown || !hand || !hand->activeSelf()) return;
     hintTime += engine::Time::unscaledDeltaTime();
     if (auto* rect = hand->GetComponent<engine::RectTransform>())

@@ -12,9 +12,9 @@ namespace game {
 
 class Freekicker;
 
-// The panel before the run-up: a tap anywhere starts it. At the contact frame it shows the hand
-// hint, a finger that draws a bending stroke from the ball toward the goal, looping in real time
-// while the game is frozen.
+// The panel before the run-up: a tap anywhere starts it (the HUD's phase line says so). At the
+// contact frame it shows the hand hint, a finger that draws a bending stroke from the ball toward
+// the goal, looping in real time while the game is frozen.
 class FreekickStarterCanvas : public engine::Component {
 public:
     static constexpr float kHandOffsetX = 9.0f;
@@ -26,7 +26,6 @@ public:
     engine::Ref<Freekicker> freekicker;
     engine::Ref<engine::GameObject> clickStartPanel;
     engine::Ref<engine::GameObject> hand;
-    engine::Ref<engine::GameObject> card;  // "Tap to take the free kick"
     engine::Ref<engine::GameObject> click;
     engine::Vector3 stPos{0.0f};
     bool tutorialShown = false;

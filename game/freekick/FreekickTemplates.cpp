@@ -147,12 +147,8 @@ engine::Template FreekickTemplates::StarterCanvas() {
             engine::Transform& root = canvas->transform();
             engine::Image* panel = UiKit::Panel(root, "ClickStartPanel", {0, 0}, {1, 1}, {0, 0, 0, 0});
             starter->clickStartPanel = &panel->gameObject();
-            // Where the HUD's phase line goes, which says the same in a match: one instruction shows.
-            engine::Image* card = UiKit::Panel(panel->transform(), "StartCard", {0.3f, 0.81f},
-                                               {0.7f, 0.89f}, UiKit::kNavyGlass, 12.0f);
-            starter->card = &card->gameObject();
-            UiKit::Label(card->transform(), "StartLabel", "<b>Tap to take the free kick</b>", 26,
-                         UiKit::kGold, engine::TextAnchor::MiddleCenter);
+            // No words of its own: the HUD's phase line, which goes on to the next step, is the one
+            // instruction on the screen.
             // The whole screen is the button: any tap starts the run-up.
             engine::Image* anywhere =
                 UiKit::Panel(panel->transform(), "FreekickStartButton", {0, 0}, {1, 1}, {0, 0, 0, 0});

@@ -74,9 +74,12 @@ void Freekicker::InitFreekickerPosition(const engine::Vector3& stPos, int crSP, 
     transform().SetLocalPosition(stPos + engine::Vector3(side * place.d, place.h, -place.c));
     transform().SetLocalEulerAngles({0.0f, -side * place.b, 0.0f});
     tempFloForCameraZ = place.e;
-    if (fCam) fCam->AddPositionZValueToCamera((kCameraDepthReference - place.e) * 2.0f);
-
     FreekickPlayManager* director = FreekickPlayManager::freekickPlayManager;
+    if (fCam) {
+        fCam->AddPositionZValueToCamera((kCameraDepthReference - place.e) * 2.0f);
+        fCam->FrameBall(director ? director->ToWorld(stPos) : stPos);
+    }
+
     if (freekickStarterP && director) {
         if (tempFreekickStarterO) engine::Destroy(tempFreekickStarterO.Get());
         tempFreekickStarterO = engine::Instantiate(freekickStarterP, &director->transform());

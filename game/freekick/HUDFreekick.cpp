@@ -45,6 +45,8 @@ void HUDFreekick::PassTutorial() {
     tutorialPassed = true;
     engine::Time::SetTimeScale(1.0f);
     UiKit::Show(tutorial, false);
+    // The phase line waited under the panel; it is the one instruction from here on.
+    if (shotClock.Running()) UiKit::Show(phaseText, playerUser);
 }
 
 void HUDFreekick::ShooterTimerStart() {
@@ -72,7 +74,8 @@ void HUDFreekick::DisableTimeObjs() {
 
 void HUDFreekick::SetPhase(const char* text) {
     if (phaseLabel) phaseLabel->SetText(text);
-    UiKit::Show(phaseText, playerUser);
+    // Not over the how-to panel, while a tap does not start the run-up yet.
+    UiKit::Show(phaseText, playerUser && tutorialPassed);
 }
 
 void HUDFreekick::Update() {

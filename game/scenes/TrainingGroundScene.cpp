@@ -153,8 +153,9 @@ void BuildShooting(GameObject& frame, engine::Transform& canvas, TrainingManager
 
 // The lesson panel: the step's text and the button that moves on.
 void BuildLessonPanel(engine::Transform& canvas, TrainingManager& manager) {
+    // Wide enough on a 4:3 tablet for the longest step on one line beside the button.
     engine::Image* panel =
-        UiKit::Panel(canvas, "LessonPanel", {0.1f, 0.04f}, {0.9f, 0.2f}, UiKit::kNavyGlass, 22.0f);
+        UiKit::Panel(canvas, "LessonPanel", {0.05f, 0.04f}, {0.95f, 0.2f}, UiKit::kNavyGlass, 22.0f);
     engine::Transform& root = panel->transform();
     UiKit::Panel(root, "Accent", {0.0f, 0.0f}, {0.012f, 1.0f}, UiKit::kGold, 6.0f);
     UiKit::Label(root, "Coach", "COACH", 18, UiKit::kGold, TextAnchor::UpperLeft, {0.04f, 0.62f},

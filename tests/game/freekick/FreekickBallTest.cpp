@@ -13,6 +13,7 @@
 #include "game/freekick/FreekickBall.h"
 #include "game/freekick/FreekickPlayManager.h"
 #include "game/freekick/FreekickRoles.h"
+#include "tests/game/core/HeardSounds.h"
 
 namespace game::test {
 namespace {
@@ -180,6 +181,36 @@ TEST_F(BallFlight, AGoalBulgesTheNetAndStaysInTheGoal) {
         EXPECT_GT(bulge, 0.1f) << target.x << ": the net did not give";
         engine::Destroy(&ball->gameObject());
         eng.Step(1);
+    }
+}
+
+// The goal answers the ball: the net rustles for a goal, the woodwork rings for a hit on it.
+TEST_F(BallFlight, TheNetSoundsForAGoalAndTheWoodworkForAHit) {
+    AddGround();
+    struct Case {
+        const char* name;
+        Vector3 spot, target;
+        bool net, post;
+    };
+    const float postCentre = PitchGeometry::kPostX + PitchGeometry::kPostRadius;
+    const float barCentre = PitchGeometry::kBarHeight + PitchGeometry::kPostRadius;
+    const Case cases[] = {
+        {"into the top corner", {0.8f, 0.15f, -15.0f}, {2.9f, 2.1f, 5.5f}, true, false},
+        {"on to the post", {postCentre - 0.5f, 0.15f, -15.0f}, {postCentre, 1.0f, 5.0f}, false, true},
+        {"on to the bar", {0.0f, 0.15f, -15.0f}, {0.0f, barCentre, 5.0f}, false, true},
+        {"over the bar", {0.0f, 0.15f, -15.0f}, {0.0f, 3.5f, 5.5f}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreekickBall* ball = Ball(c.spot);
+        HeardSounds sounds;
+        ball->ShootForce(Line(c.spot, c.target, 40));
+        sounds.Step(eng, 120);
+        EXPECT_EQ(ball->isGoal, c.net);
+        EXPECT_EQ(sounds.Heard("net"), c.net);
+        EXPECT_EQ(sounds.Heard("post"), c.post);
+        engine::Destroy(&ball->gameObject());
+        sounds.Step(eng, 150);  // the last one's sounds die away
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/freekick/FreekickStarterCanvas.h"
 #include "game/freekick/FreekickTemplates.h"
 #include "game/freekick/WallMan.h"
+#include "tests/game/core/HeardSounds.h"
 #include "tests/game/freekick/FreekickFixture.h"
 
 namespace game::test {
@@ -47,6 +48,45 @@ TEST_F(FreekickFixture, BuildsTheKickAndItsWall) {
     EXPECT_TRUE(kick.freekicker);
     EXPECT_LT(kick.freekicker->transform().localPosition().z, kick.currentStartPos.z);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+// One instruction at a time: none over the how-to panel, then the phase line, which the start
+// panel leaves to itself, telling the next step.
+TEST_F(FreekickFixture, OneInstructionShowsAtATime) {
+    FreekickPlayManager& kick = Kick(kCentral20m, true);
+    const HUDFreekick& hud = *kick.hUDFreekick;
+    const auto phase = [&hud] { return hud.phaseText->activeInHierarchy() ? hud.phaseLabel->text() : ""; };
+    EXPECT_TRUE(hud.tutorial->activeSelf());
+    EXPECT_EQ(phase(), "");
+    ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
+    eng.Step(2);
+    EXPECT_EQ(phase(), "Tap to start the run-up");
+    for (const engine::Text* label :
+         kick.freekicker->starter()->gameObject().GetComponentsInChildren<engine::Text>(true))
+        EXPECT_FALSE(label->gameObject().activeInHierarchy()) << label->text();
+    ASSERT_TRUE(engine::UiTest::Click("FreekickStartButton"));
+    ASSERT_TRUE(StepUntil([&kick] { return kick.freekickStarted; }, 6.0f));
+    EXPECT_EQ(phase(), "Draw your shot at the goal");
+}
+
+// The referee whistles the run-up in: at the player's tap, not before; and for the computer's kick.
+TEST_F(FreekickFixture, TheRefereeWhistlesAsTheRunUpStarts) {
+    FreekickPlayManager& kick = Kick(kCentral20m, true);
+    HeardSounds sounds;
+    ASSERT_TRUE(engine::UiTest::Click("FreekickTutorialButton"));
+    sounds.Step(eng, 30);
+    EXPECT_FALSE(sounds.Heard("whistle")) << "before the tap";
+    ASSERT_TRUE(engine::UiTest::Click("FreekickStartButton"));
+    sounds.Step(eng, 2);
+    EXPECT_TRUE(sounds.Heard("whistle"));
+    EXPECT_EQ(kick.freekicker->isAIFreekicker, false);
+
+    engine::Destroy(&kick.gameObject());
+    sounds.Step(eng, 90);
+    sounds.Forget();
+    Kick(kCentral20m, true, false);
+    sounds.Step(eng, 2);
+    EXPECT_TRUE(sounds.Heard("whistle")) << "the computer's kick";
 }
 
 TEST_F(FreekickFixture, AimAcrossKeepsTheKickOpenAndColumnsCountOnce) {

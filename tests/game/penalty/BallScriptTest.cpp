@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "game/penalty/AimFrame.h"
 #include "game/penalty/BallScript.h"
 #include "game/penalty/PenaltyTemplates.h"
+#include "tests/game/core/HeardSounds.h"
 
 namespace game::test {
 namespace {
@@ -114,6 +116,19 @@ protected:
         ball.AddForce();
         return ball;
     }
+    // No aim reaches some points of the frame (the inside of a post, say); a ball deflected there
+    // (off the keeper) is launched by hand to cross the line at `at`.
+    BallScript& Launch(const engine::Vector2& at) {
+        BallScript& ball = Spawn();
+        ball.FindGk(nullptr, 20.0f);
+        ball.shooted = true;
+        engine::Rigidbody& rigid = *ball.ballRigid;
+        rigid.isKinematic = false;
+        const engine::Vector3 launch =
+            BallScript::LaunchVelocity(ball.FramePosition(), at, 12.0f, rigid.drag);
+        rigid.AddRelativeForce(launch * rigid.mass, engine::ForceMode::Impulse);
+        return ball;
+    }
 
     engine::Engine eng{engine::EngineSettings{.headless = true, .seed = 5, .seeded = true}};
     engine::GameObject* frame = nullptr;
@@ -201,20 +216,47 @@ TEST_F(BallFlight, AGoalIsReportedOnceAndAShotWideIsAMissAboutASecondLater) {
 }
 
 TEST_F(BallFlight, APostThenInIsAGoal) {
-    // No aim clips the post from inside the frame; a ball deflected there (off the keeper, say) is
-    // launched by hand to glance off the inside of the right post.
-    BallScript& ball = Spawn();
-    ball.FindGk(nullptr, 20.0f);
-    ball.shooted = true;
-    engine::Rigidbody& rigid = *ball.ballRigid;
-    rigid.isKinematic = false;
-    const engine::Vector3 launch = BallScript::LaunchVelocity(
-        ball.FramePosition(), {PitchGeometry::kPostX - 0.08f, 1.0f}, 12.0f, rigid.drag);
-    rigid.AddRelativeForce(launch * rigid.mass, engine::ForceMode::Impulse);
+    // Glancing off the inside of the right post.
+    BallScript& ball = Launch({PitchGeometry::kPostX - 0.08f, 1.0f});
     eng.Step(150);
     EXPECT_TRUE(ball.postSaved);
     EXPECT_TRUE(ball.isGoal);
     EXPECT_TRUE(ball.resultSended);
+}
+
+// The goal answers the ball: the net rustles for a goal, the woodwork rings for a hit on it.
+TEST_F(BallFlight, TheNetSoundsForAGoalAndTheWoodworkForAHit) {
+    struct Case {
+        const char* name;
+        std::function<BallScript&()> shot;
+        bool net, post;
+    };
+    const float postCentre = PitchGeometry::kPostX + PitchGeometry::kPostRadius;
+    const Case cases[] = {
+        {"in", [this]() -> BallScript& { return Kick(6.5f, 1.0f, 1.0f); }, true, false},
+        {"wide", [this]() -> BallScript& { return Kick(6.5f, 4.6f, 1.0f); }, false, false},
+        {"on to the post",
+         [&]() -> BallScript& {
+             return Launch({postCentre, 1.0f});
+         },
+         false, true},
+        {"off the post and in",
+         [this]() -> BallScript& {
+             return Launch({PitchGeometry::kPostX - 0.08f, 1.0f});
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeardSounds sounds;
+        BallScript& ball = c.shot();
+        sounds.Step(eng, 150);
+        EXPECT_EQ(ball.isGoal, c.net);
+        EXPECT_EQ(sounds.Heard("net"), c.net);
+        EXPECT_EQ(sounds.Heard("post"), c.post);
+        engine::Destroy(&ball.gameObject());
+        sounds.Step(eng, 150);  // the last one's sounds die away
+    }
 }
 
 }  // namespace

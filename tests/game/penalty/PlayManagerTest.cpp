@@ -24,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
 #include "game/penalty/BallScript.h"
+#include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/MatchAwake.h"
 #include "game/penalty/MatchScript.h"
@@ -34,6 +35,7 @@
 #include "game/pitch/TribunSound.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/FlagGraphic.h"
+#include "tests/game/core/HeardSounds.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -190,6 +192,38 @@ TEST_F(PlayModeScene, TheEndPanelShowsTheFinalScoreAndDoublesOnlyWhatWasPaid) {
             EXPECT_EQ(hud.matchEndShootoutT->text(), "Penalties 0 - 0");
         }
     }
+}
+
+// The referee whistles for the deciding penalty, and blows the final whistle only when it wins
+// the match; a miss goes to the try-again panel in silence.
+TEST_F(PlayModeScene, TheRefereeWhistlesTheKickAndTheFinalWhistleOnlyForTheWinner) {
+    for (const bool goal : {true, false}) {
+        SCOPED_TRACE(goal ? "goal" : "miss");
+        PlayManager& director = Play(true, false);
+        HeardSounds sounds;
+        EXPECT_TRUE(sounds.Heard("whistle"));
+        director.BackFromSinglePenaltyMode(goal);
+        sounds.Step(*run, 3);
+        EXPECT_EQ(sounds.Heard("whistle_final"), goal);
+    }
+}
+
+// A shoot-out: a whistle for each kick, the final whistle once it is decided.
+TEST_F(PlayModeScene, TheRefereeWhistlesEachShootoutKickAndItsEnd) {
+    MatchScript& match = Shootout(true);
+    HeardSounds sounds;
+    sounds.Step(*run, 60);  // the missed penalty's whistle dies away
+    sounds.Forget();
+    sounds.Step(*run, 60);
+    EXPECT_FALSE(sounds.Heard("whistle")) << "not while the taker order is read";
+    ASSERT_TRUE(engine::UiTest::Click("ReadyButton"));
+    for (int i = 0; i < 60 * 10 && !(match.currentShooter && Hud::hud->shotClock.Running()); ++i)
+        sounds.Step(*run);
+    EXPECT_TRUE(sounds.Heard("whistle"));
+    EXPECT_FALSE(sounds.Heard("whistle_final"));
+    match.MatchFinished(true);
+    sounds.Step(*run, 2);
+    EXPECT_TRUE(sounds.Heard("whistle_final"));
 }
 
 TEST_F(PlayModeScene, AMissPausesWithTryAgainAndNoStartsAShootout) {

@@ -11,9 +11,12 @@
 #include "game/freekick/HUDFreekick.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
+#include "game/penalty/SwipeTrail.h"
+#include "game/training/TrainingManager.h"
 #include "tests/game/frontend/MenuFixture.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 #include "tests/game/scenes/ScreenCheck.h"
+#include "tests/game/training/TrainingFixture.h"
 
 namespace game::test {
 namespace {
@@ -109,6 +112,77 @@ TEST_F(MenuLayout, TheMainMenu) {
         engine::Screen::SetSize(size.width, size.height, 96.0f);
         Launch();
         ExpectClean("main menu");
+    }
+}
+
+// Taps a control and lets the tap land (down, then up a frame later).
+void Tap(engine::Engine& run, const char* name) {
+    ASSERT_TRUE(engine::UiTest::Click(name)) << name;
+    run.Step(3);
+}
+
+// The team screen as a tournament and a quick match open it, with a team out of reach, one to buy
+// and an open one picked.
+TEST_F(MenuLayout, TheTeamScreen) {
+    struct Case {
+        const char* name;
+        int level, gem;
+        const char* mode;
+        const char* flag;  // tapped on the list, or none
+    };
+    const Case cases[] = {
+        {"career, a team above the level", 3, 0, "CareerButton", nullptr},
+        {"career, a team to buy", 12, 1000, "CareerButton", nullptr},
+        {"career, an open team", 3, 0, "CareerButton", "Flag1"},
+        {"quick match", 3, 0, "QuickMatchButton", "Flag7"},
+    };
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        engine::Screen::SetSize(size.width, size.height, 96.0f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            save.level = c.level;
+            save.gem = c.gem;
+            Launch();
+            Tap(*run, c.mode);
+            if (std::string(c.mode) == "QuickMatchButton") Tap(*run, "DialogueOk");
+            if (c.flag) Tap(*run, c.flag);
+            ExpectClean(std::string("team screen, ") + c.name);
+        }
+    }
+}
+
+class TrainingLayout : public TrainingFixture {
+protected:
+    template <class Done>
+    void StepUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) run->Step(1);
+    }
+};
+
+// The training ground: the coach's steps, a target up with the power bar, the pause menu, and the
+// bot's run through to "Well done".
+TEST_F(TrainingLayout, TheTrainingGroundFromTheCoachToWellDone) {
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        engine::Screen::SetSize(size.width, size.height, 96.0f);
+        Open("tutoPenalty", false);
+        for (int step = 0; Manager().tutoNum < 0 && step < 6; ++step) {
+            ExpectClean("coach step " + std::to_string(Manager().tutoNum));
+            Tap(*run, TrainingManager::kNextButton);
+        }
+        TrainingManager& manager = Manager();
+        StepUntil([&manager] { return manager.trainingBall && manager.swipeTrail->canShoot; }, 8.0f);
+        ExpectClean("a target");
+        Tap(*run, "PauseButton");
+        ExpectClean("pause menu");
+        Tap(*run, "PauseMenuYes");
+
+        Open("tutoPenalty", true);
+        StepUntil([] { return Manager().itsDone; }, 120.0f);
+        ASSERT_TRUE(Manager().itsDone);
+        run->Step(30);
+        ExpectClean("well done");
     }
 }
 
