@@ -171,6 +171,11 @@ void GameManager::RatePanel() {
 }
 
 void GameManager::SaveTacticValues(const SquadData& tc, float tempoValu) {
+    StoreTacticValues(tc, tempoValu);
+    Save();
+}
+
+void GameManager::StoreTacticValues(const SquadData& tc, float tempoValu) {
     tempoValue = tempoValu;
     formationSortNum = tc.formationSortNum;
     playingStyleNum = tc.playingStyle;
@@ -180,17 +185,19 @@ void GameManager::SaveTacticValues(const SquadData& tc, float tempoValu) {
     }
     if (tc.keeper) keeper1ShirtNum = tc.keeper->num;
     if (tc.keeper2) keeper2ShirtNum = tc.keeper2->num;
-    Save();
 }
 
 void GameManager::NewGame(const SquadData& selTc) {
-    SaveTacticValues(selTc, 0.25f);
+    StoreTacticValues(selTc, 0.25f);
     gs->ResetRounds();
     currentRound = 0;
     playedMatchNum = 0;
     cash = 1000;
     continueTour = true;
     eliminated = false;
+    // Saved only now the new career is whole: a game quit before the hub's first save must not
+    // come back with the new team on the old career's round, cash and tournament.
+    Save();
     LoadSceneWithName("Loadout", false);
 }
 

@@ -138,6 +138,8 @@ public:
 
 private:
     engine::Routine CheckInternet();
+    // The line-up and tactic choices into the manager, without saving.
+    void StoreTacticValues(const SquadData& tc, float tempoValu);
     engine::Routine ShowPendingMessage();
     // The saved state into the manager and the tournament.
     void Restore(const PlayerData& record);
