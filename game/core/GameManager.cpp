@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "game/core/Counters.h"
 #include "game/core/EffectSound.h"
 #include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
@@ -199,6 +200,13 @@ void GameManager::NewGame(const SquadData& selTc) {
     // come back with the new team on the old career's round, cash and tournament.
     Save();
     LoadSceneWithName("Loadout", false);
+}
+
+void GameManager::AddTitle(int team) {
+    if (team < 0 || team >= kTeamCount) return;
+    const auto row = static_cast<size_t>(team);
+    if (champions.size() <= row) champions.resize(row + 1, std::vector<std::int32_t>(1, 0));
+    Counters::AddTo(champions[row][0], 1);
 }
 
 bool GameManager::IsPhone(int widthPixels, int heightPixels, float dpi) {
@@ -405,7 +413,8 @@ void GameManager::LoadGame(const PlayerData& data) {
     saveDate2 = data.saveDate2;
     buyedFlags = data.buyedFlags;
     buyedFlags.resize(kFlagCount, false);
-    champions = FitGrid(data.champions, kFlagCount, 1);
+    // A 37th row is team 36's titles; a longer grid is not ours to keep.
+    champions = FitGrid(data.champions, std::clamp<size_t>(data.champions.size(), kFlagCount, kTeamCount), 1);
     tempoValue = data.tempoValue;
     formationSortNum = data.formationSortNum;
     playingStyleNum = data.playingStyleNum;

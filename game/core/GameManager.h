@@ -23,6 +23,8 @@ struct SquadData;
 class GameManager : public engine::Component {
 public:
     static constexpr int kFlagCount = 36;
+    // Team 36 has no row of its own in a save unless it has won a title (see AddTitle).
+    static constexpr int kTeamCount = 37;
     static constexpr float kBackKeyWindow = 1.5f;
     static constexpr int kTargetFrameRate = 300;
     // The exit code of a run stopped at start: its save file or its team records cannot be used.
@@ -122,6 +124,9 @@ public:
     void RatePanel();
     void SaveTacticValues(const SquadData& tc, float tempoValu);
     void NewGame(const SquadData& selTc);
+    // One more title with a team. Team 36, past the save's 36 rows, gets its row the first time,
+    // so its title is neither lost nor written past the end.
+    void AddTitle(int team);
     float DeviceDiagonalSizeInInches() const;
     bool GetDeviceType() const;  // despite the name, a bool: true for a phone, false for a tablet
     void DestroyTrainingMusic();
