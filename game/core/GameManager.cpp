@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/FileWriteQueue.h"
@@ -87,6 +88,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     if (manager != this) return;
+    ApplySoundSwitches();
     if (engine::Input::BackPressed()) {
         if (escapeButtonActive) {
             engine::Log::Info("back pressed twice: quitting");
@@ -207,6 +209,13 @@ void GameManager::AddTitle(int team) {
     const auto row = static_cast<size_t>(team);
     if (champions.size() <= row) champions.resize(row + 1, std::vector<std::int32_t>(1, 0));
     Counters::AddTo(champions[row][0], 1);
+}
+
+void GameManager::ApplySoundSwitches() const {
+    auto* audio = engine::AudioSystem::Find();
+    if (!audio) return;
+    audio->SetGroupVolume(engine::AudioGroup::Music, soundOn ? 1.0f : 0.0f);
+    audio->SetGroupVolume(engine::AudioGroup::Effects, fxOn ? 1.0f : 0.0f);
 }
 
 bool GameManager::IsPhone(int widthPixels, int heightPixels, float dpi) {

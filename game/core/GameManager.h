@@ -103,8 +103,9 @@ public:
     int keeper1ShirtNum = 0;
     int keeper2ShirtNum = 0;
     int playedMatchNum = 0;
-    bool soundOn = false;
-    bool fxOn = false;
+    // Not saved: every start has music and effects on, and the hub's switches last for the run.
+    bool soundOn = true;
+    bool fxOn = true;
 
     void Awake() override;
     void Start() override;
@@ -145,6 +146,8 @@ private:
     engine::Routine CheckInternet();
     // The line-up and tactic choices into the manager, without saving.
     void StoreTacticValues(const SquadData& tc, float tempoValu);
+    // The music and effects switches onto the mixer's two groups.
+    void ApplySoundSwitches() const;
     engine::Routine ShowPendingMessage();
     // The saved state into the manager and the tournament.
     void Restore(const PlayerData& record);
