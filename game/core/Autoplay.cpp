@@ -98,6 +98,18 @@ const std::vector<KeyRule>& Rules() {
          [](const std::string& v) { return v == "random" || WholeIn(v, 0, TeamsFile::kTeamCount - 1); },
          "a team number from 0 to 36, or random"},
         {"tutorial", [](const std::string& v) { return v == "miss1"; }, "miss1"},
+        // The hub: look after the squad when cash allows (a bare "care" is care=1).
+        {"care",
+         [](const std::string& v) {
+             return OneOf(v, {"yes", "no", "1"});
+         },
+         "yes or no"},
+        // The hub: buy the upgrades the gems allow.
+        {"upgrades",
+         [](const std::string& v) {
+             return OneOf(v, {"yes", "no", "1"});
+         },
+         "yes or no"},
     };
     return rules;
 }

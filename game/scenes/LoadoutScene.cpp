@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/career/HubBot.h"
+#include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/LoadoutLayout.h"
@@ -31,6 +33,7 @@ void LoadoutScene::Build() {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = UiKit::kNavy;
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("Loadout")->AddComponent<LoadoutCreate>();
+    if (Autoplay::Enabled()) engine::GameObject::Create("HubBot")->AddComponent<HubBot>();
 }
 
 }  // namespace game
