@@ -274,7 +274,7 @@ void BuildSettings(Builder& b) {
 void BuildShop(Builder& b) {
     LoadoutSc* h = b.hub;
     engine::Ref<GameObject> panel;
-    Transform& t = Modal(b, "UpgradeShop", b.tablet ? Vector2(490, 350) : Vector2(600, 320), panel);
+    Transform& t = Modal(b, "UpgradeShop", b.tablet ? Vector2(490, 320) : Vector2(600, 320), panel);
     auto* shop = panel->AddComponent<Upgrade>();
     h->upgrade = shop;
     Text(t, "ShopTitle", "UPGRADES", 30, UiKit::kWhite, TextAnchor::MiddleLeft, {0.04f, 0.88f}, {0.5f, 0.98f},
