@@ -50,6 +50,15 @@ TEST_P(HubScreenshot, DrawsEveryPanelForTheDevice) {
     frame("shop");
     Tap("UpgradeBackButton");
 
+    Tap(LoadoutSc::kNextRoundButton);
+    frame("next-round");
+    run->Step(static_cast<int>(LoadoutSc::kNextRoundSeconds * 60));
+    frame("round");
+    Tap(LoadoutSc::kRoundPlay);
+    frame("match-day");
+    Gm().LoadSceneWithName("Loadout");  // back without playing
+    run->Step(90);
+
     Gm().hak2 = true;
     Gm().saveDate2 = kNow;
     Tap(LoadoutSc::kNextRoundButton);
