@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/career/HubTournament.h"
@@ -265,7 +266,20 @@ void LoadoutSc::StartMatch() {
 }
 
 engine::Routine LoadoutSc::NextRoundAnimation() {
-    co_await engine::WaitForSecondsRealtime(kNextRoundSeconds);
+    // The panel's band sweeps in from the left, holds, and the round's page follows.
+    engine::RectTransform* band = nullptr;
+    if (nextRound && nextRound->transform().childCount() > 0) {
+        band = nextRound->transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>();
+    }
+    constexpr float kSweepSeconds = 0.3f;
+    constexpr float kSweepFrom = -1600.0f;  // canvas units: off the widest screen
+    for (float t = 0.0f; band && t < kSweepSeconds; t += engine::Time::unscaledDeltaTime()) {
+        const float left = 1.0f - t / kSweepSeconds;
+        band->SetAnchoredPosition({kSweepFrom * left * left, 0.0f});
+        co_await engine::NextFrame();
+    }
+    if (band) band->SetAnchoredPosition({0.0f, 0.0f});
+    co_await engine::WaitForSecondsRealtime(kNextRoundSeconds - kSweepSeconds);
     NextRoundDone();
 }
 
