@@ -110,6 +110,18 @@ const std::vector<KeyRule>& Rules() {
          "a team number from 0 to 36, or random"},
         {"tempo", [](const std::string& v) { return NumbersIn(v, 1, 0.0f, 1.0f); }, "a tempo from 0 to 1"},
         {"tutorial", [](const std::string& v) { return v == "miss1"; }, "miss1"},
+        // The hub: look after the squad when cash allows (a bare "care" is care=1).
+        {"care",
+         [](const std::string& v) {
+             return OneOf(v, {"yes", "no", "1"});
+         },
+         "yes or no"},
+        // The hub: buy the upgrades the gems allow.
+        {"upgrades",
+         [](const std::string& v) {
+             return OneOf(v, {"yes", "no", "1"});
+         },
+         "yes or no"},
     };
     return rules;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Events.h"
 #include "engine/core/FileWriteQueue.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "game/core/Counters.h"
 #include "game/core/EffectSound.h"
 #include "game/core/GsWorld.h"
 #include "game/core/PlayerData.h"
@@ -86,6 +88,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     if (manager != this) return;
+    ApplySoundSwitches();
     if (engine::Input::BackPressed()) {
         if (escapeButtonActive) {
             engine::Log::Info("back pressed twice: quitting");
@@ -171,6 +174,11 @@ void GameManager::RatePanel() {
 }
 
 void GameManager::SaveTacticValues(const SquadData& tc, float tempoValu) {
+    StoreTacticValues(tc, tempoValu);
+    Save();
+}
+
+void GameManager::StoreTacticValues(const SquadData& tc, float tempoValu) {
     tempoValue = tempoValu;
     formationSortNum = tc.formationSortNum;
     playingStyleNum = tc.playingStyle;
@@ -180,18 +188,34 @@ void GameManager::SaveTacticValues(const SquadData& tc, float tempoValu) {
     }
     if (tc.keeper) keeper1ShirtNum = tc.keeper->num;
     if (tc.keeper2) keeper2ShirtNum = tc.keeper2->num;
-    Save();
 }
 
 void GameManager::NewGame(const SquadData& selTc) {
-    SaveTacticValues(selTc, 0.25f);
+    StoreTacticValues(selTc, 0.25f);
     gs->ResetRounds();
     currentRound = 0;
     playedMatchNum = 0;
     cash = 1000;
     continueTour = true;
     eliminated = false;
+    // Saved only now the new career is whole: a game quit before the hub's first save must not
+    // come back with the new team on the old career's round, cash and tournament.
+    Save();
     LoadSceneWithName("Loadout", false);
+}
+
+void GameManager::AddTitle(int team) {
+    if (team < 0 || team >= kTeamCount) return;
+    const auto row = static_cast<size_t>(team);
+    if (champions.size() <= row) champions.resize(row + 1, std::vector<std::int32_t>(1, 0));
+    Counters::AddTo(champions[row][0], 1);
+}
+
+void GameManager::ApplySoundSwitches() const {
+    auto* audio = engine::AudioSystem::Find();
+    if (!audio) return;
+    audio->SetGroupVolume(engine::AudioGroup::Music, soundOn ? 1.0f : 0.0f);
+    audio->SetGroupVolume(engine::AudioGroup::Effects, fxOn ? 1.0f : 0.0f);
 }
 
 bool GameManager::IsPhone(int widthPixels, int heightPixels, float dpi) {
@@ -398,7 +422,8 @@ void GameManager::LoadGame(const PlayerData& data) {
     saveDate2 = data.saveDate2;
     buyedFlags = data.buyedFlags;
     buyedFlags.resize(kFlagCount, false);
-    champions = FitGrid(data.champions, kFlagCount, 1);
+    // A 37th row is team 36's titles; a longer grid is not ours to keep.
+    champions = FitGrid(data.champions, std::clamp<size_t>(data.champions.size(), kFlagCount, kTeamCount), 1);
     tempoValue = data.tempoValue;
     formationSortNum = data.formationSortNum;
     playingStyleNum = data.playingStyleNum;

@@ -23,6 +23,8 @@ struct SquadData;
 class GameManager : public engine::Component {
 public:
     static constexpr int kFlagCount = 36;
+    // Team 36 has no row of its own in a save unless it has won a title (see AddTitle).
+    static constexpr int kTeamCount = 37;
     static constexpr float kBackKeyWindow = 1.5f;
     static constexpr int kTargetFrameRate = 300;
     // The exit code of a run stopped at start: its save file or its team records cannot be used.
@@ -101,8 +103,9 @@ public:
     int keeper1ShirtNum = 0;
     int keeper2ShirtNum = 0;
     int playedMatchNum = 0;
-    bool soundOn = false;
-    bool fxOn = false;
+    // Not saved: every start has music and effects on, and the hub's switches last for the run.
+    bool soundOn = true;
+    bool fxOn = true;
 
     void Awake() override;
     void Start() override;
@@ -122,6 +125,9 @@ public:
     void RatePanel();
     void SaveTacticValues(const SquadData& tc, float tempoValu);
     void NewGame(const SquadData& selTc);
+    // One more title with a team. Team 36, past the save's 36 rows, gets its row the first time,
+    // so its title is neither lost nor written past the end.
+    void AddTitle(int team);
     float DeviceDiagonalSizeInInches() const;
     bool GetDeviceType() const;  // despite the name, a bool: true for a phone, false for a tablet
     void DestroyTrainingMusic();
@@ -138,6 +144,10 @@ public:
 
 private:
     engine::Routine CheckInternet();
+    // The line-up and tactic choices into the manager, without saving.
+    void StoreTacticValues(const SquadData& tc, float tempoValu);
+    // The music and effects switches onto the mixer's two groups.
+    void ApplySoundSwitches() const;
     engine::Routine ShowPendingMessage();
     // The saved state into the manager and the tournament.
     void Restore(const PlayerData& record);

@@ -6,24 +6,15 @@
 #include "engine/ui/UiDemoScreen.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
+#include "game/scenes/LoadoutScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ManagerWidgetsScene.h"
-#include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/PlayModeScene.h"
 #include "game/scenes/TacticsScene.h"
 #include "game/scenes/TrainingGroundScene.h"
 #include "game/scenes/TutoMainScene.h"
 
 namespace game {
-
-namespace {
-
-void RegisterPlaceholder(const std::string& name, const std::string& title, const std::string& description) {
-    engine::SceneManager::Register(
-        name, [name, title, description] { PlaceholderScene::Build(name, title, description); });
-}
-
-}  // namespace
 
 void RegisterGameScenes() {
     engine::SceneManager::Register(DemoScene::kName, DemoScene::Build);
@@ -36,8 +27,7 @@ void RegisterGameScenes() {
     });
     engine::SceneManager::Register(MainMenuScene::kName, &MainMenuScene::Build);
     engine::SceneManager::Register(ManagerWidgetsScene::kName, &ManagerWidgetsScene::Build);
-    RegisterPlaceholder("Loadout", "The hub",
-                        "Line-up, tactics, cash, gems, upgrades and match rights between career matches.");
+    engine::SceneManager::Register(LoadoutScene::kName, &LoadoutScene::Build);
     engine::SceneManager::Register("PlayMode", &PlayModeScene::Build);
     engine::SceneManager::Register(TutoMainScene::kName, &TutoMainScene::Build);
     engine::SceneManager::Register(FreekickScene::kTutorialName, &FreekickScene::BuildTutorial);

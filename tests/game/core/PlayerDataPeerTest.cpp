@@ -86,6 +86,26 @@ TEST_F(PlayerDataPeer, WeReadBinaryFormattersFileWithEveryField) {
     EXPECT_EQ(PlayerDataSamples::Filled().Serialize(), Bytes(theirs));
 }
 
+TEST_F(PlayerDataPeer, ATitleOfTeam36IsReadBothWays) {
+    // Team 36's titles take a 37th row of the champions grid, which the framework reads as it is.
+    PlayerData record = PlayerDataSamples::Filled();
+    record.champions.push_back({2});
+    const fs::path ours = PlayerDataFile::PathIn(folder.path);
+    std::string error;
+    ASSERT_TRUE(PlayerDataFile::Save(ours, record, error)) << error;
+    std::string dump;
+    ASSERT_EQ(Peer("dump " + Quoted(ours.string()), dump), 0) << dump;
+    EXPECT_EQ(dump, PlayerDataSamples::Dump(record));
+
+    const fs::path values = folder.path / "values.txt";
+    const fs::path theirs = folder.path / "theirs.dat";
+    std::ofstream(values) << dump;
+    ASSERT_EQ(Peer("write " + Quoted(values.string()) + " " + Quoted(theirs.string()), dump), 0) << dump;
+    PlayerData read;
+    ASSERT_TRUE(PlayerDataFile::Load(theirs, read, error)) << error;
+    EXPECT_EQ(read.champions, record.champions);
+}
+
 TEST_F(PlayerDataPeer, WeReadAFreshFrameworkRecordWithItsNullArray) {
     const fs::path theirs = folder.path / "fresh.dat";
     std::string output;

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "MenuFixture.h"
 #include "MidCareerSave.h"
+#include "WindowFrames.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTest.h"
 
 namespace game::test {
@@ -34,33 +30,12 @@ TEST_P(MenuScreenshot, DrawsTheLayoutForTheDevice) {
     ASSERT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), save, error)) << error;
     run = std::make_unique<engine::Engine>(
         engine::EngineSettings{.headless = false, .seed = 7, .seeded = true});
-    engine::WindowOptions options;
-    options.width = c.width;
-    options.height = c.height;
-    options.hidden = true;
-    options.vsync = false;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(options, &error);
-    if (!window) GTEST_SKIP() << "no window here: " << error;
-    window->UpdateScreen();
-    // The device class comes from the screen's size in inches.
-    engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight(), c.dpi);
-    engine::RenderSystem& render = engine::RenderSystem::Get();
-    ASSERT_TRUE(render.AttachContext(&error)) << error;
-    engine::UiRenderer ui;
-    ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
-    // As the game draws: the 3D pass is left out under a page that covers the screen.
-    render.SetOverlayCallback([&] { ui.Draw(); });
-    render.SetOverlayCoversScreen([&] { return ui.CoversScreen(); });
+    WindowFrames shots;
+    if (!shots.Open(c.width, c.height, c.dpi, error)) GTEST_SKIP() << "no window here: " << error;
 
     run->LoadSceneNow("MainMenu");
     const auto frame = [&](const std::string& page) {
-        engine::Bitmap picture;
-        EXPECT_TRUE(render.ReadFrame(picture));
-        if (const char* dir = std::getenv("ST_UI_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(picture.SavePng(std::string(dir) + "/menu_" + c.name + "_" + page + ".png", &error))
-                << error;
-        }
-        return picture;
+        return shots.Frame(std::string("menu_") + c.name + "_" + page);
     };
     const auto settle = [&](int frames) { run->Step(frames); };
     settle(90);
@@ -87,9 +62,6 @@ TEST_P(MenuScreenshot, DrawsTheLayoutForTheDevice) {
     ASSERT_TRUE(engine::UiTest::Click("StartButton"));
     settle(4);
     frame("search");
-
-    ui.Shutdown();
-    render.DetachContext();
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuDevices, MenuScreenshot,

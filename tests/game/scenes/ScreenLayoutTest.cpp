@@ -14,6 +14,7 @@
 #include "game/penalty/SwipeTrail.h"
 #include "game/training/TrainingManager.h"
 #include "tests/game/frontend/MenuFixture.h"
+#include "tests/game/hub/HubFixture.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 #include "tests/game/scenes/ScreenCheck.h"
 #include "tests/game/training/TrainingFixture.h"
@@ -183,6 +184,35 @@ TEST_F(TrainingLayout, TheTrainingGroundFromTheCoachToWellDone) {
         ASSERT_TRUE(Manager().itsDone);
         run->Step(30);
         ExpectClean("well done");
+    }
+}
+
+using HubLayout = HubFixture;
+
+TEST_F(HubLayout, TheHubAndItsPanels) {
+    save.hak1 = true;
+    save.saveDate1 = kNow;
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        engine::Screen::SetSize(size.width, size.height, 96.0f);
+        LaunchHub();
+        ExpectClean("hub");
+        Tap(LoadoutSc::kShopButton);
+        Tap("MarketButton1");
+        ExpectClean("upgrade shop");
+        Tap("UpgradeBackButton");
+        Tap(LoadoutSc::kSpeechButton);
+        ExpectClean("speech question");
+        Tap("QuesNo");
+        Gm().hak2 = true;
+        Gm().saveDate2 = kNow;
+        Tap(LoadoutSc::kNextRoundButton);
+        ExpectClean("watch-advert panel");
+        Tap("WatchAdsClose");
+        AfterMatch(1);
+        ExpectClean("after-match panel");
+        Tap(LoadoutSc::kAfterMatchContinue);
+        run.reset();
     }
 }
 
