@@ -298,6 +298,9 @@ void GameManager::Load() {
 void GameManager::Restore(const PlayerData& record) {
     LoadGame(record);
     gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+    // The save keeps the groups and the tables by slot; the teams' own lists follow from them.
+    gs->RebuildGroupOppos(career.teams);
+    gs->GroupScoresLoad(career.teams);
 }
 
 std::optional<std::filesystem::path> GameManager::KeepDamaged(const std::filesystem::path& file,
