@@ -9,6 +9,7 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/PlayModeScene.h"
+#include "game/scenes/TourScenes.h"
 #include "game/scenes/TrainingGroundScene.h"
 #include "game/scenes/TutoMainScene.h"
 
@@ -39,6 +40,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(TutoMainScene::kName, &TutoMainScene::Build);
     engine::SceneManager::Register(FreekickScene::kTutorialName, &FreekickScene::BuildTutorial);
     engine::SceneManager::Register(TrainingGroundScene::kName, &TrainingGroundScene::Build);
+    TourScenes::Register();
 }
 
 std::string FirstSceneName() {

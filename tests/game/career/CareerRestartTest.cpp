@@ -14,41 +14,18 @@
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/scenes/TourDemo.h"
 #include "tests/game/core/CareerRun.h"
 
 namespace game::test {
 namespace {
 
 // What one run of the game saves, the next loads.
-class CareerRestart : public CareerRun {
-protected:
-    // A career with team `player` played up to `round`, as the screens would have played it.
-    static void PlayTo(GameManager& gm, int player, int round) {
-        auto& teams = gm.career.teams;
-        gm.selectedCountry = player;
-        gm.gs->ResetRounds();
-        Matches matches(teams);
-        for (int r = 0; r < round && r <= 4; ++r) KnockoutRounds::PlayoffRound(*gm.gs, r, player, matches, teams);
-        for (int r = GsWorld::kFirstGroupRound; r < round && r < GsWorld::kLast16Round; ++r) {
-            GroupStage::Day day = GroupStage::DayFixtures(*gm.gs, r);
-            const auto [t1, t2] = GroupStage::PlayDay(day, player, matches);
-            Matches::ApplyGroupResult(teams[t1]->groupScores, teams[t2]->groupScores, 2, 1);
-            gm.gs->GroupScoresSave(teams);
-        }
-        if (round >= GsWorld::kLast16Round) {
-            const auto list = GroupStage::Last16(*gm.gs, teams);
-            gm.gs->groupWinners.assign(list.begin(), list.end());
-        }
-        for (int r = GsWorld::kLast16Round; r < round; ++r) KnockoutRounds::BracketRound(*gm.gs, r, player, matches);
-        gm.currentRound = round;
-        gm.continueTour = true;
-    }
-
-};
+using CareerRestart = CareerRun;
 
 TEST_F(CareerRestart, TheGroupStageComesBackAsItWas) {
     GameManager& gm = Start();
-    PlayTo(gm, 29, 7);  // group E, whose first opponent came out of the play-offs
+    TourDemo::PlayTo(gm, 29, 7);  // group E, whose first opponent came out of the play-offs
     const GsWorld before = *gm.gs;
     std::vector<TeamsScriptable> teams;
     for (const auto& t : gm.career.teams) teams.push_back(*t);
@@ -74,7 +51,7 @@ TEST_F(CareerRestart, TheGroupStageComesBackAsItWas) {
 
 TEST_F(CareerRestart, TheKnockOutListsComeBackAsTheyWere) {
     GameManager& gm = Start();
-    PlayTo(gm, 2, 10);
+    TourDemo::PlayTo(gm, 2, 10);
     const GsWorld before = *gm.gs;
     ASSERT_GE(KnockoutRounds::IndexOf(before.semifinalTeams, 2), 0);
     gm.Save();

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
+#include "game/career/Champions.h"
+#include "game/career/Groups.h"
+#include "game/career/KnockoutRounds.h"
+#include "game/career/Playoffs.h"
+#include "game/career/ZuvoPlayoffs.h"
+#include "game/core/Autoplay.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PlayerDataFile.h"
+#include "game/core/TeamsList.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/TourDemo.h"
+#include "game/scenes/TourDevHub.h"
+#include "game/ui/UiTable.h"
+#include "tests/EventsOfKind.h"
+#include "tests/game/core/TempFolder.h"
+
+namespace game::test {
+namespace {
+
+// The tournament's developer scenes, headless, on a save past the tutorial, with an events log.
+class TourScreens : public ::testing::Test {
+protected:
+    TourScreens() {
+        engine::Log::SetQuiet(true);
+        engine::Application::SetPersistentDataPath(folder.path.string().c_str());
+        engine::Screen::SetSize(2340, 1080, 96.0f);
+        Autoplay::Configure(false, {});
+        RegisterGameScenes();
+        PlayerData saved;
+        saved.tutoDone = true;
+        std::string error;
+        EXPECT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), saved, error)) << error;
+        run = std::make_unique<engine::Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+        EXPECT_TRUE(run->GetEvents().Open(EventsPath(), &error)) << error;
+    }
+    ~TourScreens() override {
+        run.reset();
+        engine::Screen::SetSize(1280, 720, 96.0f);
+        engine::Log::SetQuiet(false);
+    }
+
+    void Open(const std::string& scene) {
+        run->LoadSceneNow(scene);
+        run->Step(5);
+    }
+    // Taps a button as a finger does; the tap lands over the next frames.
+    void Tap(const std::string& name) {
+        ASSERT_TRUE(engine::UiTest::Click(name)) << name;
+        run->Step(3);
+    }
+    static GameManager& Gm() { return *GameManager::manager; }
+    static int Played(int team) { return Gm().career.teams[static_cast<size_t>(team)]->groupScores[0]; }
+    std::string EventsPath() const { return (folder.path / "events.jsonl").string(); }
+    std::vector<nlohmann::json> Events(const std::string& kind) const { return EventsOfKind(EventsPath(), kind); }
+
+    TempFolder folder;
+    std::unique_ptr<engine::Engine> run;
+};
+
+TEST_F(TourScreens, StartingAMatchDayDecidesTheOthersAndGoesToThePitch) {
+    Open("Fixtures");
+    GameManager& gm = Gm();
+    ASSERT_EQ(gm.currentRound, 6);
+    const int player = gm.selectedCountry;
+    const int opponent = gm.career.teams[static_cast<size_t>(player)]->groupOppos[1];
+    const size_t before = Events("ai_match").size();  // the demo career's own
+    Tap("GroupMatchStartButton");
+    EXPECT_EQ(Played(player), 1);
+    EXPECT_EQ(Played(opponent), 1);
+    int others = 0;
+    for (int row = 0; row < GsWorld::kGroups; ++row) {
+        for (int slot = 0; slot < GsWorld::kSlots; ++slot) {
+            const int team = gm.gs->grp[row][slot];
+            if (team != player && team != opponent && Played(team) == 2) ++others;
+        }
+    }
+    EXPECT_EQ(others, 30);
+    EXPECT_TRUE((gm.playingTeam1 == player && gm.playingTeam2 == opponent) ||
+                (gm.playingTeam1 == opponent && gm.playingTeam2 == player));
+    EXPECT_FALSE(gm.isEliminationGame);
+    EXPECT_TRUE(gm.afterGroupGame);
+    EXPECT_EQ(Events("ai_match").size(), before + 15);
+    EXPECT_TRUE(Events("ai_match").back().contains("goals1"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PlayMode");
+}
+
+TEST_F(TourScreens, TheGroupPagesWrapBothWays) {
+    Open("Groups");
+    auto* groups = engine::FindObjectOfType<Groups>();
+    ASSERT_NE(groups, nullptr);
+    groups->selectedPage = 7;
+    groups->ChangePage();
+    Tap("GroupsRight");
+    EXPECT_EQ(groups->selectedPage, 0);
+    EXPECT_TRUE(groups->groupsLetters[0]->activeSelf());
+    EXPECT_FALSE(groups->groupsLetters[7]->activeSelf());
+    Tap("GroupsLeft");
+    EXPECT_EQ(groups->selectedPage, 7);
+    EXPECT_EQ(groups->pageTitle->text(), "Group H");
+    // The page shows the ranked group: its leader's row first.
+    const UiTable& table = *groups->tables[7];
+    EXPECT_EQ(table.Cell(0, Groups::kNameColumn),
+              Gm().career.teams[static_cast<size_t>(groups->ranking.highest)]->flagNameShort);
+}
+
+TEST_F(TourScreens, AGroupTeamSkipsAPlayoffRoundAndTheSkipIsSaved) {
+    GameManager* gm = nullptr;
+    Open("ZuvoPlayoffs");
+    gm = &Gm();
+    TourDemo::PlayTo(*gm, 23, 0);  // a team placed straight into group A
+    auto* screen = engine::FindObjectOfType<ZuvoPlayoffs>();
+    ASSERT_NE(screen, nullptr);
+    screen->ShowRound(false);
+    run->Step(1);
+    Tap("PlayoffsOk");
+    EXPECT_EQ(gm->currentRound, 1);
+    ASSERT_FALSE(Events("message").empty());
+    EXPECT_EQ(Events("message").back().value("text", ""), "Tour skiped");
+    EXPECT_EQ(Events("bracket").back()["round"], 0);
+    // The skip reached the disk.
+    run.reset();
+    PlayerData saved;
+    std::string error;
+    ASSERT_EQ(PlayerDataFile::Load(GameManager::SaveFilePath(), saved, error).outcome, PlayerDataFile::Outcome::Loaded);
+    EXPECT_EQ(saved.currentRound, 1);
+}
+
+TEST_F(TourScreens, TheBracketsOkShowsThePlayersMatchDay) {
+    Open("Playoffs");
+    GameManager& gm = Gm();
+    ASSERT_EQ(gm.currentRound, 10);
+    auto* bracket = engine::FindObjectOfType<Playoffs>();
+    ASSERT_NE(bracket, nullptr);
+    const int player = gm.selectedCountry;
+    EXPECT_EQ(bracket->opponentTeamNum, KnockoutRounds::Partner(gm.gs->quarterFinals, player));
+    Tap("BracketOk");
+    auto* hub = engine::FindObjectOfType<TourDevHub>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->matchDay->activeSelf());
+    EXPECT_EQ(gm.gs->finalTeams[static_cast<size_t>(gm.gs->finalMatchNum)], player);
+    EXPECT_EQ(gm.playingTeam1, player);
+    EXPECT_EQ(gm.playingTeam2, KnockoutRounds::Partner(gm.gs->semifinalTeams, player));
+    EXPECT_EQ(Events("bracket").back()["round"], 10);
+    EXPECT_EQ(Events("bracket").back()["finalTeams"], gm.gs->finalTeams);
+}
+
+TEST_F(TourScreens, LeavingTheGroupsOutOfTheLast16EndsTheCareer) {
+    Open("Groups");
+    GameManager& gm = Gm();
+    auto* groups = engine::FindObjectOfType<Groups>();
+    ASSERT_NE(groups, nullptr);
+    // The player's team finishes its group last.
+    const int player = gm.selectedCountry;
+    gm.career.teams[static_cast<size_t>(player)]->groupScores = {3, 0, 0, 3, 0, 9, -9, 0};
+    groups->SetGroupsWinners();
+    EXPECT_TRUE(gm.eliminated);
+    ASSERT_EQ(Events("last16").size(), 1u);
+    EXPECT_EQ(Events("last16")[0]["teams"], gm.gs->groupWinners);
+    ASSERT_EQ(Events("eliminated").size(), 1u);
+    EXPECT_EQ(Events("eliminated")[0]["round"], 8);
+    groups->CheckPlayerEliminated();
+    EXPECT_FALSE(gm.continueTour);
+    EXPECT_TRUE(engine::FindObjectOfType<TourDevHub>()->eliminated->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
