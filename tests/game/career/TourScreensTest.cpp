@@ -182,3 +182,31 @@ TEST_F(TourScreens, LeavingTheGroupsOutOfTheLast16EndsTheCareer) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(TourScreens, TheChampionsTableListsTitledTeamsInTeamOrder) {
+    Open("MainMenu");
+    run->Step(70);  // past the menu's start cover
+    GameManager& gm = Gm();
+    gm.champions[35][0] = 1;
+    gm.champions[4][0] = 3;
+    Tap("ChampionsButton");
+    auto* table = engine::FindObjectOfType<Champions>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->counter, 2);
+    EXPECT_EQ(table->rows->Cell(0, 0), gm.career.teams[4]->flagName);
+    EXPECT_EQ(table->rows->Cell(0, 1), "3");
+    EXPECT_EQ(table->rows->Cell(1, 0), gm.career.teams[35]->flagName);
+    EXPECT_FALSE(table->noTitles->activeSelf());
+    Tap("ChampionsClose");
+    gm.champions[35][0] = 0;
+    gm.champions[4][0] = 0;
+    Tap("ChampionsButton");
+    EXPECT_EQ(table->counter, 0);
+    EXPECT_TRUE(table->noTitles->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
