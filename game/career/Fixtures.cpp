@@ -34,12 +34,14 @@ void Fixtures::InitTeams() {
         for (int side = 0; side < 2; ++side) {
             const size_t at = static_cast<size_t>(2 * k + side);
             const int team = match[static_cast<size_t>(k)][static_cast<size_t>(side)];
-            const TeamsScriptable* record =
-                team >= 0 && team < static_cast<int>(teams.size()) ? teams[static_cast<size_t>(team)].get() : nullptr;
+            const TeamsScriptable* record = team >= 0 && team < static_cast<int>(teams.size())
+                                                ? teams[static_cast<size_t>(team)].get()
+                                                : nullptr;
             TeamBadge::Show(at < teamNames.size() ? teamNames[at] : engine::Ref<engine::Text>(),
                             at < icons.size() ? icons[at] : engine::Ref<FlagGraphic>(), record);
             if (at < teamNames.size() && teamNames[at]) {
-                teamNames[at]->SetColor(team == gm->selectedCountry ? TeamBadge::kPlayerYellow : UiKit::kWhite);
+                teamNames[at]->SetColor(team == gm->selectedCountry ? TeamBadge::kPlayerYellow
+                                                                    : UiKit::kWhite);
             }
         }
     }

@@ -13,8 +13,22 @@ constexpr std::array<const char*, 3> kDayTitles{"Group Stage 1", "Group Stage 2"
 constexpr std::array<char, GsWorld::kGroups> kLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
 // The Last-16 list by (group, place 0 winner or 1 runner-up).
 constexpr std::array<std::pair<int, int>, GroupStage::kLast16> kBracketOrder{{
-    {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}, {6, 0}, {7, 1},
-    {1, 0}, {0, 1}, {3, 0}, {2, 1}, {5, 0}, {4, 1}, {7, 0}, {6, 1},
+    {0, 0},
+    {1, 1},
+    {2, 0},
+    {3, 1},
+    {4, 0},
+    {5, 1},
+    {6, 0},
+    {7, 1},
+    {1, 0},
+    {0, 1},
+    {3, 0},
+    {2, 1},
+    {5, 0},
+    {4, 1},
+    {7, 0},
+    {6, 1},
 }};
 
 int MatchDay(int currentRound) {
@@ -47,7 +61,8 @@ GroupStage::Day GroupStage::DayFixtures(const GsWorld& gs, int currentRound) {
         for (int m = 0; m < 2; ++m) {
             const auto [a, b] = pairs[static_cast<size_t>(m)];
             const auto& row = gs.grp[static_cast<size_t>(g)];
-            day[static_cast<size_t>(2 * g + m)] = {row[static_cast<size_t>(a)], row[static_cast<size_t>(b)], 0, 0};
+            day[static_cast<size_t>(2 * g + m)] = {row[static_cast<size_t>(a)], row[static_cast<size_t>(b)],
+                                                   0, 0};
         }
     }
     return day;
@@ -65,19 +80,21 @@ std::pair<int, int> GroupStage::PlayDay(Day& day, int playerTeam, Matches& match
     return player;
 }
 
-std::array<int, 4> GroupStage::RankGroup(const GsWorld& gs, int group, const Teams& teams, GroupRanking& ranking) {
+std::array<int, 4> GroupStage::RankGroup(const GsWorld& gs, int group, const Teams& teams,
+                                         GroupRanking& ranking) {
     std::array<int, 4> ranked{};
     if (group < 0 || group >= static_cast<int>(gs.grp.size())) return ranked;
     // An empty play-off slot ranks as -1, a team with no row, rather than as team 0.
-    ranking.Sort4Teams(ranked, gs.TeamAt(group, 0), gs.TeamAt(group, 1), gs.TeamAt(group, 2), gs.TeamAt(group, 3),
-                       teams);
+    ranking.Sort4Teams(ranked, gs.TeamAt(group, 0), gs.TeamAt(group, 1), gs.TeamAt(group, 2),
+                       gs.TeamAt(group, 3), teams);
     return ranked;
 }
 
 std::array<int, GroupStage::kLast16> GroupStage::Last16(const GsWorld& gs, const Teams& teams) {
     GroupRanking ranking;
     std::array<std::array<int, 4>, GsWorld::kGroups> ranked{};
-    for (int g = 0; g < GsWorld::kGroups; ++g) ranked[static_cast<size_t>(g)] = RankGroup(gs, g, teams, ranking);
+    for (int g = 0; g < GsWorld::kGroups; ++g)
+        ranked[static_cast<size_t>(g)] = RankGroup(gs, g, teams, ranking);
     std::array<int, kLast16> list{};
     for (int i = 0; i < kLast16; ++i) {
         const auto [group, place] = kBracketOrder[static_cast<size_t>(i)];
@@ -93,9 +110,11 @@ void GroupStage::ReportTables(const GsWorld& gs, const Teams& teams) {
     for (int g = 0; g < GsWorld::kGroups; ++g) {
         engine::EventJson rows = engine::EventJson::array();
         for (const int team : RankGroup(gs, g, teams, ranking)) {
-            const bool known = team >= 0 && team < static_cast<int>(teams.size()) && teams[static_cast<size_t>(team)];
-            rows.push_back({{"team", team},
-                            {"row", known ? teams[static_cast<size_t>(team)]->groupScores : std::vector<int>{}}});
+            const bool known =
+                team >= 0 && team < static_cast<int>(teams.size()) && teams[static_cast<size_t>(team)];
+            rows.push_back(
+                {{"team", team},
+                 {"row", known ? teams[static_cast<size_t>(team)]->groupScores : std::vector<int>{}}});
         }
         groups[std::string(1, kLetters[static_cast<size_t>(g)])] = std::move(rows);
     }

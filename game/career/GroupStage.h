@@ -33,7 +33,8 @@ public:
     static std::pair<int, int> PlayDay(Day& day, int playerTeam, Matches& matches);
 
     // Group g's four teams, best first; -1 for a play-off slot still empty.
-    static std::array<int, 4> RankGroup(const GsWorld& gs, int group, const Teams& teams, GroupRanking& ranking);
+    static std::array<int, 4> RankGroup(const GsWorld& gs, int group, const Teams& teams,
+                                        GroupRanking& ranking);
     // The two best of every group in bracket order: A1 B2 C1 D2 E1 F2 G1 H2 B1 A2 D1 C2 F1 E2 H1 G2.
     static std::array<int, kLast16> Last16(const GsWorld& gs, const Teams& teams);
 

@@ -43,7 +43,8 @@ void Groups::OnEnable() {
 void Groups::ChangePage() {
     CloseAllPages();
     SetTeamsOnGroup(selectedPage);
-    if (selectedPage < static_cast<int>(groupsLetters.size())) UiKit::Show(groupsLetters[static_cast<size_t>(selectedPage)], true);
+    if (selectedPage < static_cast<int>(groupsLetters.size()))
+        UiKit::Show(groupsLetters[static_cast<size_t>(selectedPage)], true);
 }
 
 void Groups::CloseAllPages() {
@@ -72,11 +73,12 @@ void Groups::SetTeamsOnGroup(int groupNum) {
     int highlighted = -1;
     for (int r = 0; r < 4; ++r) {
         const int team = ranked[static_cast<size_t>(r)];
-        const TeamsScriptable* record =
-            team >= 0 && team < static_cast<int>(teams.size()) ? teams[static_cast<size_t>(team)].get() : nullptr;
-        engine::Ref<FlagGraphic> flag =
-            groupNum < static_cast<int>(flags.size()) ? flags[static_cast<size_t>(groupNum)][static_cast<size_t>(r)]
-                                                      : engine::Ref<FlagGraphic>();
+        const TeamsScriptable* record = team >= 0 && team < static_cast<int>(teams.size())
+                                            ? teams[static_cast<size_t>(team)].get()
+                                            : nullptr;
+        engine::Ref<FlagGraphic> flag = groupNum < static_cast<int>(flags.size())
+                                            ? flags[static_cast<size_t>(groupNum)][static_cast<size_t>(r)]
+                                            : engine::Ref<FlagGraphic>();
         TeamBadge::Show(table->CellText(r, kNameColumn), flag, record);
         for (int c = 0; c < TeamsScriptable::kGroupScoreColumns; ++c) {
             const int value = record && c < static_cast<int>(record->groupScores.size())
@@ -105,7 +107,8 @@ void Groups::SetGroupsWinners() {
 
 void Groups::CheckPlayerEliminated() {
     const GameManager* gm = GameManager::manager;
-    if (gm && gm->currentRound == GsWorld::kLast16Round && gm->eliminated && loadoutSc) loadoutSc->Eliminated();
+    if (gm && gm->currentRound == GsWorld::kLast16Round && gm->eliminated && loadoutSc)
+        loadoutSc->Eliminated();
 }
 
 }  // namespace game

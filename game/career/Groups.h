@@ -31,8 +31,8 @@ public:
 
     GsWorld* groupsScriptable = nullptr;
     std::vector<engine::Ref<engine::GameObject>> groupsLetters;  // the pages, A to H
-    std::vector<engine::Ref<UiTable>> tables;                   // one per page, rows 1 to 4
-    std::vector<std::array<engine::Ref<FlagGraphic>, 4>> flags; // per page, rows 1 to 4
+    std::vector<engine::Ref<UiTable>> tables;                    // one per page, rows 1 to 4
+    std::vector<std::array<engine::Ref<FlagGraphic>, 4>> flags;  // per page, rows 1 to 4
     engine::Ref<engine::Text> pageTitle;
     engine::Ref<engine::GameObject> fixtures;
     engine::Ref<TeamsList> teamsList;

@@ -91,7 +91,8 @@ RoundOutcome KnockoutRounds::BracketRound(GsWorld& gs, int currentRound, int pla
                 (last16 ? gs.roundOneWhichMatch : gs.roundTwoWhichMatch) = pair;
                 into[static_cast<size_t>(pair)] = playerTeam;
             }
-            if (engine::Events::Enabled()) Report(currentRound, last16 ? "quarterFinals" : "semifinalTeams", into);
+            if (engine::Events::Enabled())
+                Report(currentRound, last16 ? "quarterFinals" : "semifinalTeams", into);
             if (pair < 0) return {};
             return MatchDay(playerTeam, Partner(from, playerTeam));
         }

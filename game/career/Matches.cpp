@@ -11,8 +11,23 @@ namespace {
 // Score lines when the first team wins the draw; rows 13 to 16 are draws, so the drawn winner
 // does not always win. The second team's table is the same with the columns swapped.
 constexpr Matches::ScoreTable kTeam1WinScores{{
-    {1, 0}, {2, 0}, {2, 0}, {2, 1}, {1, 0}, {2, 0}, {2, 0}, {2, 1}, {3, 1},
-    {3, 0}, {3, 2}, {4, 0}, {4, 2}, {0, 0}, {1, 1}, {2, 2}, {3, 3},
+    {1, 0},
+    {2, 0},
+    {2, 0},
+    {2, 1},
+    {1, 0},
+    {2, 0},
+    {2, 0},
+    {2, 1},
+    {3, 1},
+    {3, 0},
+    {3, 2},
+    {4, 0},
+    {4, 2},
+    {0, 0},
+    {1, 1},
+    {2, 2},
+    {3, 3},
 }};
 
 enum Column { kPlayed, kWon, kDrawn, kLost, kFor, kAgainst, kDifference, kPoints, kColumns };
@@ -74,7 +89,8 @@ int Matches::Draw(int teamNum1, int teamNum2) {
     AiMatchChances.clear();
     const TeamsScriptable* t1 = Team(teamNum1);
     const TeamsScriptable* t2 = Team(teamNum2);
-    const auto [w1, w2] = Weights(t1 ? t1->overall : 0, t1 ? t1->exp : 0, t2 ? t2->overall : 0, t2 ? t2->exp : 0);
+    const auto [w1, w2] =
+        Weights(t1 ? t1->overall : 0, t1 ? t1->exp : 0, t2 ? t2->overall : 0, t2 ? t2->exp : 0);
     team1chances = static_cast<float>(w1);
     team2chances = static_cast<float>(w2);
     // Two empty weights leave nothing to draw from: then the match is a coin toss, fair to both.

@@ -43,7 +43,8 @@ void Playoffs::SetTeams() {
         return;
     }
     InitSemi();
-    if (round == GsWorld::kFinalRound && finalsSc) finalsSc->InitTheFinals(gs->finalTeams[0], gs->finalTeams[1]);
+    if (round == GsWorld::kFinalRound && finalsSc)
+        finalsSc->InitTheFinals(gs->finalTeams[0], gs->finalTeams[1]);
 }
 
 void Playoffs::DisableOtherTeamNames(bool disableFiTeams) {
@@ -58,15 +59,17 @@ void Playoffs::DisableOtherTeamNames(bool disableFiTeams) {
     if (disableFiTeams) clear(GFiText, GFiI);
 }
 
-bool Playoffs::Fill(const std::vector<std::int32_t>& list, const std::vector<engine::Ref<engine::Text>>& names,
+bool Playoffs::Fill(const std::vector<std::int32_t>& list,
+                    const std::vector<engine::Ref<engine::Text>>& names,
                     const std::vector<engine::Ref<FlagGraphic>>& flags, bool mark) {
     const int player = GameManager::manager ? GameManager::manager->selectedCountry : -1;
     const auto& teams = matches.teamsList;
     bool found = false;
     for (size_t k = 0; k < list.size(); ++k) {
         const int team = list[k];
-        const TeamsScriptable* record =
-            team >= 0 && team < static_cast<int>(teams.size()) ? teams[static_cast<size_t>(team)].get() : nullptr;
+        const TeamsScriptable* record = team >= 0 && team < static_cast<int>(teams.size())
+                                            ? teams[static_cast<size_t>(team)].get()
+                                            : nullptr;
         const engine::Ref<engine::Text> name = k < names.size() ? names[k] : engine::Ref<engine::Text>();
         TeamBadge::Show(name, k < flags.size() ? flags[k] : engine::Ref<FlagGraphic>(), record);
         const bool isPlayer = team == player;

@@ -24,17 +24,20 @@ void ZuvoPlayoffs::ShowRound(bool menu) {
     const GameManager* gm = GameManager::manager;
     if (!gm || !gs) return;
     const int round = gm->currentRound;
-    for (int r = 0; r < static_cast<int>(playoffRounds.size()); ++r) UiKit::Show(playoffRounds[static_cast<size_t>(r)], r == round);
+    for (int r = 0; r < static_cast<int>(playoffRounds.size()); ++r)
+        UiKit::Show(playoffRounds[static_cast<size_t>(r)], r == round);
     UiKit::Show(playoffsOkButtonO, !menu && round >= 0 && round < kRounds);
     if (round < 0 || round >= kRounds || round >= static_cast<int>(roundTeamT.size())) return;
     const auto [a, b] = gs->PlayoffMatch(round);
     const auto& teams = matches.teamsList;
     for (int side = 0; side < 2; ++side) {
         const int team = side == 0 ? a : b;
-        const TeamsScriptable* record =
-            team >= 0 && team < static_cast<int>(teams.size()) ? teams[static_cast<size_t>(team)].get() : nullptr;
+        const TeamsScriptable* record = team >= 0 && team < static_cast<int>(teams.size())
+                                            ? teams[static_cast<size_t>(team)].get()
+                                            : nullptr;
         const auto& name = roundTeamT[static_cast<size_t>(round)][static_cast<size_t>(side)];
-        TeamBadge::Show(name, roundTeamI[static_cast<size_t>(round)][static_cast<size_t>(side)], record, true);
+        TeamBadge::Show(name, roundTeamI[static_cast<size_t>(round)][static_cast<size_t>(side)], record,
+                        true);
         if (name) name->SetColor(team == gm->selectedCountry ? TeamBadge::kPlayerYellow : UiKit::kWhite);
     }
 }

@@ -139,7 +139,8 @@ bool GsWorld::HasGroups() const {
         if (grp[static_cast<size_t>(row)].size() != static_cast<size_t>(kSlots)) return false;
         for (int slot = 0; slot < kSlots; ++slot) {
             if (IsPlayoffSlot(row, slot)) continue;
-            if (grp[static_cast<size_t>(row)][static_cast<size_t>(slot)] != kStartingGroups[row][slot]) return false;
+            if (grp[static_cast<size_t>(row)][static_cast<size_t>(slot)] != kStartingGroups[row][slot])
+                return false;
         }
     }
     return true;
@@ -186,7 +187,8 @@ void GsWorld::GroupScoresSave(const std::vector<std::shared_ptr<TeamsScriptable>
             const TeamsScriptable* team = Record(teams, TeamAt(row, slot));
             if (!team) continue;
             std::vector<std::int32_t>& kept = groupScores[static_cast<size_t>(row * kSlots + slot)];
-            for (size_t c = 0; c < kept.size() && c < team->groupScores.size(); ++c) kept[c] = team->groupScores[c];
+            for (size_t c = 0; c < kept.size() && c < team->groupScores.size(); ++c)
+                kept[c] = team->groupScores[c];
         }
     }
 }

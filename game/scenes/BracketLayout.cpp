@@ -30,7 +30,8 @@ void Column(engine::Transform& t, const std::string& name, int count, float left
     for (int i = 0; i < count; ++i) {
         const bool right = i >= perSide;
         const int k = i % perSide;
-        const float y = kTop - (kTop - kBottom) * (static_cast<float>(k) + 0.5f) / static_cast<float>(perSide);
+        const float y =
+            kTop - (kTop - kBottom) * (static_cast<float>(k) + 0.5f) / static_cast<float>(perSide);
         TourLayout::Badge(t, name + std::to_string(i), {right ? 1.0f - leftX : leftX, y}, size, right,
                           names[static_cast<size_t>(i)], flags[static_cast<size_t>(i)]);
     }
@@ -51,22 +52,24 @@ Playoffs* BracketLayout::Build(engine::Transform& root, bool tablet) {
     for (const auto& [text, x] : {std::pair{"LAST 16", 0.075f}, std::pair{"QUARTER", 0.075f + step},
                                   std::pair{"SEMI", 0.075f + 2 * step}}) {
         for (const float at : {x, 1.0f - x}) {
-            UiKit::Label(t, std::string("RoundTitle") + text, text, 16, UiKit::kGold, TextAnchor::MiddleCenter,
-                         {at - 0.06f, 0.865f}, {at + 0.06f, 0.9f});
+            UiKit::Label(t, std::string("RoundTitle") + text, text, 16, UiKit::kGold,
+                         TextAnchor::MiddleCenter, {at - 0.06f, 0.865f}, {at + 0.06f, 0.9f});
         }
     }
 
     // The final in the middle: a cup of gold over the two finalists.
-    engine::Image* banner = UiKit::Panel(t, "FinalsBanner", {0.5f, 0.53f}, {0.5f, 0.53f}, TourLayout::kCard, 18.0f,
-                                         {-150, -110}, {150, 110});
+    engine::Image* banner = UiKit::Panel(t, "FinalsBanner", {0.5f, 0.53f}, {0.5f, 0.53f}, TourLayout::kCard,
+                                         18.0f, {-150, -110}, {150, 110});
     auto* finals = banner->gameObject().AddComponent<Finals>();
     engine::Text* head = UiKit::Label(banner->transform(), "FinalTitle", "FINAL", 30, UiKit::kGold,
                                       TextAnchor::MiddleCenter, {0, 0.76f}, {1, 0.98f});
     head->SetBold(true);
-    TourLayout::Badge(banner->transform(), "FinalTeam1", {0.5f, 0.55f}, {270, 48}, false, finals->team1Text, finals->team1I);
-    UiKit::Label(banner->transform(), "FinalVersus", "v", 22, UiKit::kMist, TextAnchor::MiddleCenter, {0, 0.33f},
-                 {1, 0.45f});
-    TourLayout::Badge(banner->transform(), "FinalTeam2", {0.5f, 0.2f}, {270, 48}, false, finals->team2Text, finals->team2I);
+    TourLayout::Badge(banner->transform(), "FinalTeam1", {0.5f, 0.55f}, {270, 48}, false, finals->team1Text,
+                      finals->team1I);
+    UiKit::Label(banner->transform(), "FinalVersus", "v", 22, UiKit::kMist, TextAnchor::MiddleCenter,
+                 {0, 0.33f}, {1, 0.45f});
+    TourLayout::Badge(banner->transform(), "FinalTeam2", {0.5f, 0.2f}, {270, 48}, false, finals->team2Text,
+                      finals->team2I);
     bracket->finalsSc = finals;
     bracket->finalsBanner = &banner->gameObject();
 

@@ -36,19 +36,19 @@ Fixtures* FixturesLayout::Build(engine::Transform& root, bool tablet) {
         const Vector2 lo{from.x + cellW * static_cast<float>(c), to.y - cellH * static_cast<float>(r + 1)};
         const Vector2 hi{lo.x + cellW, lo.y + cellH};
         const std::string letter(1, static_cast<char>('A' + g));
-        engine::Image* card =
-            UiKit::Panel(screen->transform(), "FixtureGroup" + letter, lo, hi, TourLayout::kCard, 16.0f, {6, 6}, {-6, -6});
+        engine::Image* card = UiKit::Panel(screen->transform(), "FixtureGroup" + letter, lo, hi,
+                                           TourLayout::kCard, 16.0f, {6, 6}, {-6, -6});
         card->SetRaycastTarget(false);
         engine::Transform& t = card->transform();
-        engine::Text* head = UiKit::Label(t, "FixtureGroup" + letter + "Title", "GROUP " + letter, 20, UiKit::kGold,
-                                          TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.98f});
+        engine::Text* head = UiKit::Label(t, "FixtureGroup" + letter + "Title", "GROUP " + letter, 20,
+                                          UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.98f});
         head->SetBold(true);
         for (int m = 0; m < 2; ++m) {
             const float y = m == 0 ? 0.52f : 0.2f;
             for (int side = 0; side < 2; ++side) {
                 const size_t at = static_cast<size_t>(4 * g + 2 * m + side);
-                TourLayout::Badge(t, "FixtureTeam" + std::to_string(at), {side == 0 ? 0.26f : 0.74f, y}, badge,
-                                  side == 1, fixtures->teamNames[at], fixtures->icons[at]);
+                TourLayout::Badge(t, "FixtureTeam" + std::to_string(at), {side == 0 ? 0.26f : 0.74f, y},
+                                  badge, side == 1, fixtures->teamNames[at], fixtures->icons[at]);
             }
             UiKit::Label(t, "FixtureVersus" + std::to_string(2 * g + m), "v", 20, UiKit::kMist,
                          TextAnchor::MiddleCenter, {0.46f, y - 0.12f}, {0.54f, y + 0.12f});

@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/career/Groups.h"
-#include "game/ui/FlagGraphic.h"
 #include "game/scenes/TourLayout.h"
+#include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiList.h"
 #include "game/ui/UiTable.h"
@@ -39,8 +39,8 @@ Groups* GroupsLayout::Build(engine::Transform& root, bool tablet, engine::GameOb
     const Vector2 lo{tablet ? 0.04f : 0.12f, 0.53f}, hi{tablet ? 0.96f : 0.88f, 0.53f};
     for (int g = 0; g < Groups::kPages; ++g) {
         const std::string letter(1, static_cast<char>('A' + g));
-        engine::Image* page = UiKit::Panel(screen->transform(), "Group" + letter, lo, hi, TourLayout::kCard, 18.0f,
-                                           {0, -height * 0.5f}, {0, height * 0.5f});
+        engine::Image* page = UiKit::Panel(screen->transform(), "Group" + letter, lo, hi, TourLayout::kCard,
+                                           18.0f, {0, -height * 0.5f}, {0, height * 0.5f});
         page->SetRaycastTarget(false);
         UiTable* table = UiTable::Create(page->transform(), "Group" + letter + "Table", columns, rowHeight);
         auto* rect = table->GetComponent<engine::RectTransform>();
@@ -65,8 +65,8 @@ Groups* GroupsLayout::Build(engine::Transform& root, bool tablet, engine::GameOb
     UiKit::Button(screen->transform(), "GroupsRight", ">", {1 - arrowX, 0.93f}, {84, 64}, UiKit::kGold,
                   [groups] { groups->TranslationButtons(true); });
     if (fixturesPanel) {
-        UiKit::Button(screen->transform(), "OpenFixtures", "FIXTURES", {0.5f, 0.12f}, {280, 70}, UiKit::kPitch,
-                      [groups] { groups->OpenGroups(false); });
+        UiKit::Button(screen->transform(), "OpenFixtures", "FIXTURES", {0.5f, 0.12f}, {280, 70},
+                      UiKit::kPitch, [groups] { groups->OpenGroups(false); });
     }
     return groups;
 }

@@ -33,16 +33,17 @@ ZuvoPlayoffs* PlayoffRoundsLayout::Build(engine::Transform& root, bool tablet) {
     const Vector2 badge = tablet ? Vector2(400, 76) : Vector2(470, 80);
     for (int r = 0; r < ZuvoPlayoffs::kRounds; ++r) {
         const std::string n = std::to_string(r);
-        engine::Image* panel = UiKit::Panel(screen->transform(), "PlayoffRound" + n, {0.06f, 0.22f}, {0.94f, 0.84f},
-                                            TourLayout::kCard, 22.0f);
+        engine::Image* panel = UiKit::Panel(screen->transform(), "PlayoffRound" + n, {0.06f, 0.22f},
+                                            {0.94f, 0.84f}, TourLayout::kCard, 22.0f);
         panel->SetRaycastTarget(false);
         engine::Transform& t = panel->transform();
-        engine::Text* head = UiKit::Label(t, "PlayoffRound" + n + "Title", GsWorld::RoundName(r), 34, UiKit::kGold,
-                                          TextAnchor::MiddleCenter, {0, 0.78f}, {1, 0.96f});
+        engine::Text* head = UiKit::Label(t, "PlayoffRound" + n + "Title", GsWorld::RoundName(r), 34,
+                                          UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.78f}, {1, 0.96f});
         head->SetBold(true);
         for (int side = 0; side < 2; ++side) {
-            TourLayout::Badge(t, "PlayoffRound" + n + "Team" + std::to_string(side), {side == 0 ? 0.27f : 0.73f, 0.48f},
-                              badge, side == 1, playoffs->roundTeamT[static_cast<size_t>(r)][static_cast<size_t>(side)],
+            TourLayout::Badge(t, "PlayoffRound" + n + "Team" + std::to_string(side),
+                              {side == 0 ? 0.27f : 0.73f, 0.48f}, badge, side == 1,
+                              playoffs->roundTeamT[static_cast<size_t>(r)][static_cast<size_t>(side)],
                               playoffs->roundTeamI[static_cast<size_t>(r)][static_cast<size_t>(side)]);
         }
         UiKit::Label(t, "PlayoffRound" + n + "Versus", "v", 40, UiKit::kMist, TextAnchor::MiddleCenter,
@@ -51,9 +52,10 @@ ZuvoPlayoffs* PlayoffRoundsLayout::Build(engine::Transform& root, bool tablet) {
                      TextAnchor::MiddleCenter, {0, 0.08f}, {1, 0.22f});
         playoffs->playoffRounds.emplace_back(&panel->gameObject());
     }
-    playoffs->playoffsOkButtonO = &UiKit::Button(screen->transform(), "PlayoffsOk", "OK", {0.5f, 0.12f}, {240, 72},
-                                                 UiKit::kGold, [playoffs] { playoffs->PlayoffsOkBut(); })
-                                       ->gameObject();
+    playoffs->playoffsOkButtonO =
+        &UiKit::Button(screen->transform(), "PlayoffsOk", "OK", {0.5f, 0.12f}, {240, 72}, UiKit::kGold,
+                       [playoffs] { playoffs->PlayoffsOkBut(); })
+             ->gameObject();
     return playoffs;
 }
 

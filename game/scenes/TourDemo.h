@@ -13,7 +13,8 @@ public:
 
     static void PlayTo(GameManager& gm, int player, int round);
     // Keeps a running career inside [firstRound, lastRound]; otherwise plays one to demoRound.
-    static void Ensure(GameManager& gm, int firstRound, int lastRound, int demoRound, int defaultTeam = kDefaultTeam);
+    static void Ensure(GameManager& gm, int firstRound, int lastRound, int demoRound,
+                       int defaultTeam = kDefaultTeam);
 };
 
 }  // namespace game

@@ -21,8 +21,9 @@ void TourDevHub::MatchDay(int team1Num, int team2Num) {
     for (size_t side = 0; side < 2; ++side) {
         const int team = both[side];
         TeamBadge::Show(mDTeamT[side], mDTeamI[side],
-                        team >= 0 && team < static_cast<int>(teams.size()) ? teams[static_cast<size_t>(team)].get()
-                                                                           : nullptr,
+                        team >= 0 && team < static_cast<int>(teams.size())
+                            ? teams[static_cast<size_t>(team)].get()
+                            : nullptr,
                         true);
     }
     UiKit::Write(mDRoundName, GsWorld::RoundName(gm->currentRound));

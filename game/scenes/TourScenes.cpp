@@ -52,13 +52,14 @@ TourDevHub* BuildDevHub(engine::GameObject& holder, bool tablet) {
     engine::Image* box = UiKit::Panel(shade->transform(), "MatchDayBox", {0.5f, 0.5f}, {0.5f, 0.5f},
                                       TourLayout::kCard, 24.0f, {-420, -190}, {420, 190});
     engine::Transform& t = box->transform();
-    UiKit::Label(t, "MatchDayTitle", "MATCH DAY", 30, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f}, {1, 0.97f})
+    UiKit::Label(t, "MatchDayTitle", "MATCH DAY", 30, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f},
+                 {1, 0.97f})
         ->SetBold(true);
-    hub->mDRoundName = UiKit::Label(t, "MatchDayRound", "", 24, UiKit::kMist, TextAnchor::MiddleCenter, {0, 0.68f},
-                                    {1, 0.8f});
+    hub->mDRoundName = UiKit::Label(t, "MatchDayRound", "", 24, UiKit::kMist, TextAnchor::MiddleCenter,
+                                    {0, 0.68f}, {1, 0.8f});
     for (size_t side = 0; side < 2; ++side) {
-        TourLayout::Badge(t, "MatchDayTeam" + std::to_string(side), {side == 0 ? 0.27f : 0.73f, 0.47f}, {360, 80},
-                          side == 1, hub->mDTeamT[side], hub->mDTeamI[side]);
+        TourLayout::Badge(t, "MatchDayTeam" + std::to_string(side), {side == 0 ? 0.27f : 0.73f, 0.47f},
+                          {360, 80}, side == 1, hub->mDTeamT[side], hub->mDTeamI[side]);
     }
     UiKit::Button(t, "PlayMatchButton", "PLAY", {0.5f, 0.15f}, {240, 70}, UiKit::kPitch,
                   [hub] { hub->PlayMatchButton(); });
@@ -101,9 +102,12 @@ void BuildScreens(int firstRound, int lastRound, int demoRound, int defaultTeam,
     stage.root = &canvas->transform();
     engine::GameObject* screen = buildScreen(stage);
     stage.hub->screen = screen;
-    UiKit::Button(canvas->transform(), "MenuButton", "Menu", {0, 0}, {130, 48}, UiKit::kSlate, [] {
-        if (GameManager::manager) GameManager::manager->LoadSceneWithName("MainMenu", false);
-    })->GetComponent<engine::RectTransform>()->SetAnchoredPosition({85, 30});
+    UiKit::Button(canvas->transform(), "MenuButton", "Menu", {0, 0}, {130, 48}, UiKit::kSlate,
+                  [] {
+                      if (GameManager::manager) GameManager::manager->LoadSceneWithName("MainMenu", false);
+                  })
+        ->GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({85, 30});
     if (screen) screen->SetActive(true);
     if (stage.opened) stage.opened();
 }
@@ -148,30 +152,30 @@ void TourScenes::Register() {
     });
     // The tables with the match-day's fixture panel open over them.
     engine::SceneManager::Register("Fixtures", [] {
-        BuildTourScene(GsWorld::kFirstGroupRound, GsWorld::kFirstGroupRound + 2, GsWorld::kFirstGroupRound + 1,
-                       TourDemo::kDefaultTeam,
-                       [](Stage& s) {
+        BuildTourScene(GsWorld::kFirstGroupRound, GsWorld::kFirstGroupRound + 2,
+                       GsWorld::kFirstGroupRound + 1, TourDemo::kDefaultTeam, [](Stage& s) {
                            Groups* groups = WireGroups(s, nullptr);
                            Fixtures* fixtures = WireFixtures(s);
                            groups->fixtures = &fixtures->gameObject();
-                           UiKit::Button(fixtures->transform(), "ShowTables", "TABLES", {0.85f, 0.12f}, {200, 64},
-                                         UiKit::kPitch, [groups] { groups->OpenGroups(true); });
+                           UiKit::Button(fixtures->transform(), "ShowTables", "TABLES", {0.85f, 0.12f},
+                                         {200, 64}, UiKit::kPitch, [groups] { groups->OpenGroups(true); });
                            s.opened = [groups] { groups->OpenGroups(false); };
                            return &groups->gameObject();
                        });
     });
     engine::SceneManager::Register("Groups", [] {
-        BuildTourScene(GsWorld::kFirstGroupRound + 1, GsWorld::kLast16Round, GsWorld::kLast16Round, TourDemo::kDefaultTeam,
+        BuildTourScene(GsWorld::kFirstGroupRound + 1, GsWorld::kLast16Round, GsWorld::kLast16Round,
+                       TourDemo::kDefaultTeam,
                        [](Stage& s) { return &WireGroups(s, nullptr)->gameObject(); });
     });
     engine::SceneManager::Register("Playoffs", [] {
-        BuildTourScene(GsWorld::kLast16Round, GsWorld::kFinalRound, GsWorld::kSemiFinalRound, TourDemo::kDefaultTeam,
-                       [](Stage& s) {
-            Playoffs* bracket = BracketLayout::Build(*s.root, s.tablet);
-            bracket->teamsList = s.teams;
-            bracket->loadoutSc = s.hub;
-            return &bracket->gameObject();
-        });
+        BuildTourScene(GsWorld::kLast16Round, GsWorld::kFinalRound, GsWorld::kSemiFinalRound,
+                       TourDemo::kDefaultTeam, [](Stage& s) {
+                           Playoffs* bracket = BracketLayout::Build(*s.root, s.tablet);
+                           bracket->teamsList = s.teams;
+                           bracket->loadoutSc = s.hub;
+                           return &bracket->gameObject();
+                       });
     });
 }
 

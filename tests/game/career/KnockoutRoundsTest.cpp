@@ -38,8 +38,8 @@ TEST_F(KnockoutRules, PlayoffMatchDaysByRoundAndSide) {
     gs.roundOneWinner = 33;
     gs.roundTwoWinner = 25;
     const Case cases[] = {
-        {1, 0, 1, 33}, {33, 0, 1, 33}, {33, 1, 20, 33}, {20, 1, 20, 33},
-        {6, 2, 6, 19}, {19, 2, 6, 19}, {32, 3, 25, 32}, {25, 4, 36, 25}, {36, 4, 36, 25},
+        {1, 0, 1, 33},  {33, 0, 1, 33},  {33, 1, 20, 33}, {20, 1, 20, 33}, {6, 2, 6, 19},
+        {19, 2, 6, 19}, {32, 3, 25, 32}, {25, 4, 36, 25}, {36, 4, 36, 25},
     };
     for (const Case& c : cases) {
         GsWorld record = gs;

@@ -25,7 +25,9 @@ protected:
     }
     ~TourFixture() override { engine::Log::SetQuiet(false); }
 
-    static std::vector<std::shared_ptr<TeamsScriptable>> StartingTeams() { return TeamsWithStartingOpponents(); }
+    static std::vector<std::shared_ptr<TeamsScriptable>> StartingTeams() {
+        return TeamsWithStartingOpponents();
+    }
 
     void Strength(int team, int overall, int exp) {
         teams[static_cast<size_t>(team)]->overall = overall;

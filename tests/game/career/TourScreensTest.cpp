@@ -47,7 +47,8 @@ protected:
         saved.tutoDone = true;
         std::string error;
         EXPECT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), saved, error)) << error;
-        run = std::make_unique<engine::Engine>(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
+        run = std::make_unique<engine::Engine>(
+            engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
         EXPECT_TRUE(run->GetEvents().Open(EventsPath(), &error)) << error;
     }
     ~TourScreens() override {
@@ -68,7 +69,9 @@ protected:
     static GameManager& Gm() { return *GameManager::manager; }
     static int Played(int team) { return Gm().career.teams[static_cast<size_t>(team)]->groupScores[0]; }
     std::string EventsPath() const { return (folder.path / "events.jsonl").string(); }
-    std::vector<nlohmann::json> Events(const std::string& kind) const { return EventsOfKind(EventsPath(), kind); }
+    std::vector<nlohmann::json> Events(const std::string& kind) const {
+        return EventsOfKind(EventsPath(), kind);
+    }
 
     TempFolder folder;
     std::unique_ptr<engine::Engine> run;
@@ -138,7 +141,8 @@ TEST_F(TourScreens, AGroupTeamSkipsAPlayoffRoundAndTheSkipIsSaved) {
     run.reset();
     PlayerData saved;
     std::string error;
-    ASSERT_EQ(PlayerDataFile::Load(GameManager::SaveFilePath(), saved, error).outcome, PlayerDataFile::Outcome::Loaded);
+    ASSERT_EQ(PlayerDataFile::Load(GameManager::SaveFilePath(), saved, error).outcome,
+              PlayerDataFile::Outcome::Loaded);
     EXPECT_EQ(saved.currentRound, 1);
 }
 
