@@ -130,6 +130,7 @@ void Matches::Report(int teamNum1, int teamNum2, int winner, const std::array<in
                            {"w1", static_cast<int>(team1chances)},
                            {"w2", static_cast<int>(team2chances)},
                            {"winner", winner}};
+    if (cup) line["cup"] = cup;
     if (groupResult) {
         line["goals1"] = (*groupResult)[2];
         line["goals2"] = (*groupResult)[3];

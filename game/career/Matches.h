@@ -24,8 +24,9 @@ public:
     std::vector<int> AiMatchChances;  // one 0 per unit of the first weight, then one 1 per unit of the second
     ScoreTable team1WinScores{};
     ScoreTable team2WinScores{};
-    // The career round the draws belong to, for the events log.
+    // The career round the draws belong to, and the cup when it is not the world's, for the events log.
     int round = 0;
+    const char* cup = nullptr;
 
     Matches();
     explicit Matches(std::vector<std::shared_ptr<TeamsScriptable>> teams);

@@ -123,7 +123,7 @@ void PlayManager::Start() {
 }
 
 void PlayManager::BackToHub() {
-    if (GameManager::manager) GameManager::manager->LoadSceneWithName("Loadout");
+    if (GameManager::manager) GameManager::manager->LoadSceneWithName(GameManager::manager->HubSceneName());
 }
 
 void PlayManager::StartEliminationGameFreekick() {

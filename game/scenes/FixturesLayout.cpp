@@ -27,7 +27,7 @@ Fixtures* FixturesLayout::Build(engine::Transform& root, bool tablet) {
 
     const int columns = tablet ? 2 : 4;
     const int rows = 8 / columns;
-    const Vector2 from{0.025f, 0.2f}, to{0.975f, 0.87f};
+    const Vector2 from{0.025f, 0.23f}, to{0.975f, 0.87f};
     const float cellW = (to.x - from.x) / static_cast<float>(columns);
     const float cellH = (to.y - from.y) / static_cast<float>(rows);
     const Vector2 badge = tablet ? Vector2(190, 46) : Vector2(136, 40);
@@ -54,7 +54,7 @@ Fixtures* FixturesLayout::Build(engine::Transform& root, bool tablet) {
                          TextAnchor::MiddleCenter, {0.46f, y - 0.12f}, {0.54f, y + 0.12f});
         }
     }
-    UiKit::Button(screen->transform(), "GroupMatchStartButton", "START MATCH", {0.5f, 0.12f}, {320, 76},
+    UiKit::Button(screen->transform(), "GroupMatchStartButton", "START MATCH", {0.5f, 0.15f}, {320, 76},
                   UiKit::kGold, [fixtures] { fixtures->GroupMatchStartButton(); });
     return fixtures;
 }

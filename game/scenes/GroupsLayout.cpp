@@ -65,7 +65,7 @@ Groups* GroupsLayout::Build(engine::Transform& root, bool tablet, engine::GameOb
     UiKit::Button(screen->transform(), "GroupsRight", ">", {1 - arrowX, 0.93f}, {84, 64}, UiKit::kGold,
                   [groups] { groups->TranslationButtons(true); });
     if (fixturesPanel) {
-        UiKit::Button(screen->transform(), "OpenFixtures", "FIXTURES", {0.5f, 0.12f}, {280, 70},
+        UiKit::Button(screen->transform(), "OpenFixtures", "FIXTURES", {0.5f, 0.15f}, {280, 70},
                       UiKit::kPitch, [groups] { groups->OpenGroups(false); });
     }
     return groups;

@@ -197,9 +197,23 @@ void BuildMainPage(Builder& b) {
         button->GetComponentInChildren<engine::Text>()->SetFontSize(34);
         return button;
     };
-    m->tourNew = &bigButton("CareerButton", "WORLD TOURNAMENT", 256, UiKit::kGold, [m] {
-                      m->ItsTournament();
-                  })->gameObject();
+    // The world tournament and, beside it, the America cup.
+    engine::Button* career = bigButton("CareerButton", "WORLD TOURNAMENT", 256, UiKit::kGold, [m] {
+        m->ItsTournament();
+    });
+    const float careerWidth = w * 0.59f, cupWidth = w - careerWidth - 12.0f;
+    auto* careerRect = career->GetComponent<engine::RectTransform>();
+    careerRect->SetSizeDelta({careerWidth, 92});
+    careerRect->SetAnchoredPosition({careerWidth * 0.5f, 256});
+    career->GetComponentInChildren<engine::Text>()->SetFontSize(20);
+    m->tourNew = &career->gameObject();
+    engine::Button* cup = bigButton("AmericaCupButton", "AMERICA CUP", 256, UiKit::kMist,
+                                    [m] { m->LoadLevelName("AmericaCup"); });
+    auto* cupRect = cup->GetComponent<engine::RectTransform>();
+    cupRect->SetSizeDelta({cupWidth, 92});
+    cupRect->SetAnchoredPosition({w - cupWidth * 0.5f, 256});
+    cup->GetComponentInChildren<engine::Text>()->SetFontSize(20);
+    cup->GetComponentInChildren<engine::Text>()->SetColor(UiKit::kNavy);
     bigButton("QuickMatchButton", "QUICK MATCH", 148, UiKit::kPitch, [m] { m->ItsQuickMatch(); });
 
     // Small links along the bottom.

@@ -53,7 +53,7 @@ ZuvoPlayoffs* PlayoffRoundsLayout::Build(engine::Transform& root, bool tablet) {
         playoffs->playoffRounds.emplace_back(&panel->gameObject());
     }
     playoffs->playoffsOkButtonO =
-        &UiKit::Button(screen->transform(), "PlayoffsOk", "OK", {0.5f, 0.12f}, {240, 72}, UiKit::kGold,
+        &UiKit::Button(screen->transform(), "PlayoffsOk", "OK", {0.5f, 0.15f}, {240, 72}, UiKit::kGold,
                        [playoffs] { playoffs->PlayoffsOkBut(); })
              ->gameObject();
     return playoffs;

@@ -14,17 +14,14 @@ class Text;
 
 namespace game {
 
-class FlagGraphic;
+class MatchDayPanel;
 
 // What the developer scenes of the tournament screens have in the hub's place: the match-day
 // panel with its play button, the eliminated panel, and a skipped round that opens the screen
 // again for the next round.
 class TourDevHub : public TourHub {
 public:
-    engine::Ref<engine::GameObject> matchDay;
-    engine::Ref<engine::Text> mDRoundName;
-    std::array<engine::Ref<engine::Text>, 2> mDTeamT;
-    std::array<engine::Ref<FlagGraphic>, 2> mDTeamI;
+    engine::Ref<MatchDayPanel> matchDay;
     engine::Ref<engine::GameObject> eliminated;
     engine::Ref<engine::GameObject> screen;  // reopened after a skipped round
 
@@ -32,8 +29,6 @@ public:
     void SkipToMainMenu() override;
     void NextOpponentFinder(const std::vector<std::int32_t>& dizi) override;
     void Eliminated() override;
-    // The match-day panel's play button: the player's team first, saved, then to the pitch.
-    void PlayMatchButton();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/career/MatchDayPanel.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 
@@ -16,13 +17,54 @@ engine::Image* TourLayout::Screen(engine::Transform& root, const std::string& na
                                   engine::Ref<engine::Text>* titleOut) {
     engine::Image* screen = UiKit::Panel(root, name, {0, 0}, {1, 1}, UiKit::kNavy);
     engine::Transform& t = screen->transform();
-    UiKit::Panel(t, name + "Pitch", {0, 0}, {1, 0.08f}, UiKit::kPitch)->SetRaycastTarget(false);
-    UiKit::Panel(t, name + "Line", {0, 0.08f}, {1, 0.086f}, {1, 1, 1, 0.5f})->SetRaycastTarget(false);
     engine::Text* heading = UiKit::Label(t, name + "Title", title, 40, UiKit::kWhite,
                                          TextAnchor::MiddleCenter, {0.2f, 0.88f}, {0.8f, 0.99f});
     heading->SetBold(true);
     if (titleOut) *titleOut = heading;
     return screen;
+}
+
+void TourLayout::BracketColumn(engine::Transform& t, const std::string& name, int count, float leftX,
+                               Vector2 size, std::vector<engine::Ref<engine::Text>>& names,
+                               std::vector<engine::Ref<FlagGraphic>>& flags) {
+    names.resize(static_cast<size_t>(count));
+    flags.resize(static_cast<size_t>(count));
+    constexpr float kTop = 0.86f, kBottom = 0.23f;
+    const int perSide = count / 2;
+    for (int i = 0; i < count; ++i) {
+        const bool right = i >= perSide;
+        const int k = i % perSide;
+        const float y =
+            kTop - (kTop - kBottom) * (static_cast<float>(k) + 0.5f) / static_cast<float>(perSide);
+        Badge(t, name + std::to_string(i), {right ? 1.0f - leftX : leftX, y}, size, right,
+              names[static_cast<size_t>(i)], flags[static_cast<size_t>(i)]);
+    }
+}
+
+MatchDayPanel* TourLayout::MatchDay(engine::Transform& canvas) {
+    engine::Image* shade = UiKit::Panel(canvas, "MatchDay", {0, 0}, {1, 1}, UiKit::kShade);
+    auto* panel = shade->gameObject().AddComponent<MatchDayPanel>();
+    engine::Image* box = UiKit::Panel(shade->transform(), "MatchDayBox", {0.5f, 0.5f}, {0.5f, 0.5f}, kCard,
+                                      24.0f, {-420, -190}, {420, 190});
+    engine::Transform& t = box->transform();
+    UiKit::Label(t, "MatchDayTitle", "MATCH DAY", 30, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f},
+                 {1, 0.97f})
+        ->SetBold(true);
+    panel->mDRoundName = UiKit::Label(t, "MatchDayRound", "", 24, UiKit::kMist, TextAnchor::MiddleCenter,
+                                      {0, 0.68f}, {1, 0.8f});
+    for (size_t side = 0; side < 2; ++side) {
+        Badge(t, "MatchDayTeam" + std::to_string(side), {side == 0 ? 0.27f : 0.73f, 0.47f}, {360, 80},
+              side == 1, panel->mDTeamT[side], panel->mDTeamI[side]);
+    }
+    UiKit::Button(t, "PlayMatchButton", "PLAY", {0.5f, 0.15f}, {240, 70}, UiKit::kPitch,
+                  [panel] { panel->PlayMatchButton(); });
+    shade->gameObject().SetActive(false);
+    return panel;
+}
+
+engine::Text* TourLayout::Notice(engine::Transform& parent, const std::string& name, const std::string& text,
+                                 engine::Vector4 color) {
+    return UiKit::Banner(parent, name, "<b>" + text + "</b>", 48, color, {0.25f, 0.4f}, {0.75f, 0.6f});
 }
 
 FlagGraphic* TourLayout::Flag(engine::Transform& parent, const std::string& name, Vector2 anchor,

@@ -12,13 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/career/AmericaCup.h"
+#include "game/career/AmericaCupSc.h"
 #include "game/career/Fixtures.h"
 #include "game/career/Groups.h"
+#include "game/career/MatchDayPanel.h"
 #include "game/career/Playoffs.h"
 #include "game/career/ZuvoPlayoffs.h"
 #include "game/core/GameManager.h"
 #include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
+#include "game/scenes/AmericaCupLayout.h"
 #include "game/scenes/BracketLayout.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FixturesLayout.h"
@@ -48,30 +52,23 @@ TourDevHub* BuildDevHub(engine::GameObject& holder, bool tablet) {
     auto* hub = holder.AddComponent<TourDevHub>();
     engine::GameObject* canvas = UiKit::Canvas("HubCanvas", 10);
     if (tablet) canvas->GetComponent<engine::CanvasScaler>()->SetReferenceResolution({1024.0f, 768.0f});
-    engine::Image* shade = UiKit::Panel(canvas->transform(), "MatchDay", {0, 0}, {1, 1}, UiKit::kShade);
-    engine::Image* box = UiKit::Panel(shade->transform(), "MatchDayBox", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      TourLayout::kCard, 24.0f, {-420, -190}, {420, 190});
-    engine::Transform& t = box->transform();
-    UiKit::Label(t, "MatchDayTitle", "MATCH DAY", 30, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.8f},
-                 {1, 0.97f})
-        ->SetBold(true);
-    hub->mDRoundName = UiKit::Label(t, "MatchDayRound", "", 24, UiKit::kMist, TextAnchor::MiddleCenter,
-                                    {0, 0.68f}, {1, 0.8f});
-    for (size_t side = 0; side < 2; ++side) {
-        TourLayout::Badge(t, "MatchDayTeam" + std::to_string(side), {side == 0 ? 0.27f : 0.73f, 0.47f},
-                          {360, 80}, side == 1, hub->mDTeamT[side], hub->mDTeamI[side]);
-    }
-    UiKit::Button(t, "PlayMatchButton", "PLAY", {0.5f, 0.15f}, {240, 70}, UiKit::kPitch,
-                  [hub] { hub->PlayMatchButton(); });
-    hub->matchDay = &shade->gameObject();
-    shade->gameObject().SetActive(false);
+    hub->matchDay = TourLayout::MatchDay(canvas->transform());
 
     engine::Image* out = UiKit::Panel(canvas->transform(), "EliminatedPanel", {0, 0}, {1, 1}, UiKit::kShade);
-    UiKit::Banner(out->transform(), "EliminatedText", "<b>ELIMINATED</b>", 48, UiKit::kRed, {0.25f, 0.4f},
-                  {0.75f, 0.6f});
+    TourLayout::Notice(out->transform(), "EliminatedText", "ELIMINATED", UiKit::kRed);
     hub->eliminated = &out->gameObject();
     out->gameObject().SetActive(false);
     return hub;
+}
+
+// Back to the main menu, on the grass at the bottom left.
+void MenuButton(engine::Transform& canvas) {
+    UiKit::Button(canvas, "MenuButton", "Menu", {0, 0}, {130, 48}, UiKit::kSlate,
+                  [] {
+                      if (GameManager::manager) GameManager::manager->LoadSceneWithName("MainMenu", false);
+                  })
+        ->GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({85, 30});
 }
 
 // The game manager wakes at the end of the scene's build; the screen is built once it has, from
@@ -112,17 +109,20 @@ void BuildScreens(int firstRound, int lastRound, int demoRound, int defaultTeam,
     if (stage.opened) stage.opened();
 }
 
-void BuildTourScene(int firstRound, int lastRound, int demoRound, int defaultTeam,
-                    std::function<engine::GameObject*(Stage&)> buildScreen) {
+void BuildTourScene(std::function<void()> build) {
     CoreTemplates::EnsureGameManager();
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<engine::Camera>()->backgroundColor = UiKit::kNavy;
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject::Create("TourSceneStart")->AddComponent<TourSceneStart>()->build =
-        [firstRound, lastRound, demoRound, defaultTeam, buildScreen = std::move(buildScreen)] {
-            BuildScreens(firstRound, lastRound, demoRound, defaultTeam, buildScreen);
-        };
+    engine::GameObject::Create("TourSceneStart")->AddComponent<TourSceneStart>()->build = std::move(build);
+}
+
+void BuildTourScene(int firstRound, int lastRound, int demoRound, int defaultTeam,
+                    std::function<engine::GameObject*(Stage&)> buildScreen) {
+    BuildTourScene([firstRound, lastRound, demoRound, defaultTeam, buildScreen = std::move(buildScreen)] {
+        BuildScreens(firstRound, lastRound, demoRound, defaultTeam, buildScreen);
+    });
 }
 
 Fixtures* WireFixtures(Stage& s) {
@@ -139,9 +139,32 @@ Groups* WireGroups(Stage& s, engine::GameObject* fixturesPanel) {
     return groups;
 }
 
+// The America cup: its own ten teams, numbered 0 to 9, with the rows its record keeps.
+void BuildAmericaCup() {
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    const bool tablet = !gm->isItPhone;
+    const std::vector<int> entrants = AmericaCup::Entrants(gm->career.teams);
+    if (entrants.empty()) {
+        gm->ShowLoadingWithErrorMessage("The America cup needs ten teams marked in the team records");
+        return;
+    }
+    engine::GameObject* holder = engine::GameObject::Create("AmericaCup");
+    auto* teams = holder->AddComponent<TeamsList>();
+    teams->teams = AmericaCup::CupTeams(gm->career.teams, entrants);
+    AmericaCup::LoadRows(gm->career.america, teams->teams);
+    engine::GameObject* canvas = UiKit::Canvas("AmericaCupCanvas", 0);
+    if (tablet) canvas->GetComponent<engine::CanvasScaler>()->SetReferenceResolution({1024.0f, 768.0f});
+    AmericaCupSc* cup = AmericaCupLayout::Build(canvas->transform(), tablet, *teams, gm->career.america);
+    cup->entrants = entrants;
+    MenuButton(canvas->transform());
+    cup->gameObject().SetActive(true);
+}
+
 }  // namespace
 
 void TourScenes::Register() {
+    engine::SceneManager::Register("AmericaCup", [] { BuildTourScene(BuildAmericaCup); });
     engine::SceneManager::Register("ZuvoPlayoffs", [] {
         BuildTourScene(0, 4, 1, 1, [](Stage& s) {
             ZuvoPlayoffs* playoffs = PlayoffRoundsLayout::Build(*s.root, s.tablet);
@@ -157,7 +180,7 @@ void TourScenes::Register() {
                            Groups* groups = WireGroups(s, nullptr);
                            Fixtures* fixtures = WireFixtures(s);
                            groups->fixtures = &fixtures->gameObject();
-                           UiKit::Button(fixtures->transform(), "ShowTables", "TABLES", {0.85f, 0.12f},
+                           UiKit::Button(fixtures->transform(), "ShowTables", "TABLES", {0.85f, 0.15f},
                                          {200, 64}, UiKit::kPitch, [groups] { groups->OpenGroups(true); });
                            s.opened = [groups] { groups->OpenGroups(false); };
                            return &groups->gameObject();

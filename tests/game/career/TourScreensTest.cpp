@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,9 +15,11 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
+#include "game/career/AmericaCupSc.h"
 #include "game/career/Champions.h"
 #include "game/career/Groups.h"
 #include "game/career/KnockoutRounds.h"
+#include "game/career/MatchDayPanel.h"
 #include "game/career/Playoffs.h"
 #include "game/career/ZuvoPlayoffs.h"
 #include "game/core/Autoplay.h"
@@ -157,7 +160,7 @@ TEST_F(TourScreens, TheBracketsOkShowsThePlayersMatchDay) {
     Tap("BracketOk");
     auto* hub = engine::FindObjectOfType<TourDevHub>();
     ASSERT_NE(hub, nullptr);
-    EXPECT_TRUE(hub->matchDay->activeSelf());
+    EXPECT_TRUE(hub->matchDay->gameObject().activeSelf());
     EXPECT_EQ(gm.gs->finalTeams[static_cast<size_t>(gm.gs->finalMatchNum)], player);
     EXPECT_EQ(gm.playingTeam1, player);
     EXPECT_EQ(gm.playingTeam2, KnockoutRounds::Partner(gm.gs->semifinalTeams, player));
@@ -210,6 +213,76 @@ TEST_F(TourScreens, TheChampionsTableListsTitledTeamsInTeamOrder) {
     Tap("ChampionsButton");
     EXPECT_EQ(table->counter, 0);
     EXPECT_TRUE(table->noTitles->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(TourScreens, AnAmericaCupPlayedThroughItsScreensAndBackAfterARestart) {
+    Open("AmericaCup");
+    GameManager& gm = Gm();
+    gm.level = 10;
+    std::fill(gm.buyedFlags.begin(), gm.buyedFlags.end(), true);
+    gm.currentRound = 6;  // a world career in its group stage, which the cup must leave alone
+    const GsAmerica& cup = gm.career.america;
+    auto* home = engine::FindObjectOfType<AmericaCupSc>();
+    ASSERT_NE(home, nullptr);
+    // Cup team 7 (group B) rests at stage 1.
+    Tap("CupTeam7");
+    Tap("CupStartButton");
+    ASSERT_TRUE(cup.continueCup);
+    const int player = home->WorldTeam(7);
+    const std::vector<int> entrants = home->entrants;  // the screen goes with the scene
+    EXPECT_EQ(cup.selectedCountry, player);
+
+    Tap("AmericaStartButton");
+    EXPECT_EQ(cup.currentRound, 1) << "a resting stage moves on without a match";
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "AmericaCup");
+    const auto& cupTeams = home->teamsList->teams;
+    int played = 0;
+    for (const auto& team : cupTeams) played += team->groupScores[0];
+    EXPECT_EQ(played, 8);
+    EXPECT_EQ(cupTeams[7]->groupScores[0], 0);
+    ASSERT_FALSE(Events("group_table").empty());
+
+    // Stage 2: the player's match goes to the pitch, and comes back with its score.
+    std::vector<std::vector<int>> before;
+    for (const auto& team : cupTeams) before.push_back(team->groupScores);
+    Tap("AmericaStartButton");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PlayMode");
+    EXPECT_TRUE(gm.isItAmericaCup);
+    EXPECT_EQ(gm.HubSceneName(), "AmericaCup");
+    const int world1 = gm.playingTeam1, world2 = gm.playingTeam2;
+    EXPECT_TRUE(world1 == player || world2 == player);
+    gm.afterGame = true;
+    gm.team1GoalsForGroup = 3;
+    gm.team2GoalsForGroup = 0;
+    Open("AmericaCup");
+    home = engine::FindObjectOfType<AmericaCupSc>();
+    EXPECT_EQ(cup.currentRound, 2);
+    EXPECT_FALSE(gm.isItAmericaCup);
+    const auto cupOf = [&entrants](int world) {
+        return static_cast<int>(std::find(entrants.begin(), entrants.end(), world) - entrants.begin());
+    };
+    const size_t cup1 = static_cast<size_t>(cupOf(world1)), cup2 = static_cast<size_t>(cupOf(world2));
+    EXPECT_EQ(home->teamsList->teams[cup1]->groupScores[7], before[cup1][7] + 3);
+    EXPECT_EQ(home->teamsList->teams[cup2]->groupScores[5], before[cup2][5] + 3);
+    EXPECT_EQ(gm.currentRound, 6) << "the world career is where it was";
+    std::vector<std::vector<int>> rows;
+    for (const auto& team : home->teamsList->teams) rows.push_back(team->groupScores);
+
+    // A restart finds the cup where it was.
+    run.reset();
+    run =
+        std::make_unique<engine::Engine>(engine::EngineSettings{.headless = true, .seed = 4, .seeded = true});
+    Open("AmericaCup");
+    home = engine::FindObjectOfType<AmericaCupSc>();
+    EXPECT_EQ(Gm().career.america.currentRound, 2);
+    EXPECT_TRUE(Gm().career.america.continueCup);
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(home->teamsList->teams[i]->groupScores, rows[i]) << i;
 }
 
 }  // namespace
