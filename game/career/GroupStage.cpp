@@ -103,6 +103,17 @@ std::array<int, GroupStage::kLast16> GroupStage::Last16(const GsWorld& gs, const
     return list;
 }
 
+void GroupStage::RecordPlayerMatch(const GsWorld& gs, const Teams& teams, int teamNum1, int teamNum2,
+                                   int team1Goals, int team2Goals) {
+    const auto known = [&teams](int team) {
+        return team >= 0 && team < static_cast<int>(teams.size()) && teams[static_cast<size_t>(team)];
+    };
+    if (!known(teamNum1) || !known(teamNum2) || teamNum1 == teamNum2) return;
+    Matches::ApplyGroupResult(teams[static_cast<size_t>(teamNum1)]->groupScores,
+                              teams[static_cast<size_t>(teamNum2)]->groupScores, team1Goals, team2Goals);
+    ReportTables(gs, teams);
+}
+
 void GroupStage::ReportTables(const GsWorld& gs, const Teams& teams) {
     if (!engine::Events::Enabled()) return;
     GroupRanking ranking;

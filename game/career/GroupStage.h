@@ -38,6 +38,10 @@ public:
     // The two best of every group in bracket order: A1 B2 C1 D2 E1 F2 G1 H2 B1 A2 D1 C2 F1 E2 H1 G2.
     static std::array<int, kLast16> Last16(const GsWorld& gs, const Teams& teams);
 
+    // The player's own match of the day into both rows (the hub's SetGroupMatchScores, when it
+    // opens after the match), which completes the day: its tables go to the events log.
+    static void RecordPlayerMatch(const GsWorld& gs, const Teams& teams, int teamNum1, int teamNum2,
+                                  int team1Goals, int team2Goals);
     // A group_table line: every group's ranked teams with their rows.
     static void ReportTables(const GsWorld& gs, const Teams& teams);
 };

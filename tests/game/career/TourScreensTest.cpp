@@ -17,6 +17,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/career/AmericaCupSc.h"
 #include "game/career/Champions.h"
+#include "game/career/GroupStage.h"
 #include "game/career/Groups.h"
 #include "game/career/KnockoutRounds.h"
 #include "game/career/MatchDayPanel.h"
@@ -105,6 +106,20 @@ TEST_F(TourScreens, StartingAMatchDayDecidesTheOthersAndGoesToThePitch) {
     EXPECT_EQ(Events("ai_match").size(), before + 15);
     EXPECT_TRUE(Events("ai_match").back().contains("goals1"));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PlayMode");
+
+    // Back from the pitch, the player's result completes the day and the tables are logged.
+    GroupStage::RecordPlayerMatch(*gm.gs, gm.career.teams, gm.playingTeam1, gm.playingTeam2, 2, 2);
+    EXPECT_EQ(Played(player), 2);
+    const auto tables = Events("group_table");
+    ASSERT_EQ(tables.size(), 1u);
+    const int group = gm.career.teams[static_cast<size_t>(player)]->groupNum;
+    const std::string letter(1, static_cast<char>('A' + group));
+    bool listed = false;
+    for (const auto& row : tables[0]["groups"][letter]) {
+        EXPECT_EQ(row["row"][0], 2);
+        listed = listed || row["team"] == player;
+    }
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(TourScreens, TheGroupPagesWrapBothWays) {
