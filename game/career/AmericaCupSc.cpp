@@ -243,8 +243,7 @@ void AmericaCupSc::ReportTables() const {
     for (int g = 0; g < 2; ++g) {
         engine::EventJson rows = engine::EventJson::array();
         for (const int team : AmericaCup::RankGroup(*gs, g, teams)) {
-            rows.push_back(
-                {{"team", WorldTeam(team)}, {"row", teams[static_cast<size_t>(team)]->groupScores}});
+            rows.push_back({{"team", team}, {"row", teams[static_cast<size_t>(team)]->groupScores}});
         }
         groups[g == 0 ? "A" : "B"] = std::move(rows);
     }
