@@ -31,7 +31,7 @@ void MatchDayPanel::PlayMatchButton() {
     GameManager* gm = GameManager::manager;
     if (!gm) return;
     gm->isEliminationGame = true;
-    const int player = gm->isItAmericaCup ? gm->career.america.selectedCountry : gm->selectedCountry;
+    const int player = gm->PlayerTeam();
     if (gm->playingTeam1 != player) std::swap(gm->playingTeam1, gm->playingTeam2);
     gm->Save();
     gm->LoadSceneWithName("PlayMode", false);

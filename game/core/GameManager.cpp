@@ -114,6 +114,11 @@ std::string GameManager::HubSceneName() const {
     return isItAmericaCup ? "AmericaCup" : "Loadout";
 }
 
+int GameManager::PlayerTeam() const {
+    if (isItQuickMatch) return tempSelectedCountyForQuickMatch;
+    return isItAmericaCup ? career.america.selectedCountry : selectedCountry;
+}
+
 void GameManager::LoadSceneWithName(const std::string& txt, bool) {
     ShowLoading(false);
     engine::SceneManager::LoadScene(txt);

@@ -114,6 +114,9 @@ public:
     void LoadSceneWithName(const std::string& txt, bool fast = false);
     // Where a career match returns to: the hub, or the America cup's scene.
     std::string HubSceneName() const;
+    // The player's team in the match being played: the quick match's, the America cup's or the
+    // world career's.
+    int PlayerTeam() const;
     void ShowLoading(bool fastLoading = false);
     void ShowLoadingWithErrorMessage(const std::string& mes);
     void LoadTutoScene();

@@ -24,6 +24,7 @@
 #include "game/career/Playoffs.h"
 #include "game/career/ZuvoPlayoffs.h"
 #include "game/core/Autoplay.h"
+#include "game/penalty/PlayManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
@@ -270,6 +271,8 @@ TEST_F(TourScreens, AnAmericaCupPlayedThroughItsScreensAndBackAfterARestart) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PlayMode");
     EXPECT_TRUE(gm.isItAmericaCup);
     EXPECT_EQ(gm.HubSceneName(), "AmericaCup");
+    ASSERT_NE(gm.selectedCountry, player);
+    EXPECT_EQ(PlayManager::PlayerTeamNumber(), player) << "the pitch plays the cup's team, not the world career's";
     const int world1 = gm.playingTeam1, world2 = gm.playingTeam2;
     EXPECT_TRUE(world1 == player || world2 == player);
     gm.afterGame = true;
