@@ -24,11 +24,11 @@
 #include "game/career/Playoffs.h"
 #include "game/career/ZuvoPlayoffs.h"
 #include "game/core/Autoplay.h"
-#include "game/penalty/PlayManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
 #include "game/core/TeamsList.h"
+#include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TourDemo.h"
 #include "game/scenes/TourDevHub.h"
@@ -272,7 +272,8 @@ TEST_F(TourScreens, AnAmericaCupPlayedThroughItsScreensAndBackAfterARestart) {
     EXPECT_TRUE(gm.isItAmericaCup);
     EXPECT_EQ(gm.HubSceneName(), "AmericaCup");
     ASSERT_NE(gm.selectedCountry, player);
-    EXPECT_EQ(PlayManager::PlayerTeamNumber(), player) << "the pitch plays the cup's team, not the world career's";
+    EXPECT_EQ(PlayManager::PlayerTeamNumber(), player)
+        << "the pitch plays the cup's team, not the world career's";
     const int world1 = gm.playingTeam1, world2 = gm.playingTeam2;
     EXPECT_TRUE(world1 == player || world2 == player);
     gm.afterGame = true;
@@ -301,6 +302,70 @@ TEST_F(TourScreens, AnAmericaCupPlayedThroughItsScreensAndBackAfterARestart) {
     EXPECT_EQ(Gm().career.america.currentRound, 2);
     EXPECT_TRUE(Gm().career.america.continueCup);
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(home->teamsList->teams[i]->groupScores, rows[i]) << i;
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A cup at its quarter-finals with the player's team (cup team 5) as group B's runner-up.
+class AmericaKnockouts : public TourScreens {
+protected:
+    GameManager& AtQuarterFinals() {
+        Open("AmericaCup");
+        GameManager& gm = Gm();
+        GsAmerica& cup = gm.career.america;
+        auto* home = engine::FindObjectOfType<AmericaCupSc>();
+        player = home->WorldTeam(5);
+        cup.continueCup = true;
+        cup.selectedCountry = player;
+        cup.currentRound = GsAmerica::kQuarterFinalRound;
+        cup.groupWinners = {0, 1, 3, 6, 2, 5, 4, 7};
+        home->ShowPage();
+        run->Step(2);
+        return gm;
+    }
+    // Plays the shown knock-out round's match with the given result and comes back.
+    void PlayKnockout(int result) {
+        Tap("AmericaBracketOk");
+        Tap("PlayMatchButton");
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "PlayMode");
+        Gm().afterGame = true;
+        Gm().matchResult = result;
+        Open("AmericaCup");
+    }
+    int player = -1;
+};
+
+TEST_F(AmericaKnockouts, WinningTheFinalCountsATitle) {
+    GameManager& gm = AtQuarterFinals();
+    const GsAmerica& cup = gm.career.america;
+    PlayKnockout(1);
+    EXPECT_EQ(cup.currentRound, GsAmerica::kSemiFinalRound);
+    EXPECT_EQ(cup.semifinalTeams[3], 5) << "quarter-final 3 is entries 5 and 2";
+    PlayKnockout(1);
+    EXPECT_EQ(cup.currentRound, GsAmerica::kFinalRound);
+    EXPECT_EQ(cup.finalTeams[1], 5);
+    const int titles = gm.champions[static_cast<size_t>(player)][0];
+    PlayKnockout(1);
+    EXPECT_EQ(gm.champions[static_cast<size_t>(player)][0], titles + 1);
+    EXPECT_TRUE(gm.championed);
+    EXPECT_FALSE(cup.continueCup);
+    ASSERT_EQ(Events("champion").size(), 1u);
+    EXPECT_EQ(Events("champion")[0]["team"], player);
+    EXPECT_TRUE(engine::FindObjectOfType<AmericaCupSc>()->teamSelect->activeSelf()) << "a new cup can start";
+}
+
+TEST_F(AmericaKnockouts, ALostMatchEndsTheCup) {
+    GameManager& gm = AtQuarterFinals();
+    PlayKnockout(2);
+    EXPECT_FALSE(gm.career.america.continueCup);
+    EXPECT_TRUE(gm.career.america.eliminated);
+    EXPECT_FALSE(gm.eliminated) << "the world career goes on";
+    ASSERT_EQ(Events("eliminated").size(), 1u);
+    EXPECT_EQ(Events("eliminated")[0]["round"], GsAmerica::kQuarterFinalRound);
 }
 
 }  // namespace
