@@ -30,7 +30,7 @@ Fixtures* FixturesLayout::Build(engine::Transform& root, bool tablet) {
     const Vector2 from{0.025f, 0.23f}, to{0.975f, 0.87f};
     const float cellW = (to.x - from.x) / static_cast<float>(columns);
     const float cellH = (to.y - from.y) / static_cast<float>(rows);
-    const Vector2 badge = tablet ? Vector2(190, 46) : Vector2(136, 40);
+    const Vector2 badge = tablet ? Vector2(190, 38) : Vector2(136, 40);
     for (int g = 0; g < 8; ++g) {
         const int c = g % columns, r = g / columns;
         const Vector2 lo{from.x + cellW * static_cast<float>(c), to.y - cellH * static_cast<float>(r + 1)};
@@ -41,10 +41,10 @@ Fixtures* FixturesLayout::Build(engine::Transform& root, bool tablet) {
         card->SetRaycastTarget(false);
         engine::Transform& t = card->transform();
         engine::Text* head = UiKit::Label(t, "FixtureGroup" + letter + "Title", "GROUP " + letter, 20,
-                                          UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.72f}, {1, 0.98f});
+                                          UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.76f}, {1, 0.98f});
         head->SetBold(true);
         for (int m = 0; m < 2; ++m) {
-            const float y = m == 0 ? 0.52f : 0.2f;
+            const float y = m == 0 ? 0.56f : 0.2f;
             for (int side = 0; side < 2; ++side) {
                 const size_t at = static_cast<size_t>(4 * g + 2 * m + side);
                 TourLayout::Badge(t, "FixtureTeam" + std::to_string(at), {side == 0 ? 0.26f : 0.74f, y},
