@@ -27,6 +27,9 @@ STARTING_GROUPS = [
     [22, 13, 35, 28],
 ]
 PLAYOFF_TEAMS = [1, 6, 19, 20, 25, 32, 33, 36]
+# The America cup's ten entrants, in the cup's own order: group A is cup teams 0, 1, 3, 6, 8 and
+# group B 2, 4, 5, 7, 9, so the strongest two head different groups.
+AMERICA_CUP = [2, 27, 10, 16, 5, 30, 31, 21, 1, 6]
 # The group slot each play-off team can reach (row, slot).
 PLAYOFF_SLOT = {1: (3, 1), 20: (3, 1), 33: (3, 1), 6: (4, 1), 19: (4, 1), 25: (1, 3), 32: (1, 3), 36: (1, 3)}
 # Opponent slot by slot and match-day.
@@ -302,7 +305,7 @@ def team_record(num, team):
     row, slot = group_place(num)
     oppos = [STARTING_GROUPS[row][OPPONENT_SLOTS[slot][day]] for day in range(3)]
     level, gems = lock_for(num, overall)
-    return {
+    record = {
         "teamNum": num,
         "flagName": name,
         "flagNameShort": short,
@@ -318,6 +321,9 @@ def team_record(num, team):
         "coachNum": num,
         "flag": {"pattern": pattern, "colors": [hex_color(c) for c in colors]},
     }
+    if num in AMERICA_CUP:
+        record["americaCup"] = AMERICA_CUP.index(num)
+    return record
 
 
 def write_json(path, data):
@@ -333,6 +339,7 @@ def main():
     args = parser.parse_args()
 
     assert sorted(TEAMS) == list(range(37))
+    assert len(set(AMERICA_CUP)) == 10 and all(0 <= t < 36 for t in AMERICA_CUP)
     assert len({t[1] for t in TEAMS.values()}) == 37, "short names must be unique"
     for num, team in TEAMS.items():
         assert team_weight(team[2], team[3]) != 0, f"team {num} would weigh nothing in AI matches"

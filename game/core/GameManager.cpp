@@ -113,6 +113,15 @@ engine::Routine GameManager::ShowPendingMessage() {
     pendingStartMessage.clear();
 }
 
+std::string GameManager::HubSceneName() const {
+    return isItAmericaCup ? "AmericaCup" : "Loadout";
+}
+
+int GameManager::PlayerTeam() const {
+    if (isItQuickMatch) return tempSelectedCountyForQuickMatch;
+    return isItAmericaCup ? career.america.selectedCountry : selectedCountry;
+}
+
 void GameManager::LoadSceneWithName(const std::string& txt, bool) {
     ShowLoading(false);
     engine::SceneManager::LoadScene(txt);
@@ -266,10 +275,14 @@ void GameManager::Save() {
         failed(error);
         return;
     }
-    const std::string lists = gs->KnockoutListsText();
-    disk.Write(std::filesystem::path(engine::Application::persistentDataPath()) / GsWorld::kKnockoutFileName,
-               std::vector<std::uint8_t>(lists.begin(), lists.end()),
-               [](const std::string& why) { engine::Log::Warning("knock-out lists not saved: ", why); });
+    // What the save record has no room for goes beside it, through the same queue.
+    const std::filesystem::path folder(engine::Application::persistentDataPath());
+    const auto beside = [&disk, &folder](const char* file, const std::string& text, const char* what) {
+        disk.Write(folder / file, std::vector<std::uint8_t>(text.begin(), text.end()),
+                   [what](const std::string& why) { engine::Log::Warning(what, " not saved: ", why); });
+    };
+    beside(GsWorld::kKnockoutFileName, gs->KnockoutListsText(), "knock-out lists");
+    beside(GsAmerica::kFileName, career.america.StateText(), "America cup");
 }
 
 void GameManager::Load() {
@@ -322,6 +335,10 @@ void GameManager::Load() {
 void GameManager::Restore(const PlayerData& record) {
     LoadGame(record);
     gs->LoadKnockoutLists(engine::Application::persistentDataPath());
+    career.america.LoadState(engine::Application::persistentDataPath());
+    // The save keeps the groups and the tables by slot; the teams' own lists follow from them.
+    gs->RebuildGroupOppos(career.teams);
+    gs->GroupScoresLoad(career.teams);
 }
 
 std::optional<std::filesystem::path> GameManager::KeepDamaged(const std::filesystem::path& file,

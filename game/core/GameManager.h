@@ -58,6 +58,8 @@ public:
     bool escapeButtonActive = false;
     engine::Template rateUsP;
     int tempMatchNum = 0;
+    // The match being played is the America cup's; its hub is the cup's scene.
+    bool isItAmericaCup = false;
     bool intConnectted = false;  // sic: the last internet check found the network reachable
     bool connectionInfoReady = false;
     bool showErrorMes = false;
@@ -113,6 +115,11 @@ public:
     void OnDestroy() override;
 
     void LoadSceneWithName(const std::string& txt, bool fast = false);
+    // Where a career match returns to: the hub, or the America cup's scene.
+    std::string HubSceneName() const;
+    // The player's team in the match being played: the quick match's, the America cup's or the
+    // world career's.
+    int PlayerTeam() const;
     void ShowLoading(bool fastLoading = false);
     void ShowLoadingWithErrorMessage(const std::string& mes);
     void LoadTutoScene();

@@ -133,6 +133,79 @@ int GsWorld::GroupSlotIndex(int team) const {
     return -1;
 }
 
+bool GsWorld::HasGroups() const {
+    if (grp.size() != static_cast<size_t>(kGroups)) return false;
+    for (int row = 0; row < kGroups; ++row) {
+        if (grp[static_cast<size_t>(row)].size() != static_cast<size_t>(kSlots)) return false;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (IsPlayoffSlot(row, slot)) continue;
+            if (grp[static_cast<size_t>(row)][static_cast<size_t>(slot)] != kStartingGroups[row][slot])
+                return false;
+        }
+    }
+    return true;
+}
+
+int GsWorld::TeamAt(int row, int slot) const {
+    if (row < 0 || row >= static_cast<int>(grp.size()) || slot < 0 ||
+        slot >= static_cast<int>(grp[static_cast<size_t>(row)].size())) {
+        return -1;
+    }
+    const int team = grp[static_cast<size_t>(row)][static_cast<size_t>(slot)];
+    if (team == 0 && IsPlayoffSlot(row, slot)) return -1;
+    return team < 0 || team >= kTeams ? -1 : team;
+}
+
+namespace {
+TeamsScriptable* Record(const std::vector<std::shared_ptr<TeamsScriptable>>& teams, int team) {
+    if (team < 0 || team >= static_cast<int>(teams.size())) return nullptr;
+    return teams[static_cast<size_t>(team)].get();
+}
+}  // namespace
+
+void GsWorld::RebuildGroupOppos(const std::vector<std::shared_ptr<TeamsScriptable>>& teams) const {
+    if (!HasGroups()) return;
+    for (int row = 0; row < kGroups; ++row) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            TeamsScriptable* team = Record(teams, TeamAt(row, slot));
+            if (!team) continue;
+            team->groupOppos.resize(TeamsScriptable::kGroupMatchDays, 0);
+            for (int day = 0; day < TeamsScriptable::kGroupMatchDays; ++day) {
+                // An opponent still to come out of the play-offs reads 0, "not known yet".
+                const int opponent = TeamAt(row, OpponentSlot(slot, day));
+                team->groupOppos[static_cast<size_t>(day)] = opponent < 0 ? 0 : opponent;
+            }
+        }
+    }
+}
+
+void GsWorld::GroupScoresSave(const std::vector<std::shared_ptr<TeamsScriptable>>& teams) {
+    groupScores = MakeGrid(kScoreRows, kScoreColumns);
+    if (!HasGroups()) return;
+    for (int row = 0; row < kGroups; ++row) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const TeamsScriptable* team = Record(teams, TeamAt(row, slot));
+            if (!team) continue;
+            std::vector<std::int32_t>& kept = groupScores[static_cast<size_t>(row * kSlots + slot)];
+            for (size_t c = 0; c < kept.size() && c < team->groupScores.size(); ++c)
+                kept[c] = team->groupScores[c];
+        }
+    }
+}
+
+void GsWorld::GroupScoresLoad(const std::vector<std::shared_ptr<TeamsScriptable>>& teams) const {
+    if (!HasGroups()) return;
+    for (int row = 0; row < kGroups; ++row) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            TeamsScriptable* team = Record(teams, TeamAt(row, slot));
+            const size_t index = static_cast<size_t>(row * kSlots + slot);
+            if (!team || index >= groupScores.size()) continue;
+            team->groupScores.assign(groupScores[index].begin(), groupScores[index].end());
+            team->groupScores.resize(TeamsScriptable::kGroupScoreColumns, 0);
+        }
+    }
+}
+
 std::string GsWorld::KnockoutListsText() const {
     const nlohmann::json root{{"quarterFinals", quarterFinals}, {"semifinalTeams", semifinalTeams}};
     return root.dump(2) + "\n";

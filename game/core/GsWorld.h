@@ -84,6 +84,19 @@ public:
     // three other teams of the group that points at that slot.
     void FillPlayoffSlot(int row, int slot, int team,
                          const std::vector<std::shared_ptr<TeamsScriptable>>& teams);
+    // Every grouped team's groupOppos from grp, so a qualifier written into a slot before a
+    // restart is its opponents' opponent again after it (the save keeps grp, not the lists).
+    void RebuildGroupOppos(const std::vector<std::shared_ptr<TeamsScriptable>>& teams) const;
+    // The 32 grouped teams' table rows into groupScores, keyed by their group slot, and back. An
+    // empty play-off slot keeps a zero row.
+    void GroupScoresSave(const std::vector<std::shared_ptr<TeamsScriptable>>& teams);
+    void GroupScoresLoad(const std::vector<std::shared_ptr<TeamsScriptable>>& teams) const;
+    // grp holds the tournament's groups: the starting layout, play-off slots filled or not. A save
+    // from before any career holds zeros instead.
+    bool HasGroups() const;
+    // The team in a group slot, or -1 for an empty play-off slot or a slot out of range.
+    int TeamAt(int row, int slot) const;
+
     // Row of groupScores that keeps a team's table row: its place in grp (row × 4 + slot), or -1
     // for a team not in a group yet.
     int GroupSlotIndex(int team) const;

@@ -379,6 +379,7 @@ std::shared_ptr<TeamsScriptable> ReadTeam(const json& entry, int index,
     team->fanColor1 = r.Int("fanColor1", 0, 0, 1000, false);
     team->fanColor2 = r.Int("fanColor2", 0, 0, 1000, false);
     team->coachNum = r.Int("coachNum", 0, 0, 1000, false);
+    team->americaCupNum = r.Int("americaCup", -1, -1, 9, false);
     if (const json* oppos = r.Find("groupOppos", required)) {
         const bool good =
             oppos->is_array() && oppos->size() == TeamsScriptable::kGroupMatchDays &&

@@ -38,6 +38,8 @@ public:
     int groupNum = 0;
     std::vector<int> groupOppos = std::vector<int>(kGroupMatchDays, 0);
     std::vector<int> groupScores = std::vector<int>(kGroupScoreColumns, 0);
+    // Its place 0 to 9 among the America cup's entrants, or -1 when it does not play the cup.
+    int americaCupNum = -1;
 
     // Sets the squad and the template that spawns it.
     void SetSquad(std::shared_ptr<const SquadData> data);

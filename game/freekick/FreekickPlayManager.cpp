@@ -498,7 +498,7 @@ void FreekickPlayManager::FinalizeFreekick(bool isGoll) {
     Invoke(&FreekickPlayManager::ChangeCameraAfterFreekick, kResultCameraSeconds);
     const GameManager* gm = GameManager::manager;
     if (!gm || !SetPieceDirector::director) return;
-    const int playerCountry = gm->isItQuickMatch ? gm->tempSelectedCountyForQuickMatch : gm->selectedCountry;
+    const int playerCountry = gm->PlayerTeam();
     const bool isT1 = playerCountry == (isPlayerUser ? gm->playingTeam1 : gm->playingTeam2);
     SetPieceDirector::director->ChangeScoreboardItsGoal(isT1);
 }

@@ -63,6 +63,8 @@ void MenuScript::Start() {
         engine::Log::Error("menu: no game manager");
         return;
     }
+    // Whatever match was left on the way here, the next one starts from the menu afresh.
+    gm->isItAmericaCup = false;
     if (gm->tutoDone && menuMusic) menuMusic->Play();
     Invoke(&MenuScript::WaitASec, kCoverSeconds);
     Show(otherGamesAndroid, OutboundLinks::Available(OutboundLinks::kSiblingGooglePlay));

@@ -262,7 +262,7 @@ void Hud::NextButton() {
         gm->isItQuickMatch = false;
         gm->LoadSceneWithName("MainMenu");
     } else {
-        gm->LoadSceneWithName("Loadout");
+        gm->LoadSceneWithName(gm->HubSceneName());
     }
 }
 
@@ -270,8 +270,17 @@ void Hud::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (GameManager::manager) {
         // Leaving a match gives it up; leaving the training ground gives nothing up.
-        if (!trainingHud) GameManager::manager->eliminated = true;
-        GameManager::manager->LoadSceneWithName("MainMenu");
+        GameManager& gm = *GameManager::manager;
+        if (!trainingHud && gm.isItAmericaCup) {
+            // An America cup match given up ends the cup, not the world career.
+            gm.career.america.eliminated = true;
+            gm.career.america.continueCup = false;
+            gm.isItAmericaCup = false;
+            gm.Save();
+        } else if (!trainingHud) {
+            gm.eliminated = true;
+        }
+        gm.LoadSceneWithName("MainMenu");
     }
 }
 

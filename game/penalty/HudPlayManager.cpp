@@ -184,7 +184,7 @@ void HudPlayManager::MeQuickReward(int rNum) {
 void HudPlayManager::MatchEndExitButton() {
     GameManager* gm = GameManager::manager;
     if (!gm) return;
-    gm->LoadSceneWithName(gm->isItQuickMatch ? "MainMenu" : "Loadout");
+    gm->LoadSceneWithName(gm->isItQuickMatch ? "MainMenu" : gm->HubSceneName());
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ PlayManager::EliminationDraw PlayManager::DrawElimination() {
 int PlayManager::PlayerTeamNumber() {
     const GameManager* gm = GameManager::manager;
     if (!gm) return 0;
-    return gm->isItQuickMatch ? gm->tempSelectedCountyForQuickMatch : gm->selectedCountry;
+    return gm->PlayerTeam();
 }
 
 std::shared_ptr<TeamsScriptable> PlayManager::PlayerTeamRecord() {
@@ -114,7 +114,7 @@ void PlayManager::Start() {
         return;
     }
 
-    isPlayerT1 = gm->selectedCountry == gm->playingTeam1;
+    isPlayerT1 = gm->PlayerTeam() == gm->playingTeam1;
     engine::Log::Warning("play mode: the managed 90 minutes are not in this build; back to the hub");
     // Its stand-in is the manager-mode screen until the real one exists.
     objectsManager = managerModeUnavailableO;
@@ -123,7 +123,7 @@ void PlayManager::Start() {
 }
 
 void PlayManager::BackToHub() {
-    if (GameManager::manager) GameManager::manager->LoadSceneWithName("Loadout");
+    if (GameManager::manager) GameManager::manager->LoadSceneWithName(GameManager::manager->HubSceneName());
 }
 
 void PlayManager::StartEliminationGameFreekick() {

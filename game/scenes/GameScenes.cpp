@@ -11,6 +11,7 @@
 #include "game/scenes/ManagerWidgetsScene.h"
 #include "game/scenes/PlayModeScene.h"
 #include "game/scenes/TacticsScene.h"
+#include "game/scenes/TourScenes.h"
 #include "game/scenes/TrainingGroundScene.h"
 #include "game/scenes/TutoMainScene.h"
 
@@ -34,6 +35,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(TrainingGroundScene::kName, &TrainingGroundScene::Build);
     engine::SceneManager::Register(TacticsScene::kName, &TacticsScene::Build);
     engine::SceneManager::Register(TacticsScene::kMatchName, &TacticsScene::BuildMatch);
+    TourScenes::Register();
 }
 
 std::string FirstSceneName() {

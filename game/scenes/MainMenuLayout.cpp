@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/career/Champions.h"
 #include "game/core/TeamsList.h"
 #include "game/frontend/BrennaAd.h"
 #include "game/frontend/FlagSelectButtons.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/FrontendTemplates.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/UiTable.h"
 
 namespace game {
 
@@ -49,6 +51,7 @@ struct Builder {
     MenuScript* menu;
     bool tablet;
     Transform* root;
+    GameObject* championsTable = nullptr;
 };
 
 engine::Text* Bold(Transform& parent, const std::string& name, const std::string& text, float size,
@@ -194,9 +197,23 @@ void BuildMainPage(Builder& b) {
         button->GetComponentInChildren<engine::Text>()->SetFontSize(34);
         return button;
     };
-    m->tourNew = &bigButton("CareerButton", "WORLD TOURNAMENT", 256, UiKit::kGold, [m] {
-                      m->ItsTournament();
-                  })->gameObject();
+    // The world tournament and, beside it, the America cup.
+    engine::Button* career = bigButton("CareerButton", "WORLD TOURNAMENT", 256, UiKit::kGold, [m] {
+        m->ItsTournament();
+    });
+    const float careerWidth = w * 0.59f, cupWidth = w - careerWidth - 12.0f;
+    auto* careerRect = career->GetComponent<engine::RectTransform>();
+    careerRect->SetSizeDelta({careerWidth, 92});
+    careerRect->SetAnchoredPosition({careerWidth * 0.5f, 256});
+    career->GetComponentInChildren<engine::Text>()->SetFontSize(20);
+    m->tourNew = &career->gameObject();
+    engine::Button* cup = bigButton("AmericaCupButton", "AMERICA CUP", 256, UiKit::kMist,
+                                    [m] { m->LoadLevelName("AmericaCup"); });
+    auto* cupRect = cup->GetComponent<engine::RectTransform>();
+    cupRect->SetSizeDelta({cupWidth, 92});
+    cupRect->SetAnchoredPosition({w - cupWidth * 0.5f, 256});
+    cup->GetComponentInChildren<engine::Text>()->SetFontSize(20);
+    cup->GetComponentInChildren<engine::Text>()->SetColor(UiKit::kNavy);
     bigButton("QuickMatchButton", "QUICK MATCH", 148, UiKit::kPitch, [m] { m->ItsQuickMatch(); });
 
     // Small links along the bottom.
@@ -258,6 +275,32 @@ void BuildMainPage(Builder& b) {
     };
     lessonLink("PenaltyTrainingButton", "Penalty training", lesson(4));
     lessonLink("FreekickLessonsButton", "Free-kick lessons", lesson(1));
+    GameObject* table = b.championsTable;
+    lessonLink("ChampionsButton", "Champions", [table] { table->SetActive(true); });
+}
+
+// Every team with a title and how many, over the menu.
+void BuildChampionsTable(Builder& b, TeamsList& teams) {
+    engine::Image* shade = UiKit::Panel(*b.root, "ChampionsTable", {0, 0}, {1, 1}, kShade);
+    engine::Image* box = UiKit::Panel(shade->transform(), "ChampionsBox", {0.5f, 0.5f}, {0.5f, 0.5f}, kSolidCard,
+                                      28.0f, {-360, -300}, {360, 300});
+    Transform& t = box->transform();
+    UiKit::Panel(t, "ChampionsTop", {0, 1}, {1, 1}, UiKit::kGold, 0.0f, {28, -5}, {-28, 0});
+    Bold(t, "ChampionsTitle", "CHAMPIONS", 36, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.86f}, {1, 0.98f});
+    UiTable* table = UiTable::Create(t, "ChampionsRows", {{"Team", 0.0f}, {"Titles", 140.0f, TextAnchor::MiddleCenter}});
+    auto* rect = table->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.05f, 0.2f}, {0.95f, 0.85f});
+    auto* champions = shade->gameObject().AddComponent<Champions>();
+    champions->rows = table;
+    champions->teamsList = &teams;
+    champions->noTitles = &UiKit::Label(t, "ChampionsNone", "No titles yet: win a tournament to be the first", 24,
+                                        UiKit::kMist, TextAnchor::MiddleCenter, {0.05f, 0.45f}, {0.95f, 0.6f})
+                               ->gameObject();
+    GameObject* table0 = &shade->gameObject();
+    UiKit::Button(t, "ChampionsClose", "OK", {0.5f, 0.1f}, {200, 64}, UiKit::kGold,
+                  [table0] { table0->SetActive(false); });
+    b.championsTable = table0;
+    shade->gameObject().SetActive(false);
 }
 
 void BuildTeamCell(Builder& b, Transform& grid, const std::shared_ptr<TeamsScriptable>& team, Vector2 at,
@@ -471,11 +514,14 @@ void MainMenuLayout::Build(GameObject& root, bool tablet) {
     menu->menuMusic = music;
 
     Builder b{menu, tablet, &canvasObject->transform()};
+    BuildChampionsTable(b, *teams);
     BuildMainPage(b);
     BuildTeamSelect(b, teams->teams);
     BuildQuickSearch(b);
     BuildDialogue(b);
     BuildCover(b);
+    // Built first for the main page's button; drawn over every page.
+    b.championsTable->transform().SetAsLastSibling();
     scriptObject->SetActive(true);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,52 +14,12 @@
 #include "game/core/PlayerData.h"
 #include "game/core/PlayerDataFile.h"
 #include "game/core/TeamsList.h"
+#include "tests/game/core/CareerRun.h"
 
 namespace game::test {
 namespace {
 
 using engine::SceneManager;
-
-// Runs of the game, one engine each, with a bare game manager and a save past the tutorial.
-class CareerRun : public ::testing::Test {
-protected:
-    CareerRun() {
-        engine::Log::SetQuiet(true);
-        engine::Application::SetPersistentDataPath(folder.path.string().c_str());
-        PlayerData saved;
-        saved.tutoDone = true;
-        std::string error;
-        EXPECT_TRUE(PlayerDataFile::Save(GameManager::SaveFilePath(), saved, error)) << error;
-        SceneManager::Register("Later", [] {});  // an empty stand-in: only the scene change matters
-    }
-    ~CareerRun() override {
-        run.reset();
-        engine::Log::SetQuiet(false);
-    }
-
-    GameManager& Start() {
-        run.reset();  // one engine at a time: the first run ends before the next begins
-        run = std::make_unique<engine::Engine>(
-            engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
-        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        run->Step(1);
-        EXPECT_NE(GameManager::manager, nullptr);
-        return *GameManager::manager;
-    }
-    TeamsList& List() {
-        auto* list = engine::GameObject::Create("Teams")->AddComponent<TeamsList>();
-        run->Step(1);
-        EXPECT_EQ(list->teams.size(), 37u);
-        return *list;
-    }
-    static const TeamsScriptable& Designed(int team) {
-        return *TeamsList::DesignerRecords().at(static_cast<size_t>(team));
-    }
-
-    TempFolder folder;
-    std::unique_ptr<engine::Engine> run;
-    const std::vector<int> noScores = std::vector<int>(8, 0);
-};
 
 TEST_F(CareerRun, EveryListOfARunSharesTheCareersRows) {
     ASSERT_TRUE(TeamsList::LoadError().empty()) << TeamsList::LoadError();

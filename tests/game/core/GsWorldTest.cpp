@@ -11,6 +11,7 @@
 #include "game/core/TeamsScriptable.h"
 #include "tests/BadDataFiles.h"
 #include "tests/game/core/TempFolder.h"
+#include "tests/game/core/TournamentTeams.h"
 
 namespace game {
 namespace {
@@ -35,25 +36,6 @@ GsWorld MidCareer() {
     gs.roundOnePassed = gs.roundTwoPassed = true;
     for (auto& row : gs.groupScores) row = {3, 1, 1, 1, 4, 4, 0, 4};
     return gs;
-}
-
-std::vector<std::shared_ptr<TeamsScriptable>> TeamsWithStartingOpponents() {
-    std::vector<std::shared_ptr<TeamsScriptable>> teams;
-    for (int i = 0; i < GsWorld::kTeams; ++i) {
-        teams.push_back(std::make_shared<TeamsScriptable>());
-        teams.back()->teamNum = i;
-    }
-    for (int row = 0; row < GsWorld::kGroups; ++row) {
-        for (int slot = 0; slot < GsWorld::kSlots; ++slot) {
-            if (GsWorld::IsPlayoffSlot(row, slot)) continue;
-            auto& team = *teams[static_cast<size_t>(GsWorld::kStartingGroups[row][slot])];
-            for (int day = 0; day < 3; ++day) {
-                team.groupOppos[static_cast<size_t>(day)] =
-                    GsWorld::kStartingGroups[row][GsWorld::OpponentSlot(slot, day)];
-            }
-        }
-    }
-    return teams;
 }
 
 TEST(TournamentState, RoundNamesFromThePlayOffsToTheFinal) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "game/core/GsAmerica.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiTest.h"
 #include "game/freekick/FreekickPlayManager.h"
@@ -213,6 +215,34 @@ TEST_F(HubLayout, TheHubAndItsPanels) {
         ExpectClean("after-match panel");
         Tap(LoadoutSc::kAfterMatchContinue);
         run.reset();
+    }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+using TourLayoutCheck = MenuFixture;
+
+TEST_F(TourLayoutCheck, TheTournamentScreens) {
+    save.level = 10;  // every team open, so the America cup starts with the first one
+    std::fill(save.buyedFlags.begin(), save.buyedFlags.end(), true);
+    for (const ScreenSize& size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        engine::Screen::SetSize(size.width, size.height, 96.0f);
+        Launch();
+        std::filesystem::remove(folder.path / GsAmerica::kFileName);  // the last size's cup
+        Gm().career.america = GsAmerica{};
+        for (const char* scene : {"ZuvoPlayoffs", "Fixtures", "Groups", "Playoffs", "AmericaCup"}) {
+            run->LoadSceneNow(scene);
+            run->Step(5);
+            ExpectClean(scene);
+        }
+        ASSERT_TRUE(engine::UiTest::Click("CupStartButton"));
+        run->Step(3);
+        ExpectClean("America cup groups");
     }
 }
 
