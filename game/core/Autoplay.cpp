@@ -94,9 +94,12 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"yes", "no", "1"});
          },
          "yes or no"},
+        {"speed", [](const std::string& v) { return OneOf(v, {"1", "8"}); }, "1 or 8"},
         {"team",
          [](const std::string& v) { return v == "random" || WholeIn(v, 0, TeamsFile::kTeamCount - 1); },
          "a team number from 0 to 36, or random"},
+        {"touchline", [](const std::string& v) { return v == "random" || WholeIn(v, 0, 90); },
+         "a whole number of match minutes from 0 to 90, or random"},
         {"tutorial", [](const std::string& v) { return v == "miss1"; }, "miss1"},
     };
     return rules;

@@ -29,6 +29,9 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_EQ(o.windowWidth, 2048);
     EXPECT_EQ(o.windowHeight, 1536);
+    const auto match = ParseCommandLine({"--scene", "PlayMode", "--teams", "5:12"});
+    ASSERT_EQ(match.error, "");
+    EXPECT_EQ(match.options.teams, (std::pair{5, 12}));
 }
 
 TEST(CommandLineTest, PrintSaveTakesAnOptionalFile) {
@@ -91,6 +94,11 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "+5"}, "whole number"},
         {{"--max-seconds", " 2"}, "positive"},
         {{"--seed", "5\xFF"}, "got '5\\xFF'"},
+        {{"--scene", "PlayMode", "--teams", "5"}, "--teams expects A:B"},
+        {{"--scene", "PlayMode", "--teams", "5:5"}, "two different team numbers"},
+        {{"--scene", "PlayMode", "--teams", "5:37"}, "from 0 to 36"},
+        {{"--scene", "PlayMode", "--teams", "-1:3"}, "--teams expects A:B"},
+        {{"--teams", "5:12"}, "--teams needs --scene PlayMode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -107,7 +115,10 @@ TEST(CommandLineTest, AutoplayKeysAndValuesAreCheckedAtStart) {
         {"mode=quick,matches=3,aim=4.5:1,dive=0,retry=no", ""},
         {"mode=menu,tutorial=miss1,ads=skip,hold=0.4,team=36,curve=0.5:0.5:0.5:0.98", ""},
         {"mode=career,retry,aim=random,hold=random,dive=random,team=random", ""},
-        {"speed=9", "unknown key 'speed' (the keys are ads, aim, curve, dive, hold, matches, mode, retry"},
+        {"pace=9", "unknown key 'pace' (the keys are ads, aim, curve, dive, hold, matches, mode, retry"},
+        {"speed=9", "speed=9: expected 1 or 8"},
+        {"touchline=91", "touchline=91: expected a whole number of match minutes"},
+        {"touchline=-1", "touchline=-1: expected a whole number of match minutes"},
         {"mode=banana", "mode=banana: expected quick, career or menu"},
         {"mode", "mode=1: expected quick, career or menu"},
         {"mode=", "mode=: expected quick, career or menu"},

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/BotPace.h"
+
+namespace game {
+
+class ManagerModeCont;
+
+// Plays a manager-mode match for --autoplay with taps only: through the tutorial overlays, play,
+// the chosen speed, a touchline button every few match minutes, the tactic panel left as it is,
+// and finish at the end. The set pieces are the penalty and free-kick bots'.
+class ManagerModeBot : public engine::Component {
+public:
+    float speed = 8.0f;               // 1 or 8
+    std::optional<int> touchline{0};  // match minutes between presses; 0 never, none at random
+
+    void Update() override;
+
+private:
+    bool Act(ManagerModeCont& cont);
+    int NextPressMinute(int now);
+
+    BotPace pace;
+    int nextPress = -1;
+    engine::Ref<ManagerModeCont> screen;
+};
+
+}  // namespace game

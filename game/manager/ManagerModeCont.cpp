@@ -1,0 +1,357 @@
+#include "game/manager/ManagerModeCont.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SetPieceDirector.h"
+#include "game/core/TeamController.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/manager/ManagerModeMatch.h"
+#include "game/manager/TeamMatchSide.h"
+#include "game/manager/TeamStrength.h"
+#include "game/manager/TextSpeeker.h"
+#include "game/ui/FlagGraphic.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+using UiKit::Show;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeSelf();
+}
+
+// A team's flag on a fixed-size flag rectangle; the unknown flag when the record is missing.
+void PaintFlag(const engine::Ref<FlagGraphic>& flag, const TeamsScriptable* record) {
+    if (!flag) return;
+    const auto* rect = flag->GetComponent<engine::RectTransform>();
+    const engine::Vector2 size = rect ? rect->sizeDelta() : engine::Vector2{60.0f, 40.0f};
+    if (record) {
+        flag->SetDesign(record->flagImage, size);
+    } else {
+        flag->SetUnknown();
+    }
+}
+
+}  // namespace
+
+const char* ManagerModeCont::FormationLabel(int n) {
+    static const char* const kLabels[] = {"4-5-1", "4-4-2", "4-3-3", "3-4-3",
+                                          "3-5-2", "3-6-1", "5-4-1", "5-3-2"};
+    return n >= 1 && n <= 8 ? kLabels[n - 1] : nullptr;
+}
+
+const char* ManagerModeCont::PlayingStyleLabel(int n) {
+    static const char* const kLabels[] = {
+        "Controll ball and pass", "Stay back and counterattack", "Play on the opponent's court, attack",
+        "Everybody come to the defence", "Play hard so your opponent can't play"};
+    return n >= 1 && n <= 5 ? kLabels[n - 1] : nullptr;
+}
+
+bool ManagerModeCont::IsTeam1(const TeamController* whichT) const {
+    return whichT && whichT == team1Controller.Get();
+}
+
+void ManagerModeCont::InitManagerModeController(TeamController* te1, TeamController* te2,
+                                                std::shared_ptr<TeamsScriptable> t1Sc,
+                                                std::shared_ptr<TeamsScriptable> t2Sc, bool isPTe1) {
+    const GameManager* gm = GameManager::manager;
+    if (gm && !gm->managerTutoDone) Show(managerTuto1, true);
+    Show(deactivateFormations, false);
+    isPlayerTeam1 = isPTe1;
+    team1Controller = te1;
+    team2Controller = te2;
+    ts1 = std::move(t1Sc);
+    ts2 = std::move(t2Sc);
+    auto names = [](const engine::Ref<engine::Text>& label, const TeamsScriptable* record) {
+        UiKit::Write(label, record ? record->flagNameShort : "?");
+    };
+    names(t1Name, ts1.get());
+    names(t2Name, ts2.get());
+    PaintFlag(t1Icon, ts1.get());
+    PaintFlag(t2Icon, ts2.get());
+    PaintFlag(t1IconOnStatistic, ts1.get());
+    PaintFlag(t2IconOnStatistic, ts2.get());
+    playerTeamController = isPTe1 ? team1Controller : team2Controller;
+    if (managerModeMatch) {
+        managerModeMatch->Bind(te1, te2, ts1, ts2);
+        shows = std::make_unique<MatchShows>(*managerModeMatch->Simulation(), *this,
+                                             engine::Engine::Current().GetRandom());
+    }
+    ShowScore();
+    Invoke(&ManagerModeCont::SendToMatchControllerLate, kSendToMatchDelay);
+    Invoke(&ManagerModeCont::SetPlayerTacticsLate, kTacticsDelay);
+}
+
+void ManagerModeCont::SendToMatchControllerLate() {
+    if (managerModeMatch)
+        managerModeMatch->InitMatchProbabilities(team1Controller.Get(), team2Controller.Get(), ts1, ts2,
+                                                 isPlayerTeam1);
+}
+
+void ManagerModeCont::SetPlayerTacticsLate() {
+    if (TeamController* player = playerTeamController.Get()) {
+        LineUpChange(player->formationSortNum);
+        PlayingStyleChange(player->playingStyle);
+    }
+    Show(tacticPanel, true);
+    Show(playB, true);
+}
+
+void ManagerModeCont::LineUpChange(int liN) {
+    if (TeamController* player = playerTeamController.Get()) player->formationSortNum = liN;
+    if (const char* label = FormationLabel(liN)) {
+        UiKit::Write(currentLineUpT, label);
+        UiKit::Write(currentLineUpTacticT, label);
+    }
+    CalculateTeamPowersAndProbabilities();
+}
+
+void ManagerModeCont::PlayingStyleChange(int plN) {
+    if (TeamController* player = playerTeamController.Get()) player->playingStyle = plN;
+    if (const char* label = PlayingStyleLabel(plN)) {
+        UiKit::Write(currentPlStyleT, label);
+        UiKit::Write(currentPlStyleTacticT, label);
+    }
+    CalculateTeamPowersAndProbabilities();
+}
+
+void ManagerModeCont::CalculateTeamPowersAndProbabilities() {
+    if (managerModeMatch) managerModeMatch->CalculateTeamPowersAndProbabilities();
+}
+
+int ManagerModeCont::CalculateTeamPower(TeamController* tea) {
+    TeamMatchSide side;
+    side.Bind(tea, nullptr);
+    tempTeamPower = TeamStrength::CalculateTeamPower(side);
+    return tempTeamPower;
+}
+
+void ManagerModeCont::PlayButton() {
+    if (matchFinish || tacticOpen) return;
+    if (!started) {
+        started = true;
+        firstKickOff = true;
+        if (!breakTimeWhistle) {
+            PlayThisSound(5);
+            breakTimeWhistle = true;
+        }
+        CalculateTeamPowersAndProbabilities();
+    }
+    // The line-up shown before kick-off gives way to the match.
+    Show(tacticPanel, false);
+    Show(deactivateFormations, false);
+    Show(playB, false);
+    Show(stopB, true);
+    Show(speedButton, true);
+    engine::Time::SetTimeScale(doubleSpeed ? kFastSpeed : kNormalSpeed);
+    if (managerModeMatch) {
+        managerModeMatch->IsMatchPlaying(true);
+        if (MatchState* s = managerModeMatch->State()) s->isMatchInPosition = false;
+    }
+}
+
+void ManagerModeCont::StopGame(bool /*resetManagerModeButtons*/) {
+    if (matchFinish || tacticOpen) return;
+    Show(speedButton, false);
+    wasGamePlaying = !Shown(playB);
+    engine::Time::SetTimeScale(0.0f);
+    Show(playB, true);
+    Show(stopB, false);
+    if (managerModeMatch) managerModeMatch->IsMatchPlaying(false);
+}
+
+void ManagerModeCont::SpeedButton() {
+    doubleSpeed = !doubleSpeed;
+    Show(doubleSpeedUp, !doubleSpeed);
+    Show(doubleSpeedDown, doubleSpeed);
+    engine::Time::SetTimeScale(doubleSpeed ? kFastSpeed : kNormalSpeed);
+}
+
+void ManagerModeCont::OpenTactics() {
+    if (matchFinish) return;
+    StopGame(false);
+    // Changes made on the panel after kick-off are taken in at the next kick-off.
+    if (firstKickOff) started = false;
+    Show(tacticPanel, true);
+    tacticOpen = true;
+    if (shows) shows->tacticPanelActive = true;
+}
+
+void ManagerModeCont::CloseTactics() {
+    Show(tacticPanel, false);
+    tacticOpen = false;
+    if (shows) shows->tacticPanelActive = false;
+    ContinueMatch();
+}
+
+void ManagerModeCont::ContinueMatch() {
+    if (firstKickOff && wasGamePlaying) PlayButton();
+    if (!wasGamePlaying) Show(deactivateFormations, true);
+}
+
+void ManagerModeCont::ChangeTempoValue(float val) {
+    if (managerModeMatch) managerModeMatch->ChangeTempoValue(val);
+}
+
+void ManagerModeCont::ShowGoal(TeamController* whichT, int shooterN) {
+    if (shows) shows->ShowGoal(IsTeam1(whichT), shooterN);
+}
+
+void ManagerModeCont::ShowYellowCard(TeamController* whichT, int shooterN) {
+    if (shows) shows->ShowYellowCard(IsTeam1(whichT), shooterN);
+}
+
+void ManagerModeCont::ShowRedCard(TeamController* whichT, int shooterN) {
+    if (shows) shows->ShowRedCard(IsTeam1(whichT), shooterN);
+}
+
+void ManagerModeCont::ShowInjury(TeamController* whichT, int shooterN) {
+    if (shows) shows->ShowInjury(IsTeam1(whichT), shooterN);
+}
+
+void ManagerModeCont::ShowSub(TeamController* whichT, const std::string& entPl, const std::string& extPl) {
+    if (shows) shows->ShowSub(IsTeam1(whichT), entPl, extPl);
+}
+
+void ManagerModeCont::ShowGoalFromPlay(bool isFreekick) {
+    if (shows) shows->ShowGoalFromPlay(isFreekick);
+}
+
+void ManagerModeCont::MissPenaltyTalk() {
+    if (shows) shows->MissPenaltyTalk();
+}
+
+void ManagerModeCont::MissFreekickTalk() {
+    if (shows) shows->MissFreekickTalk();
+}
+
+void ManagerModeCont::ClearScoreboardShowing() {
+    if (shows) shows->isScoreboardShowing = false;
+}
+
+void ManagerModeCont::CloseAttackArrows() {
+    if (managerModeMatch) managerModeMatch->CloseAttackArrows();
+}
+
+void ManagerModeCont::Update() {
+    if (shows) shows->ServeWaiting();
+}
+
+void ManagerModeCont::OnApplicationPause(bool paused) {
+    // Back from the background the match waits for the player's play button.
+    if (paused && !Shown(playB) && !matchFinish) StopGame(false);
+}
+
+void ManagerModeCont::StartEventShow() {
+    StartCoroutine(ShowGoalE());
+}
+
+engine::Routine ManagerModeCont::ShowGoalE() {
+    co_await engine::WaitForSeconds(kShowLead);
+    Show(goal, true);
+    co_await engine::WaitForSeconds(kEventShowSeconds);
+    Show(goal, false);
+    if (shows) shows->EndEventShow();
+}
+
+void ManagerModeCont::StartSubShow(bool isTeam1, const std::string& entPl, const std::string& extPl) {
+    PaintFlag(subFlag, (isTeam1 ? ts1 : ts2).get());
+    UiKit::Write(subTextT, "In: " + entPl + "\nOut: " + extPl);
+    StartCoroutine(SubShow());
+}
+
+engine::Routine ManagerModeCont::SubShow() {
+    co_await engine::WaitForSeconds(kShowLead);
+    Show(sub, true);
+    co_await engine::WaitForSeconds(kSubShowSeconds);
+    Show(sub, false);
+    if (shows) shows->EndSubShow();
+}
+
+void ManagerModeCont::ShowAnEvent(int eventNum, bool isTeam1, const std::string& footballN) {
+    static const char* const kTitles[] = {"Goal", "Yellow Card", "Red Card", "Injury"};
+    if (eventNum >= 0 && eventNum < 4) UiKit::Write(goalTitleT, kTitles[eventNum]);
+    UiKit::Write(goalFootballerT, footballN);
+    PaintFlag(goalFlag, (isTeam1 ? ts1 : ts2).get());
+}
+
+void ManagerModeCont::ShowScore() {
+    const MatchState* s = managerModeMatch ? managerModeMatch->State() : nullptr;
+    UiKit::Write(t1ScoreT, std::to_string(s ? s->team1Score : 0));
+    UiKit::Write(t2ScoreT, std::to_string(s ? s->team2Score : 0));
+}
+
+void ManagerModeCont::NewTalk(const std::string& message) {
+    if (textSpeeker) textSpeeker->NewTalk(message);
+}
+
+void ManagerModeCont::PlayThisSound(int /*num*/) {}
+
+void ManagerModeCont::ShowTired() {}
+
+void ManagerModeCont::ShowFormationPanel(int num) {
+    const int count = static_cast<int>(formationsPanels.size());
+    if (count == 0) return;
+    Show(formationsPanels[static_cast<size_t>(std::clamp(currentFormationsPanelNum, 0, count - 1))], false);
+    currentFormationsPanelNum = (num % count + count) % count;
+    Show(formationsPanels[static_cast<size_t>(currentFormationsPanelNum)], true);
+    ShowTired();
+}
+
+void ManagerModeCont::FormationsRightButton() {
+    ShowFormationPanel(currentFormationsPanelNum + 1);
+}
+
+void ManagerModeCont::FormationsLeftButton() {
+    ShowFormationPanel(currentFormationsPanelNum - 1);
+}
+
+void ManagerModeCont::MatchFinished() {
+    if (matchFinish) return;
+    matchFinish = true;
+    Show(deactivateFormations, true);
+    Show(playB, false);
+    Show(stopB, false);
+    Show(speedButton, false);
+    engine::Time::SetTimeScale(kNormalSpeed);
+    if (GameManager* gm = GameManager::manager) {
+        const MatchState* s = managerModeMatch ? managerModeMatch->State() : nullptr;
+        gm->team1GoalsForGroup = s ? s->team1Score : 0;
+        gm->team2GoalsForGroup = s ? s->team2Score : 0;
+    }
+    Invoke(&ManagerModeCont::LateFinishButton, kFinishButtonDelay);
+}
+
+void ManagerModeCont::LateFinishButton() {
+    Show(finishB, true);
+}
+
+void ManagerModeCont::FinishButtonClick() {
+    if (SetPieceDirector::director) SetPieceDirector::director->ShowMatchEnd();
+}
+
+void ManagerModeCont::ManagerModeTutoNext() {
+    Show(managerTuto1, false);
+    Show(managerTuto2, true);
+}
+
+void ManagerModeCont::ManagerModeTutoDone() {
+    Show(managerTuto1, false);
+    Show(managerTuto2, false);
+    if (GameManager* gm = GameManager::manager) {
+        gm->managerTutoDone = true;
+        gm->Save();
+    }
+}
+
+void ManagerModeCont::OppoChangeSomePlayers() {}
+
+}  // namespace game
