@@ -7,6 +7,7 @@
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/ManagerWidgetsScene.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/PlayModeScene.h"
 #include "game/scenes/TrainingGroundScene.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes() {
         engine::UiDemoScreen::Build();
     });
     engine::SceneManager::Register(MainMenuScene::kName, &MainMenuScene::Build);
+    engine::SceneManager::Register(ManagerWidgetsScene::kName, &ManagerWidgetsScene::Build);
     RegisterPlaceholder("Loadout", "The hub",
                         "Line-up, tactics, cash, gems, upgrades and match rights between career matches.");
     engine::SceneManager::Register("PlayMode", &PlayModeScene::Build);

@@ -15,6 +15,14 @@ namespace game {
 using engine::Vector2;
 using engine::Vector4;
 
+FlagGraphic* FlagGraphic::Create(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 size,
+                                 Vector2 offset) {
+    engine::Image* holder =
+        UiKit::Panel(parent, name, anchor, anchor, {0, 0, 0, 0}, 0.0f, offset - size * 0.5f, offset + size * 0.5f);
+    holder->SetRaycastTarget(false);
+    return holder->gameObject().AddComponent<FlagGraphic>();
+}
+
 void FlagGraphic::Clear() {
     // Destroyed at the end of the frame; hide them now so the new shapes are the only ones drawn.
     const std::vector<engine::Transform*> children = transform().Children();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "game/core/FlagDesign.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -14,6 +20,10 @@ public:
     static constexpr int kDiagonalSteps = 18;
 
     FlagDesign design;
+
+    // An empty flag of fixed size (canvas units) centred on an anchor of parent, offset from it.
+    static FlagGraphic* Create(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                               engine::Vector2 size, engine::Vector2 offset = {0, 0});
 
     // Repaints the flag; size is the rectangle in canvas units (for the disc's roundness).
     void SetDesign(const FlagDesign& flag, engine::Vector2 size);

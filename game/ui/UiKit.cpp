@@ -92,6 +92,11 @@ void ShrinkToFit(engine::Text& label, int minSize) {
     label.SetResizeTextMinSize(std::min(minSize, label.resizeTextMaxSize()));
 }
 
+void ShrinkToLine(engine::Text& label, int minSize) {
+    ShrinkToFit(label, minSize);
+    label.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+}
+
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }

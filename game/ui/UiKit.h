@@ -30,6 +30,8 @@ inline const engine::Vector4 kGold{0.98f, 0.74f, 0.13f, 1.0f};
 inline const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Vector4 kMist{0.78f, 0.84f, 0.93f, 1.0f};
 inline const engine::Vector4 kRed{0.86f, 0.2f, 0.22f, 1.0f};
+// A booking, on the overlays and the match's timeline.
+inline const engine::Vector4 kCardYellow{0.98f, 0.86f, 0.16f, 1.0f};
 // Rows, tabs and bars that sit on the navy panels.
 inline const engine::Vector4 kSlate{0.12f, 0.19f, 0.33f, 1.0f};
 // Dims the screen behind a modal panel.
@@ -56,6 +58,8 @@ engine::Button* Button(engine::Transform& parent, const std::string& name, const
 
 // Lets a label shrink from its font size down to minSize so its text fits its rectangle.
 void ShrinkToFit(engine::Text& label, int minSize);
+// The same for a label that must stay on one line: it shrinks to its width instead of wrapping.
+void ShrinkToLine(engine::Text& label, int minSize);
 
 // Null-safe setters for the screens' references: a missing control is simply skipped. Write leaves
 // a label that already reads the text untouched, so rewriting an unchanged value costs nothing.
