@@ -298,19 +298,24 @@ AudioClipPtr CrowdSynth::Groan(std::uint64_t seed) {
     return React(groan, murmur, seed ^ 0x6A0Au, "groan");
 }
 
-AudioClipPtr CrowdSynth::React(const Reaction& r, const std::function<float(double)>& level,
-                               std::uint64_t seed, const char* name) {
-    SynthNoise noise(seed);
-    SynthTrack track(kRate, r.seconds);
+void CrowdSynth::AddReaction(SynthTrack& track, double start, const Reaction& r,
+                             const std::function<float(double)>& level, SynthNoise& noise) {
     std::vector<ChantNote> voices;
     for (int v = 0; v < 45; ++v) {
-        voices.push_back({noise.Range(0.0f, r.onsetSpread), noise.Range(r.shortest, r.longest),
+        voices.push_back({start + noise.Range(0.0f, r.onsetSpread), noise.Range(r.shortest, r.longest),
                           noise.Range(r.lowNote, r.highNote),
                           noise.Unit() < r.firstVowelShare ? r.firstVowel : r.otherVowel,
                           noise.Range(r.glideFrom, r.glideTo)});
     }
     AddChoir(track, voices, 1, r.voiceGain, noise);
-    AddBabble(track, 0.0, r.seconds, r.talkers, r.brightness, level, noise);
+    AddBabble(track, start, r.seconds, r.talkers, r.brightness, level, noise);
+}
+
+AudioClipPtr CrowdSynth::React(const Reaction& r, const std::function<float(double)>& level,
+                               std::uint64_t seed, const char* name) {
+    SynthNoise noise(seed);
+    SynthTrack track(kRate, r.seconds);
+    AddReaction(track, 0.0, r, level, noise);
     track.AddReverb(kStands, 0.55f);
     track.FadeOut(r.fadeOut);
     track.Normalise(r.peak);
@@ -320,22 +325,27 @@ AudioClipPtr CrowdSynth::React(const Reaction& r, const std::function<float(doub
 AudioClipPtr CrowdSynth::Applause(std::uint64_t seed) {
     SynthNoise noise(seed ^ 0xA991u);
     SynthTrack track(kRate, 4.5);
-    for (int c = 0; c < 70; ++c) {
-        // Each person claps at their own pace, starts a little late and stops when they tire.
-        const double period = 1.0 / noise.Range(3.2f, 5.5f);
-        const double stop = noise.Range(2.0f, 3.8f);
-        const float centre = noise.Range(700.0f, 2300.0f), pan = noise.Bipolar() * 0.9f;
-        const float loudness = noise.Range(0.4f, 1.0f);
-        for (double t = noise.Range(0.0f, 0.4f); t < stop; t += period * noise.Range(0.92f, 1.08f)) {
-            const float tail = static_cast<float>(std::min(1.0, (stop - t) / 0.6));
-            AddClapGrain(track, t, centre * noise.Range(0.95f, 1.05f),
-                         loudness * tail * noise.Range(0.8f, 1.2f) * 0.3f, pan, noise);
-        }
-    }
+    AddApplause(track, 0.0, kLongestClapping, 70, 0.3f, noise);
     track.AddReverb(kStands, 0.4f);
     track.FadeOut(0.3);
     track.Normalise(0.75f);
     return track.ToClip("applause");
+}
+
+void CrowdSynth::AddApplause(SynthTrack& track, double start, double longest, int clappers, float gain,
+                             SynthNoise& noise) {
+    for (int c = 0; c < clappers; ++c) {
+        // Each person claps at their own pace, starts a little late and stops when they tire.
+        const double period = 1.0 / noise.Range(3.2f, 5.5f);
+        const double stop = noise.Range(2.0f, 3.8f) * (longest / kLongestClapping);
+        const float centre = noise.Range(700.0f, 2300.0f), pan = noise.Bipolar() * 0.9f;
+        const float loudness = noise.Range(0.4f, 1.0f);
+        for (double t = noise.Range(0.0f, 0.4f); t < stop; t += period * noise.Range(0.92f, 1.08f)) {
+            const float tail = static_cast<float>(std::min(1.0, (stop - t) / 0.6));
+            AddClapGrain(track, start + t, centre * noise.Range(0.95f, 1.05f),
+                         loudness * tail * noise.Range(0.8f, 1.2f) * gain, pan, noise);
+        }
+    }
 }
 
 }  // namespace engine

@@ -48,7 +48,6 @@ public:
     // Many people clapping on the same beat.
     static void AddClapTogether(SynthTrack& track, double time, int clappers, float gain, SynthNoise& noise);
 
-private:
     // A crowd's one-off reaction: voices on a vowel that slide together, over a murmur.
     struct Reaction {
         double seconds;
@@ -63,6 +62,17 @@ private:
         double fadeOut;
         float peak;
     };
+    // Draws a reaction's voices and murmur into a track from start, unmixed and at its own level;
+    // level(t) shapes the murmur over the seconds since start.
+    static void AddReaction(SynthTrack& track, double start, const Reaction& reaction,
+                            const std::function<float(double)>& level, SynthNoise& noise);
+    // A crowd clapping from start, each person at their own pace; the keenest stop after longest
+    // seconds, the first after a little over half of that.
+    static constexpr double kLongestClapping = 3.8;
+    static void AddApplause(SynthTrack& track, double start, double longest, int clappers, float gain,
+                            SynthNoise& noise);
+
+private:
     static AudioClipPtr React(const Reaction& reaction, const std::function<float(double)>& level,
                               std::uint64_t seed, const char* name);
 };
