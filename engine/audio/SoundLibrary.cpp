@@ -2,6 +2,7 @@
 
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/EffectSynth.h"
+#include "engine/audio/MatchSoundSynth.h"
 #include "engine/audio/MusicSynth.h"
 #include "engine/audio/SynthMath.h"
 #include "engine/core/Log.h"
@@ -9,13 +10,28 @@
 namespace engine {
 
 namespace {
+
 constexpr double kCrowdLoopSeconds = 8.0;
+
+// The manager-mode match's sounds: every take of every kind under its own name.
+std::vector<SoundLibrary::Entry> WithMatchTakes(std::vector<SoundLibrary::Entry> list) {
+    for (int kind = 0; kind < MatchSoundSynth::kKinds; ++kind) {
+        for (int take = 0; take < MatchSoundSynth::kTakes; ++take) {
+            list.push_back(
+                {MatchSoundSynth::TakeName(kind, take), AudioGroup::Effects, false,
+                 MatchSoundSynth::Kinds()[static_cast<size_t>(kind)].seconds,
+                 [kind, take](std::uint64_t s) { return MatchSoundSynth::Render(kind, take, s); }});
+        }
+    }
+    return list;
 }
+
+}  // namespace
 
 const std::vector<SoundLibrary::Entry>& SoundLibrary::Entries() {
     constexpr auto kCrowd = static_cast<float>(kCrowdLoopSeconds);
     constexpr AudioGroup fx = AudioGroup::Effects, music = AudioGroup::Music;
-    static const std::vector<Entry> entries = {
+    static const std::vector<Entry> entries = WithMatchTakes({
         {"whistle", fx, false, 0.9f, &EffectSynth::Whistle},
         {"whistle_long", fx, false, 1.6f, &EffectSynth::WhistleLong},
         {"whistle_final", fx, false, 2.6f, &EffectSynth::WhistleFinal},
@@ -41,7 +57,7 @@ const std::vector<SoundLibrary::Entry>& SoundLibrary::Entries() {
          [](std::uint64_t s) { return MusicSynth::FanSong(1, s); }},
         {"fan_song_3", music, true, 16.0f * 60.0f / 90.0f,
          [](std::uint64_t s) { return MusicSynth::FanSong(2, s); }},
-    };
+    });
     return entries;
 }
 

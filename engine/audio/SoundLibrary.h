@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ public:
         AudioGroup group;
         bool loop;      // meant to repeat seamlessly
         float seconds;  // the intended length
-        AudioClipPtr (*render)(std::uint64_t seed);
+        std::function<AudioClipPtr(std::uint64_t seed)> render;
     };
 
     static const std::vector<Entry>& Entries();
