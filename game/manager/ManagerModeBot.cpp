@@ -44,7 +44,7 @@ bool ManagerModeBot::Act(ManagerModeCont& cont) {
     if (nextPress >= 0 && minute >= nextPress) {
         const int button = engine::Random::Range(0, 6);
         nextPress = NextPressMinute(minute);
-        return ClickWhenReachable("ManModeButton" + std::to_string(button));
+        return ClickWhenReachable("ManagerButton" + std::to_string(button));
     }
     return false;
 }

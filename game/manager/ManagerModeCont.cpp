@@ -11,7 +11,14 @@
 #include "game/core/SetPieceDirector.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/manager/GoalsShow.h"
+#include "game/manager/ManModeButtons.h"
+#include "game/manager/ManModeSoundController.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/manager/RefereeTolerance.h"
+#include "game/manager/SofaArea.h"
+#include "game/manager/Statistics.h"
+#include "game/manager/SubsShow.h"
 #include "game/manager/TeamMatchSide.h"
 #include "game/manager/TeamStrength.h"
 #include "game/manager/TextSpeeker.h"
@@ -156,9 +163,12 @@ void ManagerModeCont::PlayButton() {
         managerModeMatch->IsMatchPlaying(true);
         if (MatchState* s = managerModeMatch->State()) s->isMatchInPosition = false;
     }
+    if (managerButtons) managerButtons->IsPlaying(true);
+    const MatchState* s = managerModeMatch ? managerModeMatch->State() : nullptr;
+    if (refereeTolerance) refereeTolerance->isPlaying = s && s->matchPlaying;
 }
 
-void ManagerModeCont::StopGame(bool /*resetManagerModeButtons*/) {
+void ManagerModeCont::StopGame(bool resetManagerModeButtons) {
     if (matchFinish || tacticOpen) return;
     Show(speedButton, false);
     wasGamePlaying = !Shown(playB);
@@ -166,6 +176,10 @@ void ManagerModeCont::StopGame(bool /*resetManagerModeButtons*/) {
     Show(playB, true);
     Show(stopB, false);
     if (managerModeMatch) managerModeMatch->IsMatchPlaying(false);
+    if (managerButtons) {
+        managerButtons->IsPlaying(false);
+        if (resetManagerModeButtons) managerButtons->ResetValues(true);
+    }
 }
 
 void ManagerModeCont::SpeedButton() {
@@ -263,8 +277,10 @@ engine::Routine ManagerModeCont::ShowGoalE() {
 }
 
 void ManagerModeCont::StartSubShow(bool isTeam1, const std::string& entPl, const std::string& extPl) {
-    PaintFlag(subFlag, (isTeam1 ? ts1 : ts2).get());
-    UiKit::Write(subTextT, "In: " + entPl + "\nOut: " + extPl);
+    const TeamsScriptable* record = (isTeam1 ? ts1 : ts2).get();
+    const engine::Ref<engine::Text>& name = isTeam1 ? t1Name : t2Name;
+    if (subsShow && record)
+        subsShow->ShowSub(record->flagImage, name ? name->text() : record->flagNameShort, entPl, extPl);
     StartCoroutine(SubShow());
 }
 
@@ -277,10 +293,20 @@ engine::Routine ManagerModeCont::SubShow() {
 }
 
 void ManagerModeCont::ShowAnEvent(int eventNum, bool isTeam1, const std::string& footballN) {
-    static const char* const kTitles[] = {"Goal", "Yellow Card", "Red Card", "Injury"};
-    if (eventNum >= 0 && eventNum < 4) UiKit::Write(goalTitleT, kTitles[eventNum]);
-    UiKit::Write(goalFootballerT, footballN);
-    PaintFlag(goalFlag, (isTeam1 ? ts1 : ts2).get());
+    const TeamsScriptable* record = (isTeam1 ? ts1 : ts2).get();
+    if (goalsShow && record) goalsShow->ShowAnEvent(eventNum, record->flagImage, footballN);
+}
+
+void ManagerModeCont::ShowIconOnSofa(float timeN, int iconN) {
+    if (sofaArea) sofaArea->ShowIconOnSofa(timeN, iconN);
+}
+
+void ManagerModeCont::StatisticsButton() {
+    if (!statisticsPanel) return;
+    const bool open = !statisticsPanel->activeSelf();
+    if (open && managerModeMatch) managerModeMatch->CopyStatistics();
+    if (open && statistics) statistics->ShowStatistic();
+    statisticsPanel->SetActive(open);
 }
 
 void ManagerModeCont::ShowScore() {
@@ -293,7 +319,9 @@ void ManagerModeCont::NewTalk(const std::string& message) {
     if (textSpeeker) textSpeeker->NewTalk(message);
 }
 
-void ManagerModeCont::PlayThisSound(int /*num*/) {}
+void ManagerModeCont::PlayThisSound(int num) {
+    if (soundController) soundController->PlayThisSound(num);
+}
 
 void ManagerModeCont::ShowTired() {}
 
@@ -317,10 +345,12 @@ void ManagerModeCont::FormationsLeftButton() {
 void ManagerModeCont::MatchFinished() {
     if (matchFinish) return;
     matchFinish = true;
+    if (soundController) soundController->PlayFinalRefWhistleSounds();
     Show(deactivateFormations, true);
     Show(playB, false);
     Show(stopB, false);
     Show(speedButton, false);
+    if (managerButtons) managerButtons->IsPlaying(false);
     engine::Time::SetTimeScale(kNormalSpeed);
     if (GameManager* gm = GameManager::manager) {
         const MatchState* s = managerModeMatch ? managerModeMatch->State() : nullptr;

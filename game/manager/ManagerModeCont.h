@@ -18,7 +18,14 @@ class Text;
 namespace game {
 
 class FlagGraphic;
+class GoalsShow;
+class ManModeButtons;
+class ManModeSoundController;
 class ManagerModeMatch;
+class RefereeTolerance;
+class SofaArea;
+class Statistics;
+class SubsShow;
 class TeamController;
 class TeamsScriptable;
 class TextSpeeker;
@@ -42,14 +49,19 @@ public:
     engine::Ref<engine::GameObject> finishB, playB, stopB, goal, sub, deactivateFormations;
     engine::Ref<engine::GameObject> speedButton, doubleSpeedUp, doubleSpeedDown;
     engine::Ref<engine::GameObject> tacticPanel;
-    // The event overlay's title and footballer, and the substitution overlay's two names.
-    engine::Ref<engine::Text> goalTitleT, goalFootballerT, subTextT;
-    engine::Ref<FlagGraphic> goalFlag, subFlag;
+    engine::Ref<engine::GameObject> statisticsPanel;
     std::vector<engine::Ref<engine::GameObject>> formationsPanels;
     engine::Ref<TeamController> team1Controller, team2Controller, playerTeamController;
     std::shared_ptr<TeamsScriptable> ts1, ts2;
     engine::Ref<ManagerModeMatch> managerModeMatch;
     engine::Ref<TextSpeeker> textSpeeker;
+    engine::Ref<ManModeButtons> managerButtons;
+    engine::Ref<RefereeTolerance> refereeTolerance;
+    engine::Ref<SubsShow> subsShow;
+    engine::Ref<GoalsShow> goalsShow;
+    engine::Ref<Statistics> statistics;
+    engine::Ref<SofaArea> sofaArea;
+    engine::Ref<ManModeSoundController> soundController;
     engine::Ref<engine::GameObject> managerTuto1, managerTuto2;
 
     bool started = false;  // kicked off since the tactic panel last held changes
@@ -99,6 +111,8 @@ public:
     void MatchFinished();
     void LateFinishButton();
     void FinishButtonClick();
+    // The statistics button: the panel opens with the counts written, and closes again.
+    void StatisticsButton();
     void ManagerModeTutoNext();
     void ManagerModeTutoDone();
     void OppoChangeSomePlayers();
@@ -109,6 +123,7 @@ public:
     // ShowHooks
     void NewTalk(const std::string& message) override;
     void PlayThisSound(int num) override;
+    void ShowIconOnSofa(float timeN, int iconN) override;
     void ShowAnEvent(int eventNum, bool isTeam1, const std::string& footballN) override;
     void ShowScore() override;
     void StartEventShow() override;

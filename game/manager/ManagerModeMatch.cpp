@@ -12,7 +12,10 @@
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/AdsManager.h"
+#include "game/manager/HalftimeLoadings.h"
 #include "game/manager/ManagerModeCont.h"
+#include "game/manager/SofaArea.h"
+#include "game/manager/Statistics.h"
 #include "game/manager/TextSpeeker.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -118,11 +121,18 @@ void ManagerModeMatch::PlayThisSound(int num) {
     if (managerModeCont) managerModeCont->PlayThisSound(num);
 }
 
-void ManagerModeMatch::ShowInSofaArea(bool, float, float) {}
+void ManagerModeMatch::ShowInSofaArea(bool isT1, float timeN, float attackV) {
+    if (sofaArea) sofaArea->ShowInSofaArea(isT1, timeN, attackV);
+}
+
+void ManagerModeMatch::CopyStatistics() {
+    if (statistics && sim) static_cast<MatchStatistics&>(*statistics) = sim->state.statistics;
+}
 
 void ManagerModeMatch::ShowTime(const std::string& text, float value) {
     if (timeText) timeText->SetText(text);
     if (timeSlider) timeSlider->SetValue(value / MatchSimulation::kFullTime);
+    CopyStatistics();
 }
 
 void ManagerModeMatch::ShowPowers() {
@@ -210,9 +220,20 @@ engine::Routine ManagerModeMatch::WaitForScoreboard(bool isFreekick, bool /*shoo
 }
 
 void ManagerModeMatch::ShowPhase(const std::string& text, int playModeN) {
-    (void)text;
-    if (playModeN == 2) StartFreekick();
-    if (playModeN == 1) StartSinglePenalty();
+    // The overlay freezes the game for two seconds, then (before a set piece) starts the play mode.
+    engine::GameObject* overlay = halfTimeCanvasP ? engine::Instantiate(halfTimeCanvasP) : nullptr;
+    auto* loading = overlay ? overlay->GetComponentInChildren<HalftimeLoadings>(true) : nullptr;
+    if (!loading) {
+        if (playModeN == 2) StartFreekick();
+        if (playModeN == 1) StartSinglePenalty();
+        return;
+    }
+    tempHalfTimeLoading = overlay;
+    if (playModeN == 0) {
+        loading->ShowHalftTimeLoading(text);
+    } else {
+        loading->PlayModeLoading(this, playModeN);
+    }
 }
 
 void ManagerModeMatch::StartFreekick() {
@@ -250,6 +271,7 @@ void ManagerModeMatch::StartSinglePenalty() {
 void ManagerModeMatch::HalfTime() {
     if (!managerModeCont) return;
     managerModeCont->OpenTactics();
+    ShowPhase("Half Time", 0);
     managerModeCont->breakTimeWhistle = false;
     PlayThisSound(5);
 }
@@ -261,6 +283,7 @@ void ManagerModeMatch::FinishMatch() {
     sim->state.matchFinished = true;
     if (GameManager* gm = GameManager::manager) gm->matchResult = sim->matchResult;
     EmitEnd();
+    CopyStatistics();
     if (managerModeCont) managerModeCont->MatchFinished();
     if (AdsManager::instance) AdsManager::instance->ShowRewardAd(kNoReward);
 }

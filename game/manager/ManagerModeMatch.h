@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/manager/ManagerMatchSeam.h"
 #include "game/manager/MatchHooks.h"
 #include "game/manager/MatchSimulation.h"
 #include "game/manager/TeamMatchSide.h"
@@ -19,6 +20,8 @@ class Text;
 namespace game {
 
 class ManagerModeCont;
+class SofaArea;
+class Statistics;
 class TeamController;
 class TeamsScriptable;
 class TextSpeeker;
@@ -27,7 +30,7 @@ class UiProgressBar;
 // Plays a manager-mode match on the screen: the clock (one match minute a second of scaled time),
 // the attack display, the set-piece hand-off and the end. The rules are MatchSimulation's; this
 // component gives them time and shows their numbers.
-class ManagerModeMatch : public engine::Component, public MatchHooks {
+class ManagerModeMatch : public ManagerMatchSeam, public MatchHooks {
 public:
     static constexpr float kEventListDelay = 0.5f;
     static constexpr float kArrowSeconds = 1.0f;
@@ -47,6 +50,8 @@ public:
     engine::Ref<UiProgressBar> timeSlider;
     engine::Ref<ManagerModeCont> managerModeCont;
     engine::Ref<TextSpeeker> textSpeeker;
+    engine::Ref<Statistics> statistics;
+    engine::Ref<SofaArea> sofaArea;
     engine::Template halfTimeCanvasP;
     engine::Ref<engine::GameObject> tempHalfTimeLoading;
 
@@ -67,18 +72,20 @@ public:
     void CalculateTeamPowersAndProbabilities();
     void SetMainProsLate();
     void CloseAttackArrows();
-    float GetTimeCount() const;
-    int GetTeam1HasBallMinutes() const;
+    float GetTimeCount() const override;
+    int GetTeam1HasBallMinutes() const override;
     void ChangeTempoValue(float val);
     void AddScore(bool isT1);
-    void ManagerModeButtonClicked(int butN);
+    void ManagerModeButtonClicked(int butN) override;
     // Idempotent: the end of regular time, or the scene giving up the match.
     void FinishMatch() override;
     void OpenFreekickModeLate();
     void OpenPenaltyModeLate();
     // The phase overlay is over: the director takes the set piece.
-    void StartFreekick();
-    void StartSinglePenalty();
+    void StartFreekick() override;
+    void StartSinglePenalty() override;
+    // The statistics panel's counts follow the match's.
+    void CopyStatistics();
 
     // MatchHooks
     void NewTalk(const std::string& message) override;

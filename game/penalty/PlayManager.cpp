@@ -290,6 +290,8 @@ void PlayManager::BackFromFreekickMode(bool isGoal) {
 
 void PlayManager::BackToManagerMode(bool isGoal, bool isFreekick) {
     ActivateEnvsForPlayMode(false);
+    // The match screen has its own score bar.
+    if (hudPlayManager) hudPlayManager->DisableScorePanel();
     StartManagerMode();
     managerModeCont->PlayButton();
     Show(playManagerCamera, true);

@@ -2,13 +2,22 @@
 
 #include <string>
 
+#include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/manager/GoalsShow.h"
+#include "game/manager/HalftimeLoadings.h"
+#include "game/manager/ManModeButtons.h"
+#include "game/manager/ManModeSoundController.h"
 #include "game/manager/ManagerModeCont.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/manager/RefereeTolerance.h"
+#include "game/manager/SofaArea.h"
+#include "game/manager/Statistics.h"
+#include "game/manager/SubsShow.h"
 #include "game/manager/TextSpeeker.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
@@ -114,7 +123,7 @@ void BuildPitch(engine::Transform& canvas, const Layout& l, ManagerModeMatch& ma
     match.t1Goal = UiKit::Panel(pitch, "Team1GoalMouth", {0.98f, 0.38f}, {1.0f, 0.62f}, UiKit::kWhite, 3.0f);
     auto arrow = [&pitch](const char* name, float fromX, float toX, float y, Vector4 colour, bool right) {
         engine::Image* body = UiKit::Panel(pitch, name, {fromX, y - 0.035f}, {toX, y + 0.035f}, colour, 6.0f);
-        UiKit::Label(body->transform(), "Head", right ? "\u25B6" : "\u25C0", 34, colour,
+        UiKit::Label(body->transform(), "Head", right ? ">" : "<", 34, colour,
                      right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, {right ? 0.8f : -0.2f, -1.5f},
                      {right ? 1.2f : 0.2f, 2.5f});
         return Hidden(body);
@@ -152,45 +161,92 @@ void BuildFeed(engine::Transform& canvas, const Layout& l, TextSpeeker& feed) {
                                      }};
 }
 
-void BuildButtons(engine::Transform& canvas, const Layout& l, ManagerModeCont& cont) {
+// Holds a piece that fills its parent: the touchline bench, the gauge, the overlays, the charts.
+engine::Transform& Holder(engine::Transform& parent, const std::string& name, Vector2 min, Vector2 max) {
+    engine::Image* holder = UiKit::Panel(parent, name, min, max, kClear);
+    holder->SetRaycastTarget(false);
+    return holder->transform();
+}
+
+// Every shout goes in the events log, taken or refused, with the referee's temper after it.
+void LogShouts(ManModeButtons& bench, RefereeTolerance& referee) {
+    for (int num = 0; num < static_cast<int>(bench.buttons.size()); ++num) {
+        auto* button = bench.buttons[static_cast<size_t>(num)]
+                           ? bench.buttons[static_cast<size_t>(num)]->GetComponent<engine::Button>()
+                           : nullptr;
+        if (!button) continue;
+        engine::Ref<ManModeButtons> b = &bench;
+        engine::Ref<RefereeTolerance> r = &referee;
+        button->onClick.AddListener([b, r, num] {
+            if (!b) return;
+            const engine::Image* fill = b->FillImage(num, 0);
+            const bool accepted =
+                b->increasing && b->selectedBut == num && fill && fill->fillAmount() <= 0.0f;
+            engine::Events::Emit({{"event", "mm_button"},
+                                  {"button", num},
+                                  {"tolerance", r ? r->toleranceValue : 0.0f},
+                                  {"accepted", accepted}});
+        });
+    }
+}
+
+void BuildButtons(engine::Transform& canvas, const Layout& l, ManagerModeCont& cont,
+                  ManagerModeMatch& match) {
     engine::Transform& side = Area(canvas, "Controls", l.buttons, UiKit::kNavyGlass)->transform();
-    auto button = [&side](const char* name, const char* label, float y, Vector4 colour,
+    auto button = [&side](const char* name, const char* label, Vector2 at, Vector2 size, Vector4 colour,
                           std::function<void()> tap) {
-        return &UiKit::Button(side, name, label, {0.5f, y}, {250, 62}, colour, std::move(tap))->gameObject();
+        return &UiKit::Button(side, name, label, at, size, colour, std::move(tap))->gameObject();
     };
-    cont.playB = button("PlayButton", "Play", 0.92f, UiKit::kPitch, [&cont] { cont.PlayButton(); });
-    cont.stopB = button("PauseButton", "Pause", 0.92f, UiKit::kSlate, [&cont] { cont.StopGame(false); });
+    const Vector2 wide{250, 58}, half{120, 54};
+    cont.playB =
+        button("PlayButton", "Play", {0.5f, 0.93f}, wide, UiKit::kPitch, [&cont] { cont.PlayButton(); });
+    cont.stopB =
+        button("PauseButton", "Pause", {0.5f, 0.93f}, wide, UiKit::kSlate, [&cont] { cont.StopGame(false); });
     cont.stopB->SetActive(false);
-    cont.speedButton = button("SpeedButton", "", 0.8f, UiKit::kSlate, [&cont] { cont.SpeedButton(); });
+    cont.finishB = button("FinishButton", "Finish", {0.5f, 0.93f}, wide, UiKit::kGold,
+                          [&cont] { cont.FinishButtonClick(); });
+    cont.finishB->SetActive(false);
+    cont.speedButton =
+        button("SpeedButton", "", {0.5f, 0.83f}, wide, UiKit::kSlate, [&cont] { cont.SpeedButton(); });
     engine::Transform& speed = cont.speedButton->transform();
     cont.doubleSpeedUp =
-        &UiKit::Label(speed, "Faster", "Speed x8", 26, UiKit::kWhite, TextAnchor::MiddleCenter)->gameObject();
+        &UiKit::Label(speed, "Faster", "Speed x8", 24, UiKit::kWhite, TextAnchor::MiddleCenter)->gameObject();
     cont.doubleSpeedDown =
-        &UiKit::Label(speed, "Slower", "Speed x1", 26, UiKit::kGold, TextAnchor::MiddleCenter)->gameObject();
+        &UiKit::Label(speed, "Slower", "Speed x1", 24, UiKit::kGold, TextAnchor::MiddleCenter)->gameObject();
     cont.doubleSpeedDown->SetActive(false);
     cont.speedButton->SetActive(false);
-    button("TacticsButton", "Tactics", 0.68f, UiKit::kSlate, [&cont] { cont.OpenTactics(); });
-    cont.finishB =
-        button("FinishButton", "Finish", 0.08f, UiKit::kGold, [&cont] { cont.FinishButtonClick(); });
-    cont.finishB->SetActive(false);
-    cont.currentLineUpT = UiKit::Label(side, "Formation", "", 24, UiKit::kGold, TextAnchor::MiddleCenter,
-                                       {0.05f, 0.5f}, {0.95f, 0.58f});
-    cont.currentPlStyleT = UiKit::Label(side, "PlayingStyle", "", 18, UiKit::kMist, TextAnchor::MiddleCenter,
-                                        {0.05f, 0.42f}, {0.95f, 0.5f});
-    UiKit::ShrinkToFit(*cont.currentPlStyleT, 12);
+    button("TacticsButton", "Tactics", {0.26f, 0.73f}, half, UiKit::kSlate, [&cont] { cont.OpenTactics(); });
+    button("StatisticsButton", "Stats", {0.74f, 0.73f}, half, UiKit::kSlate,
+           [&cont] { cont.StatisticsButton(); });
+
+    RefereeTolerance* referee =
+        RefereeTolerance::Create(Holder(side, "RefereeArea", {0.03f, 0.02f}, {0.97f, 0.2f}));
+    ManModeButtons* bench =
+        ManModeButtons::Create(Holder(side, "BenchArea", {0.03f, 0.22f}, {0.97f, 0.66f}), 2);
+    bench->managerModeMatch = &match;
+    bench->refereeTolerance = referee;
+    referee->manModeButtons = bench;
+    cont.managerButtons = bench;
+    cont.refereeTolerance = referee;
+    LogShouts(*bench, *referee);
 }
 
 void BuildLineups(engine::Transform& canvas, const Layout& l, ManagerModeCont& cont) {
     engine::Transform& area = Area(canvas, "Lineups", l.lineups, UiKit::kNavyGlass)->transform();
     for (int panel = 0; panel < 2; ++panel) {
         engine::Image* list = UiKit::Panel(area, "FormationsPanel" + std::to_string(panel), {0.03f, 0.02f},
-                                           {0.97f, 0.86f}, kClear);
+                                           {0.97f, 0.85f}, kClear);
         list->SetRaycastTarget(false);
         list->gameObject().SetActive(panel == 0);
         cont.formationsPanels.emplace_back(&list->gameObject());
     }
     UiKit::Label(area, "LineupsTitle", "Line-ups", 22, UiKit::kMist, TextAnchor::MiddleCenter, {0.2f, 0.9f},
                  {0.8f, 0.99f});
+    cont.currentLineUpT = UiKit::Label(area, "Formation", "", 22, UiKit::kGold, TextAnchor::MiddleLeft,
+                                       {0.05f, 0.855f}, {0.3f, 0.9f});
+    cont.currentPlStyleT = UiKit::Label(area, "PlayingStyle", "", 16, UiKit::kMist, TextAnchor::MiddleRight,
+                                        {0.3f, 0.855f}, {0.95f, 0.9f});
+    UiKit::ShrinkToFit(*cont.currentPlStyleT, 11);
     UiKit::Button(area, "LineupLeftButton", "<", {0.09f, 0.945f}, {48, 44}, UiKit::kSlate,
                   [&cont] { cont.FormationsLeftButton(); });
     UiKit::Button(area, "LineupRightButton", ">", {0.91f, 0.945f}, {48, 44}, UiKit::kSlate,
@@ -201,25 +257,24 @@ void BuildLineups(engine::Transform& canvas, const Layout& l, ManagerModeCont& c
 }
 
 void BuildOverlays(engine::Transform& canvas, const Layout& l, ManagerModeCont& cont) {
-    engine::Image* event =
-        UiKit::Panel(canvas, "EventOverlay", {l.pitch.min.x + 0.08f, l.pitch.min.y + 0.08f},
-                     {l.pitch.max.x - 0.08f, l.pitch.max.y - 0.08f}, UiKit::kNavyGlass, 18.0f);
-    engine::Transform& e = event->transform();
-    cont.goalTitleT = UiKit::Label(e, "Title", "", 44, UiKit::kGold, TextAnchor::MiddleCenter, {0.05f, 0.6f},
-                                   {0.95f, 0.95f});
-    cont.goalFlag = Flag(e, "Flag", {0.5f, 0.45f}, {36, 24});
-    cont.goalFootballerT = UiKit::Label(e, "Footballer", "", 30, UiKit::kWhite, TextAnchor::MiddleCenter,
-                                        {0.05f, 0.05f}, {0.95f, 0.3f});
-    cont.goal = Hidden(event);
-    engine::Image* sub =
-        UiKit::Panel(canvas, "SubOverlay", {l.pitch.min.x + 0.08f, l.pitch.min.y + 0.08f},
-                     {l.pitch.max.x - 0.08f, l.pitch.max.y - 0.08f}, UiKit::kNavyGlass, 18.0f);
-    UiKit::Label(sub->transform(), "Title", "Substitution", 38, UiKit::kGold, TextAnchor::MiddleCenter,
-                 {0.05f, 0.7f}, {0.95f, 0.95f});
-    cont.subFlag = Flag(sub->transform(), "Flag", {0.5f, 0.58f}, {30, 20});
-    cont.subTextT = UiKit::Label(sub->transform(), "Names", "", 26, UiKit::kWhite, TextAnchor::MiddleCenter,
-                                 {0.05f, 0.05f}, {0.95f, 0.45f});
-    cont.sub = Hidden(sub);
+    const Vector2 overlayMin{l.pitch.min.x + 0.06f, l.pitch.min.y + 0.05f};
+    const Vector2 overlayMax{l.pitch.max.x - 0.06f, l.pitch.max.y - 0.05f};
+    GoalsShow* goals = GoalsShow::Create(Holder(canvas, "EventOverlay", overlayMin, overlayMax));
+    cont.goalsShow = goals;
+    cont.goal = &goals->gameObject();
+    SubsShow* subs = SubsShow::Create(Holder(canvas, "SubOverlay", overlayMin, overlayMax));
+    cont.subsShow = subs;
+    cont.sub = &subs->gameObject();
+    Statistics* stats = Statistics::Create(Holder(canvas, "StatisticsPanel", l.pitch.min, l.pitch.max));
+    cont.statistics = stats;
+    cont.statisticsPanel = &stats->gameObject();
+    for (FlagGraphic* flag : stats->gameObject().GetComponentsInChildren<FlagGraphic>(true)) {
+        if (flag->name() == "t1IconOnStatistic") cont.t1IconOnStatistic = flag;
+        if (flag->name() == "t2IconOnStatistic") cont.t2IconOnStatistic = flag;
+    }
+    stats->gameObject().SetActive(false);
+    UiKit::Button(stats->transform(), "StatisticsCloseButton", "x", {0.95f, 0.9f}, {44, 44}, UiKit::kSlate,
+                  [&cont] { cont.StatisticsButton(); });
 
     engine::Image* tactics =
         UiKit::Panel(canvas, "TacticPanel", {0.26f, 0.1f}, {0.74f, 0.86f}, UiKit::kNavy, 18.0f);
@@ -274,9 +329,18 @@ void Build(GameObject& root, const Layout& l) {
     BuildLineups(c, l, *cont);
     BuildPitch(c, l, *match);
     BuildFeed(c, l, *feed);
-    BuildButtons(c, l, *cont);
-    Area(c, "Timeline", l.timeline, UiKit::kNavyGlass, 10.0f);
+    BuildButtons(c, l, *cont, *match);
+    engine::Transform& timeline = Area(c, "Timeline", l.timeline, UiKit::kNavyGlass, 10.0f)->transform();
+    SofaArea* sofa = SofaArea::Create(Holder(timeline, "SofaArea", {0.01f, 0.05f}, {0.99f, 0.95f}),
+                                      UiKit::kGold, {0.45f, 0.78f, 1.0f, 1.0f});
+    cont->sofaArea = sofa;
+    match->sofaArea = sofa;
     BuildOverlays(c, l, *cont);
+    match->statistics = cont->statistics;
+    match->halfTimeCanvasP = HalftimeLoadings::Template();
+    // Sounds play from the screen's root, so hiding the match screen never cuts one off.
+    cont->soundController = GameObject::Create("ManModeSoundController", &root.transform())
+                                ->AddComponent<ManModeSoundController>();
 }
 
 }  // namespace
