@@ -31,7 +31,10 @@ int ManagerModeBot::NextPressMinute(int now) {
 bool ManagerModeBot::Act(ManagerModeCont& cont) {
     if (Shown(cont.managerTuto1)) return ClickWhenReachable("ManagerTutoNext");
     if (Shown(cont.managerTuto2)) return ClickWhenReachable("ManagerTutoDone");
-    if (Shown(cont.finishB)) return ClickWhenReachable("FinishButton");
+    if (Shown(cont.finishB)) {
+        finishShownFor += BotPace::kInterval;
+        return finishShownFor > kReadResultSeconds && ClickWhenReachable("FinishButton");
+    }
     if (cont.matchFinish) return false;
     // The panel at kick-off and at half time: the tactics stay as they are.
     if (Shown(cont.tacticPanel)) return ClickWhenReachable("TacticsCloseButton");

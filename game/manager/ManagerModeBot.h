@@ -15,6 +15,9 @@ class ManagerModeCont;
 // and finish at the end. The set pieces are the penalty and free-kick bots'.
 class ManagerModeBot : public engine::Component {
 public:
+    // A person reads the final score before leaving it.
+    static constexpr float kReadResultSeconds = 2.0f;
+
     float speed = 8.0f;               // 1 or 8
     std::optional<int> touchline{0};  // match minutes between presses; 0 never, none at random
 
@@ -26,6 +29,7 @@ private:
 
     BotPace pace;
     int nextPress = -1;
+    float finishShownFor = 0.0f;
     engine::Ref<ManagerModeCont> screen;
 };
 
