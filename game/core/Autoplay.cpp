@@ -78,6 +78,7 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"0", "1", "2", "random"});
          },
          "0, 1, 2 or random"},
+        {"formation", [](const std::string& v) { return WholeIn(v, 1, 8); }, "a formation from 1 to 8"},
         {"hold",
          [](const std::string& v) { return v == "random" || NumbersIn(v, 1, 0.0f, Autoplay::kLongestHold); },
          "seconds from 0 to 10, or random"},
@@ -95,9 +96,19 @@ const std::vector<KeyRule>& Rules() {
          },
          "yes or no"},
         {"speed", [](const std::string& v) { return OneOf(v, {"1", "8"}); }, "1 or 8"},
+        {"style", [](const std::string& v) { return WholeIn(v, 1, 5); }, "a playing style from 1 to 5"},
+        {"subs", [](const std::string& v) { return WholeIn(v, 0, 16); }, "a whole number of swaps from 0 to 16"},
+        {"takers",
+         [](const std::string& v) {
+             const auto colon = v.find(':');
+             return colon != std::string::npos && WholeIn(v.substr(0, colon), 0, 10) &&
+                    WholeIn(v.substr(colon + 1), 0, 9);
+         },
+         "P:F, the penalty row 0 to 10 (10 the keeper) and the free-kick row 0 to 9"},
         {"team",
          [](const std::string& v) { return v == "random" || WholeIn(v, 0, TeamsFile::kTeamCount - 1); },
          "a team number from 0 to 36, or random"},
+        {"tempo", [](const std::string& v) { return NumbersIn(v, 1, 0.0f, 1.0f); }, "a tempo from 0 to 1"},
         {"touchline", [](const std::string& v) { return v == "random" || WholeIn(v, 0, 90); },
          "a whole number of match minutes from 0 to 90, or random"},
         {"tutorial", [](const std::string& v) { return v == "miss1"; }, "miss1"},

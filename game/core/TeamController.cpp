@@ -1,5 +1,6 @@
 #include "game/core/TeamController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -31,10 +32,44 @@ void TeamController::GetSavedInfosFromGM(int forNum, int plyNum, int /*keeper1Sh
     tempShooters = shooters;
     // A save from a bigger squad must not write past this one.
     const size_t positions = std::min(shootersShirtN.size(), shooters.size());
+    std::vector<bool> fromSave(shooters.size(), false);
     for (size_t p = 0; p < positions; ++p) {
         for (const FootballerTemplate& t : tempShooters) {
-            if (t && t->num == shootersShirtN[p]) shooters[p] = t;
+            if (t && t->num == shootersShirtN[p]) {
+                shooters[p] = t;
+                fromSave[p] = true;
+            }
         }
+    }
+    KeepEveryoneOnce(fromSave);
+}
+
+void TeamController::KeepEveryoneOnce(const std::vector<bool>& fromSave) {
+    // A save that does not match the squad (a changed team file, a foreign save) can place a
+    // footballer while the position he left still holds him, or name one twice. The positions the
+    // save placed win; every other copy gives its place back to a footballer the line-up lost.
+    std::vector<bool> duplicate(shooters.size(), false);
+    std::vector<FootballerTemplate> seen;
+    for (bool savedFirst : {true, false}) {
+        for (size_t p = 0; p < shooters.size(); ++p) {
+            if (fromSave[p] != savedFirst || !shooters[p]) continue;
+            if (std::find(seen.begin(), seen.end(), shooters[p]) != seen.end()) {
+                duplicate[p] = true;
+            } else {
+                seen.push_back(shooters[p]);
+            }
+        }
+    }
+    std::vector<FootballerTemplate> lost;
+    for (const FootballerTemplate& t : tempShooters) {
+        if (t && std::find(seen.begin(), seen.end(), t) == seen.end() &&
+            std::find(lost.begin(), lost.end(), t) == lost.end()) {
+            lost.push_back(t);
+        }
+    }
+    size_t next = 0;
+    for (size_t p = 0; p < shooters.size() && next < lost.size(); ++p) {
+        if (duplicate[p]) shooters[p] = lost[next++];
     }
 }
 

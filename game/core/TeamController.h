@@ -34,7 +34,8 @@ public:
     static engine::Template PrefabFor(std::string name, std::shared_ptr<const SquadData> squad);
 
     // Applies the player's saved line-up. Shirt numbers not in the squad leave their position as it
-    // is; the keeper numbers are accepted but the keepers keep the template's order.
+    // is, unless that would leave a footballer in it twice; the keeper numbers are accepted but
+    // the keepers keep the template's order.
     void GetSavedInfosFromGM(int forNum, int plyNum, int keeper1ShirtN, int keeper2ShirtN,
                              const std::vector<int>& shootersShirtN);
     // Spawns the live footballers under the squad; only the keeper in goal takes the team's
@@ -54,6 +55,8 @@ public:
     void ReplaceLostTakers(int shooterN);
 
 private:
+    // After a saved line-up: nobody twice, nobody missing (fromSave marks the positions it set).
+    void KeepEveryoneOnce(const std::vector<bool>& fromSave);
     static void SortDescending(TeamController& team, int first, int last);
     // The highest slot from 9 down to 0 whose footballer can still play, or -1.
     int FindFitStarter();

@@ -1,6 +1,5 @@
 #include "game/penalty/MatchAwake.h"
 
-#include <sstream>
 #include <utility>
 
 #include "engine/ui/Image.h"
@@ -8,17 +7,9 @@
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/penalty/MatchScript.h"
+#include "game/ui/UiKit.h"
 
 namespace game {
-
-namespace {
-// Plain decimal text: 14 stays "14", 12.5 reads "12.5".
-std::string Decimal(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-}  // namespace
 
 void MatchAwake::SetSelections(TeamController* team1C, const TeamsScriptable* t1) {
     team1Cont = team1C;
@@ -30,7 +21,7 @@ void MatchAwake::SetSelections(TeamController* team1C, const TeamsScriptable* t1
         if (!taker) continue;
         if (nameTeam1[i]) nameTeam1[i]->SetText(taker->actorName);
         if (i < overallTeam1.size() && overallTeam1[i])
-            overallTeam1[i]->SetText(Decimal(taker->penaltyPower));
+            overallTeam1[i]->SetText(UiKit::Decimal(taker->penaltyPower));
         if (i < numTeam1.size() && numTeam1[i]) numTeam1[i]->SetText(std::to_string(taker->num));
     }
     CloseAllSelections();

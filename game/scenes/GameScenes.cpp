@@ -10,6 +10,7 @@
 #include "game/scenes/ManagerWidgetsScene.h"
 #include "game/scenes/PlaceholderScene.h"
 #include "game/scenes/PlayModeScene.h"
+#include "game/scenes/TacticsScene.h"
 #include "game/scenes/TrainingGroundScene.h"
 #include "game/scenes/TutoMainScene.h"
 
@@ -41,6 +42,8 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(TutoMainScene::kName, &TutoMainScene::Build);
     engine::SceneManager::Register(FreekickScene::kTutorialName, &FreekickScene::BuildTutorial);
     engine::SceneManager::Register(TrainingGroundScene::kName, &TrainingGroundScene::Build);
+    engine::SceneManager::Register(TacticsScene::kName, &TacticsScene::Build);
+    engine::SceneManager::Register(TacticsScene::kMatchName, &TacticsScene::BuildMatch);
 }
 
 std::string FirstSceneName() {

@@ -1,6 +1,7 @@
 #include "game/ui/UiKit.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,12 @@ void ShrinkToLine(engine::Text& label, int minSize) {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+std::string Decimal(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 void Write(const engine::Ref<engine::Text>& label, std::string_view text) {

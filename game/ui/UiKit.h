@@ -64,6 +64,8 @@ void ShrinkToLine(engine::Text& label, int minSize);
 // Null-safe setters for the screens' references: a missing control is simply skipped. Write leaves
 // a label that already reads the text untouched, so rewriting an unchanged value costs nothing.
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+// A designer's number as typed: 12.5, 9, 17.25 (six significant digits, no trailing zeros).
+std::string Decimal(float value);
 void Write(const engine::Ref<engine::Text>& label, std::string_view text);
 
 }  // namespace UiKit

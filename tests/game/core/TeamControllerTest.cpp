@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,11 +73,35 @@ TEST_F(TeamsSquad, SavedLineUpIsAppliedByShirtNumber) {
     EXPECT_EQ(team.formationSortNum, 5);
     EXPECT_EQ(team.playingStyle, 4);
     std::vector<int> expected = saved;
-    expected[3] = 5;  // unchanged: the template's own entry at position 3
+    // 99 is not in the squad, but leaving position 3 as it was would keep number 5 there while the
+    // save puts him at position 12 too: it takes the footballer the line-up lost, number 14.
+    expected[3] = 14;
     EXPECT_EQ(ShirtNumbers(team.shooters), expected);
     // Keeper numbers are accepted but the keepers keep the template's order.
     EXPECT_EQ(team.keeper->num, 1);
     EXPECT_EQ(team.keeper2->num, 18);
+}
+
+TEST_F(TeamsSquad, SavedLineUpThatDoesNotMatchTheSquadNeverDoublesOrLosesAFootballer) {
+    // Saves written for another version of the team: some numbers gone, some repeated.
+    const struct {
+        const char* what;
+        std::vector<int> saved;
+        int firstShirt;  // what position 0 holds afterwards
+    } cases[] = {
+        {"one known number, the rest unknown", {9, 99, 98, 97}, 9},
+        {"a number twice", {4, 4, 2, 3}, 4},
+        {"known numbers shifted by one", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 40}, 3},
+        {"nothing known", {90, 91, 92}, 2},
+    };
+    for (const auto& c : cases) {
+        TeamController& team = Spawn(test::Squad());
+        team.GetSavedInfosFromGM(2, 3, 0, 0, c.saved);
+        std::vector<int> numbers = ShirtNumbers(team.shooters);
+        EXPECT_EQ(numbers[0], c.firstShirt) << c.what;
+        std::sort(numbers.begin(), numbers.end());
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)], i + 2) << c.what;
+    }
 }
 
 TEST_F(TeamsSquad, SavedLineUpLongerThanTheSquadStopsAtTheSquad) {
@@ -83,7 +109,11 @@ TEST_F(TeamsSquad, SavedLineUpLongerThanTheSquadStopsAtTheSquad) {
     std::vector<int> saved(20, 7);
     team.GetSavedInfosFromGM(2, 3, 0, 0, saved);
     ASSERT_EQ(team.shooters.size(), 16u);
-    for (const auto& s : team.shooters) EXPECT_EQ(s->num, 7);
+    // Number 7 everywhere cannot be: he takes the first position and the rest keep the others.
+    std::vector<int> numbers = ShirtNumbers(team.shooters);
+    EXPECT_EQ(numbers[0], 7);
+    std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)], i + 2);
     team.GetSavedInfosFromGM(2, 3, 0, 0, {});
     EXPECT_EQ(team.shooters.size(), 16u);
 }

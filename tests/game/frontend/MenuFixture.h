@@ -20,6 +20,7 @@
 #include "game/core/PlayerDataFile.h"
 #include "game/frontend/MenuScript.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/core/EventsFile.h"
 #include "tests/game/core/TempFolder.h"
 
 namespace game::test {
@@ -65,21 +66,8 @@ protected:
     static GameManager& Gm() { return *GameManager::manager; }
     std::string EventsPath() const { return (folder.path / "events.jsonl").string(); }
 
-    std::vector<nlohmann::json> Events(const std::string& kind) const {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(EventsPath());
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty()) continue;
-            nlohmann::json j = nlohmann::json::parse(line);
-            if (j.value("event", "") == kind) out.push_back(j);
-        }
-        return out;
-    }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const auto& j : Events("message")) out.push_back(j.value("text", ""));
-        return out;
-    }
+    std::vector<nlohmann::json> Events(const std::string& kind) const { return EventsOfKind(EventsPath(), kind); }
+    std::vector<std::string> Messages() const { return MessagesIn(EventsPath()); }
     // The save file as it is on disk once the saves asked for so far are written.
     PlayerData SavedNow() const {
         if (auto* disk = run->GetSystem<engine::FileWriteQueue>()) disk->Flush();

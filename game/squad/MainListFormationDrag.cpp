@@ -1,0 +1,9 @@
+#include "game/squad/MainListFormationDrag.h"
+
+namespace game {
+
+bool MainListFormationDrag::Accepts(const LineupDragHandle& dragged) const {
+    return dynamic_cast<const MainListFormationDrag*>(&dragged) != nullptr;
+}
+
+}  // namespace game
