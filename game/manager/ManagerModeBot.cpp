@@ -9,6 +9,7 @@
 #include "game/core/BotTaps.h"
 #include "game/manager/ManagerModeCont.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/squad/TacticsBot.h"
 
 namespace game {
 
@@ -36,8 +37,22 @@ bool ManagerModeBot::Act(ManagerModeCont& cont) {
         return finishShownFor > kReadResultSeconds && ClickWhenReachable("FinishButton");
     }
     if (cont.matchFinish) return false;
-    // The panel at kick-off and at half time: the tactics stay as they are.
-    if (Shown(cont.tacticPanel)) return ClickWhenReachable("TacticsCloseButton");
+    // The panel at kick-off and at half time: set as the keys say, or left as it is.
+    if (Shown(cont.tacticPanel)) {
+        if (!TacticsBot::Wanted()) return ClickWhenReachable("TacticsClose");
+        if (tacticsBot) return false;  // it closes the panel when it is done
+        tacticsBot = engine::GameObject::Create("TacticsBot")->AddComponent<TacticsBot>();
+        tacticsBot->tactics = cont.tactics;
+        tacticsBot->takers = cont.shooterSelection;
+        tacticsBot->tacticsName = "Tactics";
+        tacticsBot->takersName = "Takers";
+        tacticsBot->Begin();
+        return true;
+    }
+    if (tacticsBot) {
+        engine::Destroy(&tacticsBot->gameObject());
+        tacticsBot = nullptr;
+    }
     if (Shown(cont.playB)) return ClickWhenReachable("PlayButton");
     if (Shown(cont.speedButton) && cont.doubleSpeed != (speed > 1.0f))
         return ClickWhenReachable("SpeedButton");

@@ -9,9 +9,11 @@
 namespace game {
 
 class ManagerModeCont;
+class TacticsBot;
 
 // Plays a manager-mode match for --autoplay with taps only: through the tutorial overlays, play,
-// the chosen speed, a touchline button every few match minutes, the tactic panel left as it is,
+// the chosen speed, a touchline button every few match minutes, the tactic panel set by the
+// tactics bot's keys (or left as it is),
 // and finish at the end. The set pieces are the penalty and free-kick bots'.
 class ManagerModeBot : public engine::Component {
 public:
@@ -31,6 +33,7 @@ private:
     int nextPress = -1;
     float finishShownFor = 0.0f;
     engine::Ref<ManagerModeCont> screen;
+    engine::Ref<TacticsBot> tacticsBot;  // sets the panel up, when its keys are given
 };
 
 }  // namespace game

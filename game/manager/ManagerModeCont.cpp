@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SetPieceDirector.h"
+#include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/manager/GoalsShow.h"
 #include "game/manager/ManModeButtons.h"
 #include "game/manager/ManModeSoundController.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/manager/OpponentAI.h"
 #include "game/manager/RefereeTolerance.h"
 #include "game/manager/SofaArea.h"
 #include "game/manager/Statistics.h"
@@ -22,6 +24,9 @@
 #include "game/manager/TeamMatchSide.h"
 #include "game/manager/TeamStrength.h"
 #include "game/manager/TextSpeeker.h"
+#include "game/squad/Formation.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/Tactics.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 
@@ -87,6 +92,21 @@ void ManagerModeCont::InitManagerModeController(TeamController* te1, TeamControl
     PaintFlag(t1IconOnStatistic, ts1.get());
     PaintFlag(t2IconOnStatistic, ts2.get());
     playerTeamController = isPTe1 ? team1Controller : team2Controller;
+    TeamController* player = playerTeamController.Get();
+    TeamController* opponent = isPTe1 ? te2 : te1;
+    if (opponent) {
+        if (formationOpponent) formationOpponent->SetStartFormation(*opponent);
+        if (opponentAI) opponentAI->InitTeamCont(*opponent);
+    }
+    if (player) {
+        if (formationPlayer) formationPlayer->SetStartFormation(*player);
+        if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(*player);
+        if (tactics) {
+            tactics->teamController = player;
+            tactics->LineupButtonSorting(*player);
+        }
+        if (shooterSelection) shooterSelection->FindTeamController(*player);
+    }
     if (managerModeMatch) {
         managerModeMatch->Bind(te1, te2, ts1, ts2);
         shows = std::make_unique<MatchShows>(*managerModeMatch->Simulation(), *this,
@@ -108,12 +128,22 @@ void ManagerModeCont::SetPlayerTacticsLate() {
         LineUpChange(player->formationSortNum);
         PlayingStyleChange(player->playingStyle);
     }
-    Show(tacticPanel, true);
     Show(playB, true);
+    // The player sees his tactics before kick-off; the match waits for the panel and then play.
+    if (tactics) {
+        tactics->Open();
+    } else {
+        Show(tacticPanel, true);
+    }
 }
 
 void ManagerModeCont::LineUpChange(int liN) {
-    if (TeamController* player = playerTeamController.Get()) player->formationSortNum = liN;
+    if (TeamController* player = playerTeamController.Get()) {
+        player->formationSortNum = liN;
+        if (tactics) tactics->LineupButtonSorting(*player);
+        if (formationPlayer) formationPlayer->SetStartFormation(*player);
+        if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(*player);
+    }
     if (const char* label = FormationLabel(liN)) {
         UiKit::Write(currentLineUpT, label);
         UiKit::Write(currentLineUpTacticT, label);
@@ -191,24 +221,42 @@ void ManagerModeCont::SpeedButton() {
 
 void ManagerModeCont::OpenTactics() {
     if (matchFinish) return;
-    StopGame(false);
-    // Changes made on the panel after kick-off are taken in at the next kick-off.
-    if (firstKickOff) started = false;
-    Show(tacticPanel, true);
-    tacticOpen = true;
-    if (shows) shows->tacticPanelActive = true;
+    if (tactics) {
+        tactics->Open();  // it calls SetTacticOpen(true)
+    } else {
+        Show(tacticPanel, true);
+        SetTacticOpen(true);
+    }
+    if (formationPlayerTactic) {
+        formationPlayerTactic->ShowTired();
+        formationPlayerTactic->MenusTransitionFormationRefresh();
+    }
 }
 
-void ManagerModeCont::CloseTactics() {
-    Show(tacticPanel, false);
+void ManagerModeCont::SetTacticOpen(bool open) {
+    if (open) {
+        if (tacticOpen) return;
+        // Before kick-off the clock has not started: nothing to stop.
+        if (firstKickOff) StopGame(false);
+        // Changes made on the panel after kick-off are taken in at the next kick-off.
+        if (firstKickOff) started = false;
+        tacticOpen = true;
+        // Substitutions made on the panel show nothing, up to its close.
+        if (shows) shows->tacticPanelActive = true;
+        return;
+    }
     tacticOpen = false;
-    if (shows) shows->tacticPanelActive = false;
-    ContinueMatch();
 }
 
 void ManagerModeCont::ContinueMatch() {
+    tacticOpen = false;
+    if (shows) shows->tacticPanelActive = false;
     if (firstKickOff && wasGamePlaying) PlayButton();
     if (!wasGamePlaying) Show(deactivateFormations, true);
+}
+
+void ManagerModeCont::ShowManagerTuto2() {
+    Show(managerTuto2, true);
 }
 
 void ManagerModeCont::ChangeTempoValue(float val) {
@@ -231,7 +279,8 @@ void ManagerModeCont::ShowInjury(TeamController* whichT, int shooterN) {
     if (shows) shows->ShowInjury(IsTeam1(whichT), shooterN);
 }
 
-void ManagerModeCont::ShowSub(TeamController* whichT, const std::string& entPl, const std::string& extPl) {
+void ManagerModeCont::ShowSub(const TeamController* whichT, const std::string& entPl,
+                              const std::string& extPl) {
     if (shows) shows->ShowSub(IsTeam1(whichT), entPl, extPl);
 }
 
@@ -323,7 +372,34 @@ void ManagerModeCont::PlayThisSound(int num) {
     if (soundController) soundController->PlayThisSound(num);
 }
 
-void ManagerModeCont::ShowTired() {}
+void ManagerModeCont::ShowTired() {
+    if (currentFormationsPanelNum <= 0 && formationPlayer) formationPlayer->ShowTired();
+    if (currentFormationsPanelNum == 1 && formationOpponent) formationOpponent->ShowTired();
+}
+
+void ManagerModeCont::ShowCardInjuryToPlayer(int cardN, int playN) {
+    if (tactics) tactics->ShowCardInjuryToPlayer(cardN, playN);
+}
+
+void ManagerModeCont::CardShowed(bool isPlayerSide, int shtN) {
+    const Footballer* f = nullptr;
+    if (TeamController* team = isPlayerSide
+                                   ? playerTeamController.Get()
+                                   : (isPlayerTeam1 ? team2Controller.Get() : team1Controller.Get())) {
+        if (shtN >= 0 && shtN < static_cast<int>(team->shootersList.size()))
+            f = team->shootersList[static_cast<size_t>(shtN)].Get();
+    }
+    // The row's letter follows the footballer's cards and injury.
+    const int card = f && f->isInjury ? 2 : (f && f->isRedCard ? 1 : 0);
+    for (const auto& list : isPlayerSide ? std::vector{formationPlayer, formationPlayerTactic}
+                                         : std::vector{formationOpponent}) {
+        if (list) list->CardShowed(shtN, card);
+    }
+}
+
+void ManagerModeCont::SubThisPlayer(int shooterN) {
+    if (opponentAI) opponentAI->SubThisPlayer(shooterN);
+}
 
 void ManagerModeCont::ShowFormationPanel(int num) {
     const int count = static_cast<int>(formationsPanels.size());
@@ -370,7 +446,8 @@ void ManagerModeCont::FinishButtonClick() {
 
 void ManagerModeCont::ManagerModeTutoNext() {
     Show(managerTuto1, false);
-    Show(managerTuto2, true);
+    // Without the tactic panel nothing else brings the second overlay.
+    if (!tactics) Show(managerTuto2, true);
 }
 
 void ManagerModeCont::ManagerModeTutoDone() {
@@ -382,6 +459,8 @@ void ManagerModeCont::ManagerModeTutoDone() {
     }
 }
 
-void ManagerModeCont::OppoChangeSomePlayers() {}
+void ManagerModeCont::OppoChangeSomePlayers() {
+    if (!matchFinish && opponentAI) opponentAI->ChangeRandomPlayers();
+}
 
 }  // namespace game

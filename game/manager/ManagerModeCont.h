@@ -18,6 +18,10 @@ class Text;
 namespace game {
 
 class FlagGraphic;
+class Formation;
+class OpponentAI;
+class ShooterSelection;
+class Tactics;
 class GoalsShow;
 class ManModeButtons;
 class ManModeSoundController;
@@ -48,7 +52,11 @@ public:
     engine::Ref<FlagGraphic> t1Icon, t2Icon, t1IconOnStatistic, t2IconOnStatistic;
     engine::Ref<engine::GameObject> finishB, playB, stopB, goal, sub, deactivateFormations;
     engine::Ref<engine::GameObject> speedButton, doubleSpeedUp, doubleSpeedDown;
-    engine::Ref<engine::GameObject> tacticPanel;
+    engine::Ref<engine::GameObject> tacticPanel;  // the tactic panel's shown object
+    engine::Ref<Formation> formationPlayer, formationOpponent, formationPlayerTactic;
+    engine::Ref<Tactics> tactics;
+    engine::Ref<OpponentAI> opponentAI;
+    engine::Ref<ShooterSelection> shooterSelection;
     engine::Ref<engine::GameObject> statisticsPanel;
     std::vector<engine::Ref<engine::GameObject>> formationsPanels;
     engine::Ref<TeamController> team1Controller, team2Controller, playerTeamController;
@@ -96,15 +104,16 @@ public:
     void PlayingStyleChange(int plN);
     void SpeedButton();
     void OpenTactics() override;
-    // The tactic panel's close button.
-    void CloseTactics();
+    // The tactic panel opened (the match waits) or closed with its changes made.
+    void SetTacticOpen(bool open);
     void ContinueMatch();
+    void ShowManagerTuto2();
     void ChangeTempoValue(float val);
     void ShowGoal(TeamController* whichT, int shooterN);
     void ShowYellowCard(TeamController* whichT, int shooterN);
     void ShowRedCard(TeamController* whichT, int shooterN);
     void ShowInjury(TeamController* whichT, int shooterN);
-    void ShowSub(TeamController* whichT, const std::string& entPl, const std::string& extPl);
+    void ShowSub(const TeamController* whichT, const std::string& entPl, const std::string& extPl);
     void ShowTired();
     void FormationsRightButton();
     void FormationsLeftButton();
@@ -124,6 +133,9 @@ public:
     void NewTalk(const std::string& message) override;
     void PlayThisSound(int num) override;
     void ShowIconOnSofa(float timeN, int iconN) override;
+    void ShowCardInjuryToPlayer(int cardN, int playN) override;
+    void CardShowed(bool isPlayerSide, int shtN) override;
+    void SubThisPlayer(int shooterN) override;
     void ShowAnEvent(int eventNum, bool isTeam1, const std::string& footballN) override;
     void ShowScore() override;
     void StartEventShow() override;

@@ -212,14 +212,7 @@ void MatchShows::MissPenaltyTalk() {
 }
 
 void MatchShows::ShowSub(bool isTeam1, const std::string& entPl, const std::string& extPl) {
-    int& count = isTeam1 ? team1Subs : team2Subs;
-    count += 1;
-    engine::Events::Emit({{"event", "mm_sub"},
-                          {"minute", match.Minute()},
-                          {"team", isTeam1 ? 1 : 2},
-                          {"on", entPl},
-                          {"off", extPl},
-                          {"count", count}});
+    // The line-up lists log the substitution itself; this is its show.
     if (tacticPanelActive) return;
     Talk(MatchCommentary::Substitution(rng, entPl, extPl));
     isScoreboardShowing = true;

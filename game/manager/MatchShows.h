@@ -28,7 +28,6 @@ public:
     bool lateOpponentAIChange = false;
     bool tacticPanelActive = false;                       // substitutions made on the panel show nothing
     std::vector<int> team1YellowCards, team2YellowCards;  // shirt numbers booked
-    int team1Subs = 0, team2Subs = 0;
 
     void ShowGoal(bool isTeam1, int shooterN, From from = From::Attack);
     void ShowYellowCard(bool isTeam1, int shooterN);

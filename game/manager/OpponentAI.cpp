@@ -34,7 +34,8 @@ void OpponentAI::ChangeRandomPlayers() {
     if (engine::Random::Range(0, 3) == 0) return;
     const std::vector<int>& candidates = bench.RandomCandidates();
     if (candidates.empty()) return;
-    SubThisPlayer(candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
+    SubThisPlayer(
+        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
 }
 
 void OpponentAI::SubThisPlayerWSC(ShooterController& sc) {
@@ -58,7 +59,8 @@ void OpponentAI::ChangePlayerLate() {
 void OpponentAI::SubThisPlayer(int shooterN) {
     if (MatchOver() || !teamController || !bench.BudgetLeft()) return;
     const auto& list = teamController->shootersList;
-    if (shooterN < 0 || shooterN >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shooterN)]) return;
+    if (shooterN < 0 || shooterN >= static_cast<int>(list.size()) || !list[static_cast<size_t>(shooterN)])
+        return;
     const auto substitute = bench.PickSubstitute(list[static_cast<size_t>(shooterN)]->mainPos,
                                                  [](int n) { return engine::Random::Range(0, n); });
     if (substitute) ChangePlayers(shooterN, *substitute);

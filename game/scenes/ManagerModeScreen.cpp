@@ -13,12 +13,21 @@
 #include "game/manager/ManModeButtons.h"
 #include "game/manager/ManModeSoundController.h"
 #include "game/manager/ManagerModeCont.h"
+#include "game/manager/ManagerModeLineups.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/manager/OpponentAI.h"
 #include "game/manager/RefereeTolerance.h"
 #include "game/manager/SofaArea.h"
 #include "game/manager/Statistics.h"
 #include "game/manager/SubsShow.h"
 #include "game/manager/TextSpeeker.h"
+#include "game/squad/Formation.h"
+#include "game/squad/FormationBuilder.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/ShooterSelectionBuilder.h"
+#include "game/squad/Tactics.h"
+#include "game/squad/TacticsBuilder.h"
+#include "game/squad/TempoSlider.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -48,9 +57,13 @@ const Layout kPhone{{{0.255f, 0.87f}, {0.745f, 0.995f}},
                     {{0.755f, 0.02f}, {0.995f, 0.985f}},
                     {{0.255f, 0.34f}, {0.745f, 0.42f}},
                     54.0f};
-const Layout kTablet{{{0.1f, 0.905f}, {0.9f, 0.995f}}, {{0.01f, 0.02f}, {0.29f, 0.895f}},
-                     {{0.3f, 0.56f}, {0.7f, 0.895f}}, {{0.3f, 0.02f}, {0.7f, 0.41f}},
-                     {{0.71f, 0.02f}, {0.99f, 0.895f}}, {{0.3f, 0.42f}, {0.7f, 0.55f}}, 88.0f};
+const Layout kTablet{{{0.1f, 0.905f}, {0.9f, 0.995f}},
+                     {{0.01f, 0.02f}, {0.29f, 0.895f}},
+                     {{0.3f, 0.56f}, {0.7f, 0.895f}},
+                     {{0.3f, 0.02f}, {0.7f, 0.41f}},
+                     {{0.71f, 0.02f}, {0.99f, 0.895f}},
+                     {{0.3f, 0.42f}, {0.7f, 0.55f}},
+                     88.0f};
 
 const Vector4 kLine{1.0f, 1.0f, 1.0f, 0.55f};
 const Vector4 kClear{0, 0, 0, 0};
@@ -233,6 +246,9 @@ void BuildLineups(engine::Transform& canvas, const Layout& l, ManagerModeCont& c
         engine::Image* list = UiKit::Panel(area, "FormationsPanel" + std::to_string(panel), {0.03f, 0.02f},
                                            {0.97f, 0.85f}, kClear);
         list->SetRaycastTarget(false);
+        Formation* lineup =
+            FormationBuilder::Build(list->transform(), panel == 0 ? "Player" : "Opponent", panel == 0);
+        (panel == 0 ? cont.formationPlayer : cont.formationOpponent) = lineup;
         list->gameObject().SetActive(panel == 0);
         cont.formationsPanels.emplace_back(&list->gameObject());
     }
@@ -252,7 +268,8 @@ void BuildLineups(engine::Transform& canvas, const Layout& l, ManagerModeCont& c
     cont.deactivateFormations = Hidden(cover);
 }
 
-void BuildOverlays(engine::Transform& canvas, const Layout& l, ManagerModeCont& cont) {
+void BuildOverlays(engine::Transform& canvas, engine::Transform& top, const Layout& l,
+                   ManagerModeCont& cont) {
     const Vector2 overlayMin{l.pitch.min.x + 0.06f, l.pitch.min.y + 0.05f};
     const Vector2 overlayMax{l.pitch.max.x - 0.06f, l.pitch.max.y - 0.05f};
     GoalsShow* goals = GoalsShow::Create(Holder(canvas, "EventOverlay", overlayMin, overlayMax));
@@ -272,22 +289,22 @@ void BuildOverlays(engine::Transform& canvas, const Layout& l, ManagerModeCont& 
     UiKit::Button(stats->transform(), "StatisticsCloseButton", "x", {0.95f, 0.9f}, {44, 44}, UiKit::kSlate,
                   [&cont] { cont.StatisticsButton(); });
 
-    engine::Image* tactics =
-        UiKit::Panel(canvas, "TacticPanel", {0.26f, 0.1f}, {0.74f, 0.86f}, UiKit::kNavy, 18.0f);
-    engine::Transform& t = tactics->transform();
-    UiKit::Label(t, "Title", "Tactics", 36, UiKit::kGold, TextAnchor::MiddleCenter, {0.05f, 0.85f},
-                 {0.95f, 0.97f});
-    cont.currentLineUpTacticT = UiKit::Label(t, "Formation", "", 30, UiKit::kWhite, TextAnchor::MiddleCenter,
-                                             {0.05f, 0.62f}, {0.95f, 0.75f});
-    cont.currentPlStyleTacticT = UiKit::Label(t, "PlayingStyle", "", 24, UiKit::kMist,
-                                              TextAnchor::MiddleCenter, {0.05f, 0.5f}, {0.95f, 0.62f});
-    UiKit::Button(t, "TacticsCloseButton", "Continue", {0.5f, 0.12f}, {260, 64}, UiKit::kGold,
-                  [&cont] { cont.CloseTactics(); });
-    cont.tacticPanel = Hidden(tactics);
+    // The taker panel is built after the tactic panel's button that opens it.
+    auto takersRef = std::make_shared<engine::Ref<ShooterSelection>>();
+    Tactics* tactics = TacticsBuilder::Build(canvas, "Tactics", [takersRef] {
+        if (*takersRef) ShooterSelectionBuilder::Open(**takersRef);
+    });
+    ShooterSelection* takers = ShooterSelectionBuilder::Build(canvas, "Takers");
+    *takersRef = takers;
+    cont.tactics = tactics;
+    cont.tacticPanel = tactics->panelO;
+    cont.shooterSelection = takers;
+    cont.formationPlayerTactic = tactics->formation;
 
-    auto tutorial = [&canvas](const char* name, const char* text, const char* button, const char* label,
-                              std::function<void()> tap) {
-        engine::Image* shade = UiKit::Panel(canvas, name, {0, 0}, {1, 1}, UiKit::kShade);
+    // The tutorial stands over everything, the tactic panel included.
+    auto tutorial = [&top](const char* name, const char* text, const char* button, const char* label,
+                           std::function<void()> tap) {
+        engine::Image* shade = UiKit::Panel(top, name, {0, 0}, {1, 1}, UiKit::kShade);
         engine::Image* card =
             UiKit::Panel(shade->transform(), "Card", {0.22f, 0.22f}, {0.78f, 0.78f}, UiKit::kNavy, 18.0f);
         engine::Text* words = UiKit::Label(card->transform(), "Text", text, 26, UiKit::kWhite,
@@ -307,6 +324,31 @@ void BuildOverlays(engine::Transform& canvas, const Layout& l, ManagerModeCont& 
         "<b>Lead from the touchline</b>\nChange tactics and make substitutions when you like. A foul may "
         "give your team a free kick or a penalty: then you take it yourself.",
         "ManagerTutoDone", "Got it", [&cont] { cont.ManagerModeTutoDone(); });
+}
+
+// The lists and the tactic panel reach the match through its line-up seam; the opponent's
+// substitutions go through its list.
+void WireLineups(GameObject& canvas, ManagerModeCont& cont) {
+    auto* link = canvas.AddComponent<ManagerModeLineups>();
+    link->managerModeCont = &cont;
+    Formation* main = cont.formationPlayer.Get();
+    Formation* panel = cont.formationPlayerTactic.Get();
+    for (Formation* list : {main, panel, cont.formationOpponent.Get()}) {
+        if (list) list->managerModeCont = link;
+    }
+    if (main && panel) {
+        main->tactics = cont.tactics;
+        main->PlayerFormationTacticFinder(*panel);
+        panel->PlayerFormationTacticFinder(*main);
+    }
+    if (Tactics* tactics = cont.tactics.Get()) {
+        tactics->managerModeCont = link;
+        if (tactics->tempoSlider) tactics->tempoSlider->managerModeMatch = link;
+    }
+    auto* opponent = GameObject::Create("OpponentAI", &canvas.transform())->AddComponent<OpponentAI>();
+    opponent->opponentFormation = cont.formationOpponent;
+    opponent->managerModeCont = link;
+    cont.opponentAI = opponent;
 }
 
 void Build(GameObject& root, const Layout& l) {
@@ -331,7 +373,9 @@ void Build(GameObject& root, const Layout& l) {
                                       UiKit::kGold, {0.45f, 0.78f, 1.0f, 1.0f});
     cont->sofaArea = sofa;
     match->sofaArea = sofa;
-    BuildOverlays(c, l, *cont);
+    GameObject* top = UiKit::Canvas("ManagerTutoCanvas", 30, &root.transform());
+    BuildOverlays(c, top->transform(), l, *cont);
+    WireLineups(*canvas, *cont);
     match->statistics = cont->statistics;
     match->halfTimeCanvasP = HalftimeLoadings::Template();
     // Sounds play from the screen's root, so hiding the match screen never cuts one off.

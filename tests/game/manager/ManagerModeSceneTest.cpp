@@ -18,6 +18,7 @@
 #include "game/manager/ManagerModeMatch.h"
 #include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/squad/Tactics.h"
 #include "tests/game/core/TempFolder.h"
 #include "tests/game/penalty/PlayModeMatch.h"
 
@@ -60,8 +61,12 @@ protected:
         return *cont;
     }
     // Kicks off once the start-up steps are done (the list is built half a second after them).
+    // The tactic panel shown before kick-off is closed as it is.
     void KickOff(ManagerModeCont& cont) {
         run->Step(60);
+        ASSERT_TRUE(cont.tactics);
+        cont.tactics->TacticExitButton();
+        EXPECT_FALSE(cont.tacticOpen);
         cont.PlayButton();
     }
     void StepUntil(const std::function<bool()>& done, int maxFrames) {
