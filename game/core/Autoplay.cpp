@@ -78,6 +78,7 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"0", "1", "2", "random"});
          },
          "0, 1, 2 or random"},
+        {"finish", [](const std::string& v) { return OneOf(v, {"yes", "no"}); }, "yes or no"},
         {"formation", [](const std::string& v) { return WholeIn(v, 1, 8); }, "a formation from 1 to 8"},
         {"hold",
          [](const std::string& v) { return v == "random" || NumbersIn(v, 1, 0.0f, Autoplay::kLongestHold); },

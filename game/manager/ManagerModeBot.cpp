@@ -20,6 +20,7 @@ void ManagerModeBot::Update() {
     if (!screen) screen = engine::FindObjectOfType<ManagerModeCont>();
     ManagerModeCont* cont = screen.Get();
     if (!cont || !cont->isActiveAndEnabled()) return;
+    if (Shown(cont->finishB)) finishShownFor += engine::Time::unscaledDeltaTime();
     if (!pace.Due(engine::Time::unscaledDeltaTime())) return;
     if (Act(*cont)) pace.Acted();
 }
@@ -32,10 +33,8 @@ int ManagerModeBot::NextPressMinute(int now) {
 bool ManagerModeBot::Act(ManagerModeCont& cont) {
     if (Shown(cont.managerTuto1)) return ClickWhenReachable("ManagerTutoNext");
     if (Shown(cont.managerTuto2)) return ClickWhenReachable("ManagerTutoDone");
-    if (Shown(cont.finishB)) {
-        finishShownFor += BotPace::kInterval;
-        return finishShownFor > kReadResultSeconds && ClickWhenReachable("FinishButton");
-    }
+    if (Shown(cont.finishB))
+        return finish && finishShownFor > kReadResultSeconds && ClickWhenReachable("FinishButton");
     if (cont.matchFinish) return false;
     // The panel at kick-off and at half time: set as the keys say, or left as it is.
     if (Shown(cont.tacticPanel)) {

@@ -21,6 +21,7 @@ public:
     static constexpr float kReadResultSeconds = 2.0f;
 
     float speed = 8.0f;               // 1 or 8
+    bool finish = true;               // tap Finish at the end; no leaves the final score on screen
     std::optional<int> touchline{0};  // match minutes between presses; 0 never, none at random
 
     void Update() override;

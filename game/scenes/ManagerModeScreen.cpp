@@ -206,7 +206,7 @@ void BuildButtons(engine::Transform& canvas, const Layout& l, ManagerModeCont& c
                           std::function<void()> tap) {
         return &UiKit::Button(side, name, label, at, size, colour, std::move(tap))->gameObject();
     };
-    const Vector2 wide{250, 58}, half{120, 54};
+    const Vector2 wide{250, 58};
     cont.playB =
         button("PlayButton", "Play", {0.5f, 0.93f}, wide, UiKit::kPitch, [&cont] { cont.PlayButton(); });
     cont.stopB =
@@ -224,8 +224,13 @@ void BuildButtons(engine::Transform& canvas, const Layout& l, ManagerModeCont& c
         &UiKit::Label(speed, "Slower", "Speed x1", 24, UiKit::kGold, TextAnchor::MiddleCenter)->gameObject();
     cont.doubleSpeedDown->SetActive(false);
     cont.speedButton->SetActive(false);
-    button("TacticsButton", "Tactics", {0.26f, 0.73f}, half, UiKit::kSlate, [&cont] { cont.OpenTactics(); });
-    button("StatisticsButton", "Stats", {0.74f, 0.73f}, half, UiKit::kSlate,
+    const Vector2 third{100, 54};
+    button("TacticsButton", "Tactics", {0.18f, 0.73f}, third, UiKit::kSlate, [&cont] { cont.OpenTactics(); });
+    // The set-piece takers' panel, as the tactic panel's own button opens it.
+    button("TakersButton", "Takers", {0.5f, 0.73f}, third, UiKit::kSlate, [&cont] {
+        if (cont.shooterSelection) ShooterSelectionBuilder::Open(*cont.shooterSelection);
+    });
+    button("StatisticsButton", "Stats", {0.82f, 0.73f}, third, UiKit::kSlate,
            [&cont] { cont.StatisticsButton(); });
 
     RefereeTolerance* referee =

@@ -322,6 +322,7 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
 void AddManagerModeBot() {
     auto* bot = GameObject::Create("ManagerModeBot")->AddComponent<ManagerModeBot>();
     bot->speed = Autoplay::Get("speed", "8") == "1" ? 1.0f : 8.0f;
+    bot->finish = Autoplay::Get("finish", "yes") != "no";
     const std::string touchline = Autoplay::Get("touchline", "0");
     bot->touchline = touchline == "random" ? std::nullopt : Autoplay::GetInt("touchline");
     if (!Autoplay::Has("touchline")) bot->touchline = 0;
