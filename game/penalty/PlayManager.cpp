@@ -30,7 +30,6 @@ namespace {
 constexpr int kNoReward = 100;
 constexpr int kFirstDoublingReward = 6;
 
-
 const std::string& RewardedUnit() {
     return engine::AdvertService::Settings().androidUnitId;
 }
@@ -134,7 +133,8 @@ void PlayManager::StartManagerModeMatch() {
     }
     if (!managerModeCont || !team1 || !team2) {
         engine::Log::Error("play mode: the manager-mode match cannot start (",
-                           !managerModeCont ? "no match screen" : "a team record has no squad", "); back to the hub");
+                           !managerModeCont ? "no match screen" : "a team record has no squad",
+                           "); back to the hub");
         BackToHub();
         return;
     }
@@ -142,7 +142,8 @@ void PlayManager::StartManagerModeMatch() {
     TeamController* player = isPlayerT1 ? team1.Get() : team2.Get();
     // A save without a career holds no line-up (formation 0): the squad keeps its own.
     if (gm->formationSortNum >= 1 && gm->formationSortNum <= 8) {
-        player->GetSavedInfosFromGM(gm->formationSortNum, gm->playingStyleNum, 0, 0, gm->shirtNumFormationSort);
+        player->GetSavedInfosFromGM(gm->formationSortNum, gm->playingStyleNum, 0, 0,
+                                    gm->shirtNumFormationSort);
     } else {
         engine::Log::Warning("play mode: the save holds no line-up; the squad plays as it comes");
     }
@@ -150,6 +151,19 @@ void PlayManager::StartManagerModeMatch() {
     team2->CreateShooterList(!isPlayerT1);
     managerModeCont->InitManagerModeController(team1.Get(), team2.Get(), team1Sc, team2Sc, isPlayerT1);
     ActivateEnvsForPlayMode(false);
+}
+
+bool PlayManager::ResumeWithoutSetPiece(const char* kind) {
+    if (!managerModeCont) return false;
+    engine::Log::Warning("play mode: the ", kind, " cannot start; the match goes on without it");
+    if (objectsPenalties) engine::Destroy(objectsPenalties.Get());
+    if (objectsFreekick) engine::Destroy(objectsFreekick.Get());
+    isThereAFreekick = false;
+    ActivateEnvsForPlayMode(false);
+    StartManagerMode();
+    managerModeCont->PlayButton();
+    Show(playManagerCamera, true);
+    return true;
 }
 
 void PlayManager::StartManagerMode() {
@@ -219,8 +233,9 @@ void PlayManager::StartSinglePenaltyMode(bool isPlayerUsing, int timeMin, int t1
     StopManagerMode(true);
     if (managerModeCont) managerModeCont->CloseAttackArrows();
     TribunSound::PreparePenalties(0);
-    if (MatchScript* match = SpawnPenalties())
-        match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
+    MatchScript* match = SpawnPenalties();
+    if (!match && ResumeWithoutSetPiece("penalty")) return;
+    if (match) match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
     if (hudPlayManager)
         hudPlayManager->SetScoreAndTimeInfos(timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
 }
@@ -236,6 +251,7 @@ void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int 
     if (managerModeCont) managerModeCont->CloseAttackArrows();
     TribunSound::PrepareFreekick();
     FreekickSetPiece* freekick = SpawnFreekick();
+    if (!freekick && ResumeWithoutSetPiece("free kick")) return;
     if (freekick) freekick->InitFreekick(PlayerSquad(), OtherSquad(), isPlayer);
     engine::Events::Emit({{"event", "setpiece"},
                           {"kind", "freekick"},

@@ -125,6 +125,9 @@ private:
     void StartManagerModeMatch();
     // Back to the match screen after a set piece: the match runs on and hears the result.
     void BackToManagerMode(bool isGoal, bool isFreekick);
+    // A set piece whose mode cannot be spawned during a managed match: warn, and play on. False
+    // outside a managed match.
+    bool ResumeWithoutSetPiece(const char* kind);
 };
 
 }  // namespace game

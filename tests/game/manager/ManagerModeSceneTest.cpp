@@ -162,6 +162,30 @@ TEST_F(ManagerModeScene, SetPiecesGoToThePitchAndBackManyTimes) {
     EXPECT_NE(log.find("\"from\":\"penalty\""), std::string::npos);
 }
 
+TEST_F(ManagerModeScene, ASetPieceThatCannotStartLetsTheMatchGoOn) {
+    PlayManager& play = Play(8);
+    ManagerModeCont& cont = Screen(play);
+    ManagerModeMatch& match = *cont.managerModeMatch;
+    KickOff(cont);
+    for (const bool freekick : {true, false}) {
+        (freekick ? play.freekicksP : play.penaltiesP) = engine::Template{};
+        match.State()->isMatchInPosition = true;
+        if (freekick) {
+            match.StartFreekick();
+        } else {
+            match.StartSinglePenalty();
+        }
+        run->Step(2);
+        EXPECT_FALSE(play.isThereAFreekick);
+        EXPECT_TRUE(play.objectsManager->activeSelf());
+        EXPECT_TRUE(match.State()->matchPlaying);
+        EXPECT_FALSE(match.State()->isMatchInPosition);
+    }
+    const float minute = match.GetTimeCount();
+    run->Step(60 * 2);
+    EXPECT_GT(match.GetTimeCount(), minute);
+}
+
 TEST_F(ManagerModeScene, SendingTheAppAwayPausesTheMatchAndLosesNothing) {
     PlayManager& play = Play(6);
     ManagerModeCont& cont = Screen(play);
