@@ -9,6 +9,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Autoplay.h"
 #include "game/core/CareerMatchLaunch.h"
 #include "game/core/GameManager.h"
@@ -16,6 +18,7 @@
 #include "game/core/TeamController.h"
 #include "game/manager/ManagerModeCont.h"
 #include "game/manager/ManagerModeMatch.h"
+#include "game/manager/TextSpeeker.h"
 #include "game/penalty/PlayManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/squad/Tactics.h"
@@ -103,6 +106,24 @@ TEST_F(ManagerModeScene, TheBotPlaysWholeMatchesToTheEndPanel) {
         const int expected =
             state.team1Score == state.team2Score ? 0 : (state.team1Score > state.team2Score ? 1 : 2);
         EXPECT_EQ(gm.matchResult, expected);
+        // The feed (hidden with the screen under the end panel) keeps the three newest lines, the
+        // newest on top, each stamped with its minute.
+        const TextSpeeker& feed = *cont.textSpeeker;
+        ASSERT_TRUE(cont.textSpeeker);
+        ASSERT_EQ(feed.talkBars.size(), TextSpeeker::kMaxBars);
+        for (const auto& bar : feed.talkBars) {
+            ASSERT_TRUE(bar);
+            ASSERT_NE(bar->GetComponent<engine::RectTransform>(), nullptr);
+            ASSERT_NE(bar->GetComponentInChildren<engine::Text>(true), nullptr);
+        }
+        EXPECT_EQ(feed.transform().childCount(), static_cast<int>(TextSpeeker::kMaxBars));
+        const auto y = [](const engine::Ref<engine::GameObject>& bar) {
+            return bar->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+        };
+        EXPECT_GT(y(feed.talkBars[2]), y(feed.talkBars[1]));
+        EXPECT_GT(y(feed.talkBars[1]), y(feed.talkBars[0]));
+        const std::string newest = feed.talkBars[2]->GetComponentInChildren<engine::Text>(true)->text();
+        EXPECT_EQ(newest.substr(0, 5), "90 - ") << newest;
         const std::string log = EventsText();
         EXPECT_NE(log.find("\"event\":\"mm_end\""), std::string::npos);
         EXPECT_NE(log.find("\"phase\":\"halftime\""), std::string::npos);
