@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# tools/manager-match-stats.sh BIN TEAM1:TEAM2 [MATCHES] [JOBS]: plays MATCHES seeded career group
-# matches (default 1000) headless with the autoplay bot, TEAM1 at home, the player's team TEAM1
-# (a fresh save's team is 0, so TEAM1 is 0 unless the save says otherwise), and prints goals per
-# match, the share of draws, cards, penalties and free kicks per match.
+# tools/manager-match-stats.sh BIN TEAM1:TEAM2 [MATCHES] [JOBS] [KEYS]: plays MATCHES seeded career
+# group matches (default 1000) headless with the autoplay bot, TEAM1 at home, the player's team
+# TEAM1 (a fresh save's team is 0, so TEAM1 is 0 unless the save says otherwise), and prints goals
+# per match, the share of draws, cards, penalties and free kicks per match. KEYS are more --autoplay
+# keys for the bot, e.g. tempo=0.25 (a fresh save's tempo is 0, the slowest).
 set -euo pipefail
 bin="$1"
 teams="$2"
 matches="${3:-1000}"
 jobs="${4:-4}"
+keys="${5:+,$5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 seq 1 "$matches" | xargs -P "$jobs" -I{} sh -c \
   "mkdir -p '$work/d{}' && '$bin' --headless --seed {} --data-dir '$work/d{}' --events '$work/e{}.jsonl' \
-   --scene PlayMode --teams '$teams' --autoplay speed=8,matches=1 --max-seconds 900 >/dev/null 2>&1; rm -rf '$work/d{}'"
+   --scene PlayMode --teams '$teams' --autoplay speed=8,matches=1$keys --max-seconds 900 >/dev/null 2>&1; rm -rf '$work/d{}'"
 python3 - "$work" "$matches" <<'PY'
 import glob, json, sys
 work, wanted = sys.argv[1], int(sys.argv[2])
