@@ -67,6 +67,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Log::Info("Stoppage Time ", options.headless ? "headless" : "windowed", ", data in ",
                       engine::Application::persistentDataPath());
 
+    if (!options.headless) game::PrepareSlowAssets();
     const auto startScene = [&engine, first] { engine.LoadSceneNow(first); };
     return options.headless ? RunHeadless(options, engine, startScene)
                             : RunWindowed(options, engine, startScene);

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/ui/UiDemoScreen.h"
+#include "game/core/PitchLawn.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -39,6 +41,11 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(TutoMainScene::kName, &TutoMainScene::Build);
     engine::SceneManager::Register(FreekickScene::kTutorialName, &FreekickScene::BuildTutorial);
     engine::SceneManager::Register(TrainingGroundScene::kName, &TrainingGroundScene::Build);
+}
+
+void PrepareSlowAssets() {
+    // The menu and the stadium show the same lawn; one painting serves both.
+    engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
 }
 
 std::string FirstSceneName() {
