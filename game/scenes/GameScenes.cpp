@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/ui/UiDemoScreen.h"
+#include "game/core/EffectSound.h"
 #include "game/core/PitchLawn.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
@@ -46,6 +47,8 @@ void RegisterGameScenes() {
 void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
+    EffectSound::Ready(EffectSound::kMenuTheme);
+    EffectSound::Prepare(EffectSound::kTrainingTheme);
 }
 
 std::string FirstSceneName() {

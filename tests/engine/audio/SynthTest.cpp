@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthTrack.h"
+#include "engine/core/DiskCache.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -170,6 +173,34 @@ TEST(AudioSynth, SynthesisOffGivesSilentClipsOfTheSameLength) {
     EXPECT_EQ(audiotest::Peak(out), 0.0f);
     EXPECT_TRUE(mixer.IsPlaying(id));
     EXPECT_FALSE(SoundLibrary::Render("cheer")->silent());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A kept sound plays exactly as made; a damaged one is made again and kept anew.
+TEST(AudioSynth, AKeptSoundIsTheMadeOneAndADamagedOneIsMadeAgain) {
+    const fs::path folder = fs::temp_directory_path() / ("sound-cache-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    engine::DiskCache::SetFolder(folder);
+    const auto made = SoundLibrary::Render("ui_click", 5);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto kept = SoundLibrary::Render("ui_click", 5);
+    EXPECT_EQ(kept->data(), made->data());
+    EXPECT_EQ(kept->name(), made->name());
+    EXPECT_EQ(kept->frequency(), made->frequency());
+
+    const auto whole = fs::file_size(files[0]);
+    fs::resize_file(files[0], whole - 4);
+    EXPECT_EQ(SoundLibrary::Render("ui_click", 5)->data(), made->data());
+    EXPECT_EQ(fs::file_size(files[0]), whole);
+    engine::DiskCache::SetFolder({});
+    fs::remove_all(folder);
 }
 
 }  // namespace
