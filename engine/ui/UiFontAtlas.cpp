@@ -111,6 +111,9 @@ void UiFontAtlas::Bake(const std::vector<Key>& keys) {
         // Glyphs that are missing draw as nothing; the layout does not depend on the atlas.
         Log::Error("UI font atlas could not be built (", faces.size(), " faces); text may not show");
     }
+    // The atlas took a copy of the font file for each face (two dozen of them); the glyphs are
+    // baked, and the next bake adds the faces again.
+    atlas->ClearInputData();
     lastUse.assign(faces.size(), updates);
     lastBake = updates;
     ++generation;

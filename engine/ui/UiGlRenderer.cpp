@@ -219,9 +219,11 @@ void UiGlRenderer::Shutdown() {
 }
 
 void UiGlRenderer::UploadFonts(ImFontAtlas& atlas) {
+    // The glyphs are coverage only: one byte a texel, read back as white with that alpha, is the
+    // picture the RGBA atlas gave at a quarter of the memory (the atlas runs to 4096 x 2048).
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
     GLint last = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
     if (fontTexture) glDeleteTextures(1, &fontTexture);
@@ -229,9 +231,14 @@ void UiGlRenderer::UploadFonts(ImFontAtlas& atlas) {
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture)));
+    // The GPU has the glyphs now; the atlas keeps only their places, and bakes afresh on a change.
+    atlas.ClearTexData();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
 }
 
