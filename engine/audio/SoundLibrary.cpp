@@ -16,22 +16,22 @@ namespace {
 constexpr double kCrowdLoopSeconds = 8.0;
 constexpr const char* kCacheKind = "sound";
 // Bump when any made sound changes, so no run plays one kept from before.
-constexpr int kSynthVersion = 1;
+constexpr int kSynthVersion = 2;
 
 std::string CacheKey(const SoundLibrary::Entry& e, std::uint64_t seed) {
     return e.name + " seed " + std::to_string(seed) + " synth " + std::to_string(kSynthVersion);
 }
 
-// The clip as it is, its name and float samples and all: a cached sound plays exactly as made.
+// The clip as it is, its name and samples and all: a cached sound plays exactly as made.
 std::vector<std::uint8_t> Encode(const AudioClip& clip) {
     const std::uint32_t head[3] = {static_cast<std::uint32_t>(clip.channels()),
                                    static_cast<std::uint32_t>(clip.frequency()),
                                    static_cast<std::uint32_t>(clip.name().size())};
-    const size_t sampleBytes = clip.data().size() * sizeof(float);
+    const size_t sampleBytes = clip.pcm().size() * sizeof(std::int16_t);
     std::vector<std::uint8_t> bytes(sizeof head + clip.name().size() + sampleBytes);
     std::memcpy(bytes.data(), head, sizeof head);
     std::memcpy(bytes.data() + sizeof head, clip.name().data(), clip.name().size());
-    if (sampleBytes) std::memcpy(bytes.data() + sizeof head + clip.name().size(), clip.data().data(), sampleBytes);
+    if (sampleBytes) std::memcpy(bytes.data() + sizeof head + clip.name().size(), clip.pcm().data(), sampleBytes);
     return bytes;
 }
 
@@ -42,14 +42,15 @@ AudioClipPtr Decode(const std::vector<std::uint8_t>& bytes) {
     std::memcpy(head, bytes.data(), sizeof head);
     const auto [channels, rate, nameSize] = head;
     if (channels < 1 || channels > 8 || rate < 1 || rate > 384000 || nameSize > 256 ||
-        bytes.size() - sizeof head < nameSize || (bytes.size() - sizeof head - nameSize) % (sizeof(float) * channels) != 0) {
+        bytes.size() - sizeof head < nameSize || (bytes.size() - sizeof head - nameSize) % (sizeof(std::int16_t) * channels) != 0) {
         return nullptr;
     }
     const auto* at = bytes.data() + sizeof head;
     std::string name(reinterpret_cast<const char*>(at), nameSize);
-    std::vector<float> samples((bytes.size() - sizeof head - nameSize) / sizeof(float));
-    if (!samples.empty()) std::memcpy(samples.data(), at + nameSize, samples.size() * sizeof(float));
-    return AudioClip::Create(std::move(name), static_cast<int>(channels), static_cast<int>(rate), std::move(samples));
+    std::vector<std::int16_t> samples((bytes.size() - sizeof head - nameSize) / sizeof(std::int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), at + nameSize, samples.size() * sizeof(std::int16_t));
+    return AudioClip::FromPcm(std::move(name), static_cast<int>(channels), static_cast<int>(rate),
+                              std::move(samples));
 }
 
 }  // namespace

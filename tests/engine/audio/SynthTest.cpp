@@ -53,10 +53,10 @@ TEST_P(AudioSynthSoundTest, IsAudibleUnclippedTheRightLengthAndLoopsCleanly) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_NEAR(clip->length(), entry.seconds, 0.001);
-    const float peak = audiotest::Peak(clip->data());
+    const float peak = audiotest::Peak(clip->Samples());
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.3f);
-    const double rms = audiotest::RmsDb(clip->data());
+    const double rms = audiotest::RmsDb(clip->Samples());
     EXPECT_GT(rms, -40.0) << "too quiet to hear";
     EXPECT_LT(rms, -8.0) << "a wall of sound";
     for (int channel = 0; channel < 2; ++channel) {
@@ -77,8 +77,8 @@ TEST(AudioSynth, SameSeedSameSoundOtherSeedAnother) {
     for (const char* name : {"whistle", "crowd_calm"}) {
         const auto a = SoundLibrary::Render(name, 3), b = SoundLibrary::Render(name, 3),
                    c = SoundLibrary::Render(name, 4);
-        EXPECT_EQ(a->data(), b->data()) << name;
-        EXPECT_NE(a->data(), c->data()) << name;
+        EXPECT_EQ(a->Samples(), b->Samples()) << name;
+        EXPECT_NE(a->Samples(), c->Samples()) << name;
     }
 }
 
@@ -98,7 +98,7 @@ TEST(AudioSynth, RenderingLeavesTheGamesRandomAlone) {
 TEST(AudioSynth, CrowdGetsLouderWithIntensity) {
     double last = -200.0;
     for (float intensity : {0.0f, 0.5f, 1.0f}) {
-        const double rms = audiotest::RmsDb(engine::CrowdSynth::Ambience(intensity, 3.0, 1)->data());
+        const double rms = audiotest::RmsDb(engine::CrowdSynth::Ambience(intensity, 3.0, 1)->Samples());
         EXPECT_GT(rms, last + 2.0) << "intensity " << intensity;
         last = rms;
     }
@@ -191,13 +191,13 @@ TEST(AudioSynth, AKeptSoundIsTheMadeOneAndADamagedOneIsMadeAgain) {
     for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u);
     const auto kept = SoundLibrary::Render("ui_click", 5);
-    EXPECT_EQ(kept->data(), made->data());
+    EXPECT_EQ(kept->Samples(), made->Samples());
     EXPECT_EQ(kept->name(), made->name());
     EXPECT_EQ(kept->frequency(), made->frequency());
 
     const auto whole = fs::file_size(files[0]);
     fs::resize_file(files[0], whole - 4);
-    EXPECT_EQ(SoundLibrary::Render("ui_click", 5)->data(), made->data());
+    EXPECT_EQ(SoundLibrary::Render("ui_click", 5)->Samples(), made->Samples());
     EXPECT_EQ(fs::file_size(files[0]), whole);
     engine::DiskCache::SetFolder({});
     fs::remove_all(folder);
