@@ -48,7 +48,6 @@ void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
     EffectSound::Ready(EffectSound::kMenuTheme);
-    EffectSound::Prepare(EffectSound::kTrainingTheme);
 }
 
 std::string FirstSceneName() {
