@@ -5,11 +5,13 @@
 
 #include "app/Runners.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/DiskCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Reachability.h"
 #include "game/core/Autoplay.h"
@@ -47,6 +49,11 @@ int RunGame(const LaunchOptions& options) {
         return 2;
     }
 
+    // Only a windowed run keeps a cache: a headless one makes nothing worth keeping.
+    if (!options.headless) {
+        engine::DiskCache::SetFolder(
+            engine::CacheFolder::Choose(options.dataDir, engine::Application::persistentDataPath()));
+    }
     engine::Application::SetForcedOffline(options.offline);
     engine::Reachability::InstallAsApplicationCheck();
     game::Autoplay::Configure(options.autoplayEnabled, options.autoplay);
@@ -62,6 +69,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Log::Info("Stoppage Time ", options.headless ? "headless" : "windowed", ", data in ",
                       engine::Application::persistentDataPath());
 
+    if (!options.headless) game::PrepareSlowAssets();
     const auto startScene = [&engine, first] { engine.LoadSceneNow(first); };
     return options.headless ? RunHeadless(options, engine, startScene)
                             : RunWindowed(options, engine, startScene);

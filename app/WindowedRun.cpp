@@ -1,5 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -55,6 +58,12 @@ void LogPresented(const engine::FrameMeter& meter, double firstPresent) {
 
 int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
                 const std::function<void()>& startScene) {
+#if defined(__GLIBC__)
+    // Big blocks (pictures, clips, vertex buffers, made and let go at every scene load) go straight
+    // back to the system. Left to itself glibc raises this bar after the first such block is
+    // freed, and later ones stay in the heap as holes: 15 to 20 MB of a quick match's peak.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     engine::WindowOptions windowOptions;
     windowOptions.width = options.windowWidth;

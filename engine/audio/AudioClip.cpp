@@ -9,15 +9,22 @@
 namespace engine {
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
-                                                   std::vector<float> samples) {
+                                                   const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        // A NaN would poison every mix it touches; treat it as silence.
+        const float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        pcm[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+    }
+    return FromPcm(std::move(name), channels, frequency, std::move(pcm));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, int channels, int frequency,
+                                                    std::vector<std::int16_t> samples) {
     if (channels < 1 || frequency <= 0 || samples.size() % static_cast<size_t>(channels) != 0) {
         Log::Error("audio clip '", name, "': bad layout (", channels, " channels, ", frequency, " Hz, ",
                    samples.size(), " samples)");
         return nullptr;
-    }
-    // A NaN would poison every mix it touches; treat it as silence.
-    for (float& s : samples) {
-        if (!std::isfinite(s)) s = 0.0f;
     }
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->clipName = std::move(name);
@@ -26,6 +33,12 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channel
     clip->frameCount = static_cast<int>(samples.size() / static_cast<size_t>(channels));
     clip->sampleData = std::move(samples);
     return clip;
+}
+
+std::vector<float> AudioClip::Samples() const {
+    std::vector<float> out(sampleData.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = ToFloat(sampleData[i]);
+    return out;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Silent(std::string name, int channels, int frequency,

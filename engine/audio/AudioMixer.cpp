@@ -185,18 +185,18 @@ void AudioMixer::RenderVoice(Voice& v, float* out, int frames) {
         }
         return clip.Sample(frame, channel);
     };
-    const float* data = clip.data().data();
+    const std::int16_t* data = clip.pcm().data();
     auto interpolate = [&](int base, float t, int channel) {
         // 4-point Hermite: smooth enough that pitch changes do not buzz, cheap enough for many voices.
         float y0, y1, y2, y3;
         if (base >= 1 && base + 2 < clipFrames) {
             // Inside the clip (nearly always): read the taps straight, no wrapping.
-            const float* p =
+            const std::int16_t* p =
                 data + static_cast<size_t>(base - 1) * static_cast<size_t>(clipChannels) + channel;
-            y0 = p[0];
-            y1 = p[clipChannels];
-            y2 = p[2 * clipChannels];
-            y3 = p[3 * clipChannels];
+            y0 = AudioClip::ToFloat(p[0]);
+            y1 = AudioClip::ToFloat(p[clipChannels]);
+            y2 = AudioClip::ToFloat(p[2 * clipChannels]);
+            y3 = AudioClip::ToFloat(p[3 * clipChannels]);
         } else {
             y0 = fetch(base - 1, channel);
             y1 = fetch(base, channel);

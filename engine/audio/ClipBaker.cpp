@@ -11,6 +11,17 @@
 
 namespace engine {
 
+namespace {
+
+#ifdef __linux__
+void SetPolicy(pthread_t thread, int policy) {
+    const sched_param param{};
+    pthread_setschedparam(thread, policy, &param);
+}
+#endif
+
+}  // namespace
+
 ClipBaker::~ClipBaker() {
     {
         std::lock_guard lock(mutex);
@@ -21,8 +32,7 @@ ClipBaker::~ClipBaker() {
     if (!worker.joinable()) return;
 #ifdef __linux__
     // The clip in hand is finished at normal priority, so a busy machine cannot hold up the exit.
-    const sched_param normal{};
-    pthread_setschedparam(worker.native_handle(), SCHED_OTHER, &normal);
+    SetPolicy(worker.native_handle(), SCHED_OTHER);
 #endif
     worker.join();
 }
@@ -35,11 +45,25 @@ ClipBaker& ClipBaker::Shared() {
 }
 
 void ClipBaker::Prepare(const std::string& key, Maker maker) {
+    Queue(key, std::move(maker), false);
+}
+
+void ClipBaker::PrepareFirst(const std::string& key, Maker maker) {
+    Queue(key, std::move(maker), true);
+}
+
+void ClipBaker::Queue(const std::string& key, Maker maker, bool urgent) {
     {
         std::lock_guard lock(mutex);
         if (stopping || jobs.count(key)) return;
-        jobs[key].maker = std::move(maker);
-        queue.push_back(key);
+        Job& job = jobs[key];
+        job.maker = std::move(maker);
+        job.urgent = urgent;
+        if (urgent) {
+            queue.push_front(key);
+        } else {
+            queue.push_back(key);
+        }
         if (!worker.joinable()) worker = std::thread(&ClipBaker::Work, this);
     }
     changed.notify_all();
@@ -68,8 +92,7 @@ void ClipBaker::Work() {
 #ifdef __linux__
     // Only on a core the game leaves idle: on two cores it would otherwise slow the frames down. A
     // clip needed before it is made is made by whoever takes it (or its making is waited for).
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    SetPolicy(pthread_self(), SCHED_IDLE);
 #endif
     std::unique_lock lock(mutex);
     while (true) {
@@ -77,7 +100,14 @@ void ClipBaker::Work() {
         if (stopping) return;
         const std::string key = queue.front();
         queue.pop_front();
-        Make(lock, jobs[key]);
+        Job& job = jobs[key];
+#ifdef __linux__
+        if (job.urgent) SetPolicy(pthread_self(), SCHED_OTHER);
+#endif
+        Make(lock, job);
+#ifdef __linux__
+        if (job.urgent) SetPolicy(pthread_self(), SCHED_IDLE);
+#endif
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/audio/SoundLibrary.h"
 
+#include <cstring>
+
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/EffectSynth.h"
 #include "engine/audio/MatchSoundSynth.h"
 #include "engine/audio/MusicSynth.h"
 #include "engine/audio/SynthMath.h"
+#include "engine/core/DiskCache.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,6 +27,45 @@ std::vector<SoundLibrary::Entry> WithMatchTakes(std::vector<SoundLibrary::Entry>
         }
     }
     return list;
+}
+
+constexpr const char* kCacheKind = "sound";
+// Bump when any made sound changes, so no run plays one kept from before.
+constexpr int kSynthVersion = 2;
+
+std::string CacheKey(const SoundLibrary::Entry& e, std::uint64_t seed) {
+    return e.name + " seed " + std::to_string(seed) + " synth " + std::to_string(kSynthVersion);
+}
+
+// The clip as it is, its name and samples and all: a cached sound plays exactly as made.
+std::vector<std::uint8_t> Encode(const AudioClip& clip) {
+    const std::uint32_t head[3] = {static_cast<std::uint32_t>(clip.channels()),
+                                   static_cast<std::uint32_t>(clip.frequency()),
+                                   static_cast<std::uint32_t>(clip.name().size())};
+    const size_t sampleBytes = clip.pcm().size() * sizeof(std::int16_t);
+    std::vector<std::uint8_t> bytes(sizeof head + clip.name().size() + sampleBytes);
+    std::memcpy(bytes.data(), head, sizeof head);
+    std::memcpy(bytes.data() + sizeof head, clip.name().data(), clip.name().size());
+    if (sampleBytes) std::memcpy(bytes.data() + sizeof head + clip.name().size(), clip.pcm().data(), sampleBytes);
+    return bytes;
+}
+
+// Null for bytes that do not make a clip.
+AudioClipPtr Decode(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t head[3] = {0, 0, 0};
+    if (bytes.size() < sizeof head) return nullptr;
+    std::memcpy(head, bytes.data(), sizeof head);
+    const auto [channels, rate, nameSize] = head;
+    if (channels < 1 || channels > 8 || rate < 1 || rate > 384000 || nameSize > 256 ||
+        bytes.size() - sizeof head < nameSize || (bytes.size() - sizeof head - nameSize) % (sizeof(std::int16_t) * channels) != 0) {
+        return nullptr;
+    }
+    const auto* at = bytes.data() + sizeof head;
+    std::string name(reinterpret_cast<const char*>(at), nameSize);
+    std::vector<std::int16_t> samples((bytes.size() - sizeof head - nameSize) / sizeof(std::int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), at + nameSize, samples.size() * sizeof(std::int16_t));
+    return AudioClip::FromPcm(std::move(name), static_cast<int>(channels), static_cast<int>(rate),
+                              std::move(samples));
 }
 
 }  // namespace
@@ -71,7 +113,13 @@ const SoundLibrary::Entry* SoundLibrary::FindEntry(std::string_view name) {
 AudioClipPtr SoundLibrary::Render(std::string_view name, std::uint64_t seed) {
     if (const Entry* e = FindEntry(name)) {
         if (!AudioClip::SynthesisEnabled()) return AudioClip::Silent(e->name, 2, synth::kRate, e->seconds);
-        return e->render(seed);
+        const std::string key = CacheKey(*e, seed);
+        if (auto cached = DiskCache::Load(kCacheKind, key)) {
+            if (AudioClipPtr clip = Decode(*cached)) return clip;
+        }
+        AudioClipPtr clip = e->render(seed);
+        if (clip) DiskCache::Store(kCacheKind, key, Encode(*clip));
+        return clip;
     }
     Log::Error("no made sound named '", name, "'");
     return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/GlProgramCache.h"
 #include "engine/render/ShaderLibrary.h"
 
 namespace engine {
@@ -41,7 +42,13 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, bool gles, std::string* error,
-                      const char* defines) {
+                      const char* defines, const GlProgramCache* cache) {
+    std::string source;
+    if (cache && cache->enabled()) {
+        source = std::string(ShaderLibrary::VersionHeader(gles)) + defines + "\n--vertex--\n" + vertexSource +
+                 "\n--fragment--\n" + fragmentSource;
+        if ((program = cache->Load(source))) return true;
+    }
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, gles, defines, error);
     if (!vs) return false;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, gles, defines, error);
@@ -50,6 +57,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, bool
         return false;
     }
     program = glCreateProgram();
+    if (cache) cache->PrepareToKeep(program);
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
@@ -67,6 +75,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, bool
         program = 0;
         return false;
     }
+    if (cache) cache->Keep(source, program);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgramCache.h"
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -131,18 +132,20 @@ bool GlRenderer::Init(std::string* error) {
     description = std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION));
     std::string reason;
+    const GlProgramCache programs;
     for (int v = 0; v < kMeshVariants; ++v) {
         if (!meshPrograms[v].Build(ShaderLibrary::MeshVertex(), ShaderLibrary::MeshFragment(), gles, &reason,
-                                   MeshVariantDefines(v).c_str())) {
+                                   MeshVariantDefines(v).c_str(), &programs)) {
             if (error) *error = "shaders do not build on " + description + ": " + reason;
             return false;
         }
     }
-    if (!depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason) ||
+    if (!depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason, "",
+                            &programs) ||
         !crowdProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
-                            &reason, "#define ST_CROWD 1\n") ||
+                            &reason, "#define ST_CROWD 1\n", &programs) ||
         !particleProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
-                               &reason)) {
+                               &reason, "", &programs)) {
         if (error) *error = "shaders do not build on " + description + ": " + reason;
         return false;
     }

@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 constexpr std::int64_t kEvictAfterFrames = 600;
+constexpr size_t kKeptScratchBytes = 256 * 1024;
 }
 
 void GlResourceCache::DescribeVertexLayout() {
@@ -100,6 +101,8 @@ GLuint GlResourceCache::Get(const Texture& texture) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
+    // The lawn's rows alone are 2 MB; not worth keeping for the next upload.
+    if (flipped.capacity() > kKeptScratchBytes) std::vector<std::uint8_t>().swap(flipped);
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/render/BitmapFont.h"
+#include "engine/render/GeneratedTextures.h"
 
 namespace engine {
 
@@ -48,12 +50,52 @@ float MarkingDistance(const Vector2& p, const std::vector<LawnMarking>& markings
     return d;
 }
 
-}  // namespace
+// Everything a lawn is painted from, and the painter's version: bump it when the picture changes.
+std::string LawnKey(const LawnLayout& l) {
+    std::string key = "lawn 1";
+    const auto add = [&key](float v) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %a", static_cast<double>(v));
+        key += text;
+    };
+    for (float v : {l.width, l.length, l.margin, l.pixelsPerMeter, l.lineWidth}) add(v);
+    key += ' ';
+    key += std::to_string(l.stripes);
+    for (const Vector4& c : {l.lightGrass, l.darkGrass, l.lineColor})
+        for (int i = 0; i < 4; ++i) add(c[i]);
+    for (const LawnMarking& m : l.markings) {
+        key += " m";
+        key += std::to_string(static_cast<int>(m.shape));
+        for (float v : {m.a.x, m.a.y, m.b.x, m.b.y, m.radius, m.clipMin.x, m.clipMin.y, m.clipMax.x, m.clipMax.y})
+            add(v);
+    }
+    return key;
+}
 
-std::shared_ptr<Texture> ProceduralTextures::Lawn(const LawnLayout& l) {
+// The box a marking's paint can reach, grown by `reach`: outside it the marking paints nothing.
+struct MarkingBox {
+    const LawnMarking* marking;
+    Vector2 min, max;
+};
+
+MarkingBox BoxOf(const LawnMarking& m, float reach) {
+    Vector2 lo = glm::min(m.a, m.b), hi = glm::max(m.a, m.b);
+    if (m.shape != LawnMarking::Shape::Line) {
+        lo = m.a - Vector2(m.radius);
+        hi = m.a + Vector2(m.radius);
+    }
+    lo -= Vector2(reach);
+    hi += Vector2(reach);
+    if (m.shape == LawnMarking::Shape::Circle) {
+        // Arcs paint only inside their clip box.
+        lo = glm::max(lo, m.clipMin);
+        hi = glm::min(hi, m.clipMax);
+    }
+    return {&m, lo, hi};
+}
+
+Bitmap PaintLawn(const LawnLayout& l) {
     const float totalW = l.width + 2.0f * l.margin, totalL = l.length + 2.0f * l.margin;
-    // Nothing will show it: the grass, without painting megapixels.
-    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, l.lightGrass), "lawn");
     // Power-of-two sides: software rasterisers sample those much faster, and mipmaps stay exact.
     const auto powerOfTwo = [](float pixels) {
         int n = 2;
@@ -67,24 +109,52 @@ std::shared_ptr<Texture> ProceduralTextures::Lawn(const LawnLayout& l) {
     // Lines thinner than a pixel shimmer; keep them at least about two pixels wide.
     const float halfLine = std::max(l.lineWidth, 2.0f * metersPerPixel) * 0.5f;
     const float band = l.length / static_cast<float>(std::max(1, l.stripes));
+    // Paint covers a pixel only within half a line and half a pixel of a marking; a whole pixel
+    // of margin keeps the skipped ones well clear, so the picture is the one painted with all.
+    std::vector<MarkingBox> boxes;
+    for (const LawnMarking& m : l.markings) boxes.push_back(BoxOf(m, halfLine + metersPerPixel));
+    std::vector<MarkingBox> row;
+    std::vector<LawnMarking> near;
     for (int y = 0; y < h; ++y) {
         // Rows run from the top, which is the far (+Z) end of the lawn.
         const float z = totalL * 0.5f - (static_cast<float>(y) + 0.5f) * totalL / static_cast<float>(h);
         const int stripe = static_cast<int>(std::floor((z + l.length * 0.5f) / band));
         const Vector4 grass = (stripe & 1) ? l.darkGrass : l.lightGrass;
+        row.clear();
+        for (const MarkingBox& b : boxes) {
+            if (z >= b.min.y && z <= b.max.y) row.push_back(b);
+        }
         for (int x = 0; x < w; ++x) {
             const float px = (static_cast<float>(x) + 0.5f) * totalW / static_cast<float>(w) - totalW * 0.5f;
             Vector4 c = grass * (0.94f + 0.12f * Hash(x, y));
-            const float coverage =
-                Clamp01((halfLine - MarkingDistance({px, z}, l.markings)) / metersPerPixel + 0.5f);
-            c = glm::mix(c, l.lineColor, coverage);
+            near.clear();
+            for (const MarkingBox& b : row) {
+                if (px >= b.min.x && px <= b.max.x) near.push_back(*b.marking);
+            }
+            if (!near.empty()) {
+                const float coverage =
+                    Clamp01((halfLine - MarkingDistance({px, z}, near)) / metersPerPixel + 0.5f);
+                c = glm::mix(c, l.lineColor, coverage);
+            }
             c.w = 1.0f;
             image.SetPixel(x, y, c);
         }
     }
-    auto texture = Texture::Create(std::move(image), "lawn");
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ProceduralTextures::Lawn(const LawnLayout& l) {
+    // Nothing will show it: the grass, without painting megapixels.
+    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, l.lightGrass), "lawn");
+    auto texture = GeneratedTextures::Get(LawnKey(l), [l] { return PaintLawn(l); }, "lawn");
     texture->wrap = TextureWrap::Clamp;
     return texture;
+}
+
+void ProceduralTextures::PrepareLawn(const LawnLayout& l) {
+    if (Texture::PaintingEnabled()) GeneratedTextures::Prepare(LawnKey(l), [l] { return PaintLawn(l); }, "lawn");
 }
 
 std::shared_ptr<Texture> ProceduralTextures::CrowdAtlas(int columns, int cw, int ch) {

@@ -58,7 +58,11 @@ class ProceduralTextures {
 public:
     // Mown stripes and the layout's markings. The texture spans width + 2 margin across (u) and
     // length + 2 margin along (v), so a plane of that size lines the markings up in metres.
+    // Painted once per process (kept in the disk cache between runs); the same layout gives the
+    // same texture, so treat it as read-only.
     static std::shared_ptr<Texture> Lawn(const LawnLayout& layout = {});
+    // Starts painting the lawn on a worker, so the scene that shows it finds it ready.
+    static void PrepareLawn(const LawnLayout& layout);
     // Columns of seated spectators; grey shirts take each member's colour in a CrowdRenderer.
     static std::shared_ptr<Texture> CrowdAtlas(int columns = 4, int cellWidth = 32, int cellHeight = 64);
     static std::shared_ptr<Texture> AdBoard(std::string_view text, const Vector4& background,

@@ -95,7 +95,9 @@ void UiFontAtlas::Bake(const std::vector<Key>& keys) {
             const UiFont& font = UiFont::Get(k.bold);
             const float em = static_cast<float>(k.quarterPixels) / 4.0f;
             ImFontConfig cfg;
-            cfg.FontDataOwnedByAtlas = false;
+            // Marked as the atlas's own so that it takes no copy of the file for each face (two
+            // dozen faces, 700 KB each); handed back below, before the atlas would free it.
+            cfg.FontDataOwnedByAtlas = true;
             // Baked at the exact size and drawn on whole pixels: no oversampling needed.
             cfg.OversampleH = 1;
             cfg.OversampleV = 1;
@@ -111,6 +113,12 @@ void UiFontAtlas::Bake(const std::vector<Key>& keys) {
         // Glyphs that are missing draw as nothing; the layout does not depend on the atlas.
         Log::Error("UI font atlas could not be built (", faces.size(), " faces); text may not show");
     }
+    // The font files are UiFont's (the built-in one the atlas's); the glyphs are baked, and the
+    // next bake adds the faces again.
+    if (!builtIn) {
+        for (ImFontConfig& config : atlas->ConfigData) config.FontDataOwnedByAtlas = false;
+    }
+    atlas->ClearInputData();
     lastUse.assign(faces.size(), updates);
     lastBake = updates;
     ++generation;

@@ -212,6 +212,7 @@ void UiGlRenderer::Shutdown() {
     streamVao = streamVbo = streamIbo = 0;
     if (fontTexture) glDeleteTextures(1, &fontTexture);
     fontTexture = 0;
+    fontWidth = fontHeight = 0;
     for (Program* p : {&textured, &solid}) {
         if (p->id) glDeleteProgram(p->id);
         *p = Program{};
@@ -219,19 +220,35 @@ void UiGlRenderer::Shutdown() {
 }
 
 void UiGlRenderer::UploadFonts(ImFontAtlas& atlas) {
+    // The glyphs are coverage only: one byte a texel, read back as white with that alpha, is the
+    // picture the RGBA atlas gave at a quarter of the memory (the atlas runs to 4096 x 2048).
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
     GLint last = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
-    if (fontTexture) glDeleteTextures(1, &fontTexture);
-    glGenTextures(1, &fontTexture);
-    glBindTexture(GL_TEXTURE_2D, fontTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (fontTexture && width == fontWidth && height == fontHeight) {
+        // A rebake of the same size goes into the same storage: a software rasteriser keeps a
+        // deleted texture until every frame that drew with it is done, three atlases at a time.
+        glBindTexture(GL_TEXTURE_2D, fontTexture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        if (fontTexture) glDeleteTextures(1, &fontTexture);
+        glGenTextures(1, &fontTexture);
+        glBindTexture(GL_TEXTURE_2D, fontTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        fontWidth = width;
+        fontHeight = height;
+    }
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture)));
+    // The GPU has the glyphs now; the atlas keeps only their places, and bakes afresh on a change.
+    atlas.ClearTexData();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
 }
 

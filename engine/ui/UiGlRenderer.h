@@ -59,6 +59,7 @@ private:
 
     Program textured, solid;
     unsigned int fontTexture = 0;
+    int fontWidth = 0, fontHeight = 0;
     unsigned int streamVao = 0, streamVbo = 0, streamIbo = 0;
     std::vector<MeshBuffers> buffers;
     bool gles = false;

@@ -18,10 +18,20 @@ std::string Key(std::string_view name) {
     return "effect " + std::string(name) + (engine::AudioClip::SynthesisEnabled() ? "" : " silent");
 }
 
+engine::ClipBaker::Maker Maker(std::string_view name) {
+    return [n = std::string(name)] { return engine::SoundLibrary::Render(n); };
+}
+
 }  // namespace
 
 void EffectSound::Prepare(std::string_view name) {
-    engine::ClipBaker::Shared().Prepare(Key(name), [n = std::string(name)] { return engine::SoundLibrary::Render(n); });
+    engine::ClipBaker::Shared().Prepare(Key(name), Maker(name));
+}
+
+engine::AudioClipPtr EffectSound::Ready(std::string_view name) {
+    if (!engine::AudioClip::SynthesisEnabled()) return Take(name);
+    engine::ClipBaker::Shared().PrepareFirst(Key(name), Maker(name));
+    return Made(name);
 }
 
 void EffectSound::Play(std::string_view name, float volume) {

@@ -13,6 +13,8 @@ class EffectSound {
 public:
     // Every stadium's murmur, asked for as the game starts so it is made before one opens.
     static constexpr const char* kStadiumMurmur = "crowd_calm";
+    static constexpr const char* kMenuTheme = "music_menu";
+    static constexpr const char* kTrainingTheme = "music_training";
 
     // Has the sound made ahead, so its first play does not stall a frame.
     static void Prepare(std::string_view name);
@@ -21,6 +23,9 @@ public:
     static engine::AudioClipPtr Made(std::string_view name);
     // The clip, made now on the caller's thread if it is not yet.
     static engine::AudioClipPtr Take(std::string_view name);
+    // For a sound wanted from the first frames: the clip if it can be had without waiting (made
+    // already, or silent when nothing is synthesised), else null, with its making put first in line.
+    static engine::AudioClipPtr Ready(std::string_view name);
     // Every button press clicks from now on.
     static void ClickOnButtons();
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Counters.h"
+#include "game/core/EffectSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
@@ -65,7 +66,7 @@ void MenuScript::Start() {
     }
     // Whatever match was left on the way here, the next one starts from the menu afresh.
     gm->isItAmericaCup = false;
-    if (gm->tutoDone && menuMusic) menuMusic->Play();
+    if (gm->tutoDone && menuMusic && !PlayMenuMusic()) StartCoroutine(WaitForMenuMusic());
     Invoke(&MenuScript::WaitASec, kCoverSeconds);
     Show(otherGamesAndroid, OutboundLinks::Available(OutboundLinks::kSiblingGooglePlay));
     Show(otherGamesIphone, false);
@@ -250,6 +251,19 @@ void MenuScript::ItsQuickMatch() {
     gm->GetInternetConnection();
     DialogueOpen("Checking Internet Connection");
     StartCoroutine(WaitForConnection());
+}
+
+bool MenuScript::PlayMenuMusic() {
+    menuMusic->clip = EffectSound::Ready(EffectSound::kMenuTheme);
+    if (!menuMusic->clip) return false;
+    menuMusic->Play();
+    return true;
+}
+
+// The theme is made from the start of the run on a worker; a first run can show the menu before
+// it is ready, and plays it the frame it is.
+engine::Routine MenuScript::WaitForMenuMusic() {
+    while (menuMusic && !PlayMenuMusic()) co_await engine::NextFrame();
 }
 
 engine::Routine MenuScript::WaitForConnection() {

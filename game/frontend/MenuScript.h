@@ -121,6 +121,9 @@ public:
 
 private:
     engine::Routine WaitForConnection();
+    // False while the theme is still being made.
+    bool PlayMenuMusic();
+    engine::Routine WaitForMenuMusic();
     void RefreshChips();
 
     int tempOpponent = 0;

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AdvertBot.h"
 #include "game/core/Autoplay.h"
+#include "game/core/EffectSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
@@ -84,10 +84,10 @@ engine::Template TutorialLoadingOverlay() {
 
 engine::Template TrainingMusic() {
     return {"TrainingMusic", [](GameObject& root) {
-                // Rendered once per run; the loop is seamless, so it can play through every lesson.
-                static const engine::AudioClipPtr loop = engine::SoundLibrary::Render("music_training");
+                // Made once per run (ahead, from the start); the loop is seamless, so it can play
+                // through every lesson.
                 auto* source = root.AddComponent<engine::AudioSource>();
-                source->clip = loop;
+                source->clip = EffectSound::Take(EffectSound::kTrainingTheme);
                 source->loop = true;
                 source->group = engine::AudioGroup::Music;
                 source->volume = 0.7f;

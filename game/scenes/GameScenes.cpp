@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/ui/UiDemoScreen.h"
+#include "game/core/EffectSound.h"
+#include "game/core/PitchLawn.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
 #include "game/scenes/LoadoutScene.h"
@@ -36,6 +39,12 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(TacticsScene::kName, &TacticsScene::Build);
     engine::SceneManager::Register(TacticsScene::kMatchName, &TacticsScene::BuildMatch);
     TourScenes::Register();
+}
+
+void PrepareSlowAssets() {
+    // The menu and the stadium show the same lawn; one painting serves both.
+    engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
+    EffectSound::Ready(EffectSound::kMenuTheme);
 }
 
 std::string FirstSceneName() {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -508,9 +507,7 @@ void MainMenuLayout::Build(GameObject& root, bool tablet) {
     music->playOnAwake = false;
     music->loop = true;
     music->volume = 0.6f;
-    // Synthesised once per run; every menu visit plays the same theme.
-    static const engine::AudioClipPtr theme = engine::SoundLibrary::Render("music_menu");
-    music->clip = theme;
+    // The theme (made once per run) is handed over when the menu starts.
     menu->menuMusic = music;
 
     Builder b{menu, tablet, &canvasObject->transform()};

@@ -32,7 +32,8 @@ bool WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip) 
     if (!out) return false;
     const auto channels = static_cast<std::uint16_t>(clip.channels());
     const auto rate = static_cast<std::uint32_t>(clip.frequency());
-    const auto dataBytes = static_cast<std::uint32_t>(clip.data().size() * sizeof(float));
+    const std::vector<float> samples = clip.Samples();
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(float));
     out.write("RIFF", 4);
     PutU32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
@@ -45,7 +46,7 @@ bool WriteWav(const std::filesystem::path& path, const engine::AudioClip& clip) 
     PutU16(out, 32);
     out.write("data", 4);
     PutU32(out, dataBytes);
-    for (float s : clip.data()) {
+    for (float s : samples) {
         std::uint32_t bits;
         static_assert(sizeof bits == sizeof s);
         std::memcpy(&bits, &s, sizeof bits);
@@ -63,12 +64,12 @@ struct Levels {
 Levels Measure(const engine::AudioClip& clip) {
     Levels l;
     double sum = 0.0;
-    for (float s : clip.data()) {
+    const std::vector<float> samples = clip.Samples();
+    for (float s : samples) {
         l.peak = std::max(l.peak, std::fabs(s));
         sum += static_cast<double>(s) * s;
     }
-    if (!clip.data().empty() && sum > 0.0)
-        l.rmsDb = 10.0 * std::log10(sum / static_cast<double>(clip.data().size()));
+    if (!samples.empty() && sum > 0.0) l.rmsDb = 10.0 * std::log10(sum / static_cast<double>(samples.size()));
     return l;
 }
 

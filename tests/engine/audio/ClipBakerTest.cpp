@@ -5,7 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,29 @@ TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
     }  // waits for the clip in hand only
     releaser.join();
     EXPECT_EQ(made.load(), 0);
+}
+
+TEST(ClipBaker, AClipWantedFirstIsMadeBeforeTheOnesQueuedEarlier) {
+    BusyWorker busy;
+    std::mutex lock;
+    std::vector<std::string> order;
+    const auto maker = [&](const char* name) {
+        return [&, name] {
+            std::lock_guard guard(lock);
+            order.push_back(name);
+            return Clip(name);
+        };
+    };
+    ClipBaker baker;
+    baker.Prepare("busy", busy.Maker());
+    busy.started.wait();
+    baker.Prepare("crowd", maker("crowd"));
+    baker.Prepare("cheer", maker("cheer"));
+    baker.PrepareFirst("theme", maker("theme"));
+    busy.release.set_value();
+    while (!baker.IsMade("cheer")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard guard(lock);
+    EXPECT_EQ(order, (std::vector<std::string>{"theme", "crowd", "cheer"}));
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ TEST_F(AudioTest, SpeechLineHasPlausibleLengthAndIsNotSilent) {
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_GT(clip->length(), 0.5f);
     EXPECT_LT(clip->length(), 6.0f);
-    EXPECT_GT(audiotest::RmsDb(clip->data()), -35.0);
-    EXPECT_LE(audiotest::Peak(clip->data()), 1.0f);
-    const std::vector<float> ending(clip->data().end() - 22050 / 50, clip->data().end());
+    const std::vector<float> samples = clip->Samples();
+    EXPECT_GT(audiotest::RmsDb(samples), -35.0);
+    EXPECT_LE(audiotest::Peak(samples), 1.0f);
+    const std::vector<float> ending(samples.end() - 22050 / 50, samples.end());
     EXPECT_LT(audiotest::Peak(ending), 0.01f) << "the last sound of the line was cut";
 
     const engine::AudioClipPtr longer =
@@ -87,7 +88,7 @@ TEST(AudioSpeechDeathTest, MissingVoiceDataGivesSilence) {
             SpeechSynth::SetDataPath(empty.string());
             SpeechSynth speech;
             const engine::AudioClipPtr clip = speech.Speak("Goal!");
-            const bool silentClip = clip && clip->samples() > 0 && audiotest::Peak(clip->data()) == 0.0f;
+            const bool silentClip = clip && clip->samples() > 0 && audiotest::Peak(clip->Samples()) == 0.0f;
             std::exit(!SpeechSynth::Available() && silentClip ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

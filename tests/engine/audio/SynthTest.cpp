@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthTrack.h"
+#include "engine/core/DiskCache.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -50,10 +53,10 @@ TEST_P(AudioSynthSoundTest, IsAudibleUnclippedTheRightLengthAndLoopsCleanly) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_NEAR(clip->length(), entry.seconds, 0.001);
-    const float peak = audiotest::Peak(clip->data());
+    const float peak = audiotest::Peak(clip->Samples());
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.3f);
-    const double rms = audiotest::RmsDb(clip->data());
+    const double rms = audiotest::RmsDb(clip->Samples());
     EXPECT_GT(rms, -40.0) << "too quiet to hear";
     EXPECT_LT(rms, -8.0) << "a wall of sound";
     for (int channel = 0; channel < 2; ++channel) {
@@ -74,8 +77,8 @@ TEST(AudioSynth, SameSeedSameSoundOtherSeedAnother) {
     for (const char* name : {"whistle", "crowd_calm"}) {
         const auto a = SoundLibrary::Render(name, 3), b = SoundLibrary::Render(name, 3),
                    c = SoundLibrary::Render(name, 4);
-        EXPECT_EQ(a->data(), b->data()) << name;
-        EXPECT_NE(a->data(), c->data()) << name;
+        EXPECT_EQ(a->Samples(), b->Samples()) << name;
+        EXPECT_NE(a->Samples(), c->Samples()) << name;
     }
 }
 
@@ -95,7 +98,7 @@ TEST(AudioSynth, RenderingLeavesTheGamesRandomAlone) {
 TEST(AudioSynth, CrowdGetsLouderWithIntensity) {
     double last = -200.0;
     for (float intensity : {0.0f, 0.5f, 1.0f}) {
-        const double rms = audiotest::RmsDb(engine::CrowdSynth::Ambience(intensity, 3.0, 1)->data());
+        const double rms = audiotest::RmsDb(engine::CrowdSynth::Ambience(intensity, 3.0, 1)->Samples());
         EXPECT_GT(rms, last + 2.0) << "intensity " << intensity;
         last = rms;
     }
@@ -170,6 +173,34 @@ TEST(AudioSynth, SynthesisOffGivesSilentClipsOfTheSameLength) {
     EXPECT_EQ(audiotest::Peak(out), 0.0f);
     EXPECT_TRUE(mixer.IsPlaying(id));
     EXPECT_FALSE(SoundLibrary::Render("cheer")->silent());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A kept sound plays exactly as made; a damaged one is made again and kept anew.
+TEST(AudioSynth, AKeptSoundIsTheMadeOneAndADamagedOneIsMadeAgain) {
+    const fs::path folder = fs::temp_directory_path() / ("sound-cache-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    engine::DiskCache::SetFolder(folder);
+    const auto made = SoundLibrary::Render("ui_click", 5);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const auto kept = SoundLibrary::Render("ui_click", 5);
+    EXPECT_EQ(kept->Samples(), made->Samples());
+    EXPECT_EQ(kept->name(), made->name());
+    EXPECT_EQ(kept->frequency(), made->frequency());
+
+    const auto whole = fs::file_size(files[0]);
+    fs::resize_file(files[0], whole - 4);
+    EXPECT_EQ(SoundLibrary::Render("ui_click", 5)->Samples(), made->Samples());
+    EXPECT_EQ(fs::file_size(files[0]), whole);
+    engine::DiskCache::SetFolder({});
+    fs::remove_all(folder);
 }
 
 }  // namespace
