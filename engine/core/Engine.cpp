@@ -126,11 +126,13 @@ void Engine::ForEachSystem(Fn&& fn) {
 }
 
 template <class Fn>
-void Engine::ForEachRunning(Fn&& fn) {
+void Engine::ForEachRunning(unsigned char idleHook, Fn&& fn) {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (c && c->started && c->isEnabled && !c->destroyed && c->owner->hierarchyActive) fn(*c);
+        if (c && !(c->idleHooks & idleHook) && c->started && c->isEnabled && !c->destroyed &&
+            c->owner->hierarchyActive)
+            fn(*c);
     }
 }
 
@@ -156,7 +158,7 @@ void Engine::Frame(Ticks realDelta) {
         clock.fixedTime += kFixedStepTicks;
         clock.inFixedStep = true;
         FlushStarts();
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem(
             [&](EngineSystem& s) { s.FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks))); });
         clock.inFixedStep = false;
@@ -164,7 +166,7 @@ void Engine::Frame(Ticks realDelta) {
 
     // 3. Start, then Update.
     FlushStarts();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(Component::kIdleUpdate, [](Component& c) { c.Update(); });
 
     // 4. Routines and delayed calls that are due.
     routines.Tick();
@@ -175,7 +177,7 @@ void Engine::Frame(Ticks realDelta) {
     ForEachSystem([&](EngineSystem& s) { s.Animate(scaledSeconds); });
 
     // 6. LateUpdate, then cameras.
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
 
     // 7. Render, destroys, scene load.

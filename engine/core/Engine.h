@@ -125,7 +125,7 @@ private:
     void DispatchPause();
 
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(unsigned char idleHook, Fn&& fn);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
 
