@@ -46,7 +46,11 @@ Matrix4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    if (!(cachedParts & kPosition)) {
+        cachedPosition = parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+        cachedParts |= kPosition;
+    }
+    return cachedPosition;
 }
 
 // Roots keep their values too: the bits of a child are only trusted while its parent has some.

@@ -93,7 +93,7 @@ private:
     // changes: bones and colliders ask for them many times a step, each walk up the parents.
     // A bit stays set only while the parent's matching value is kept too, so a transform whose
     // bits are all clear has children with none set, and invalidating stops there.
-    enum Cached : unsigned char { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
+    enum Cached : unsigned char { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kPosition = 16 };
 
     GameObject* owner;
     Vector3 localPos{0.0f};
@@ -106,6 +106,7 @@ private:
     mutable Matrix4 cachedInverse{1.0f};
     mutable Quaternion cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 cachedScale{1.0f};
+    mutable Vector3 cachedPosition{0.0f};
 };
 
 }  // namespace engine

@@ -114,7 +114,7 @@ TEST_F(TransformTest, KeptWorldValuesFollowChangesAbove) {
         const auto fresh = chain("fresh");
         const Transform& leaf = *read[2];
         (void)leaf.localToWorldMatrix(), (void)leaf.worldToLocalMatrix(), (void)leaf.rotation(),
-            (void)leaf.lossyScale();
+            (void)leaf.lossyScale(), (void)leaf.position();
         c.change(*read[0], *read[1], *read[3]);
         c.change(*fresh[0], *fresh[1], *fresh[3]);
         EXPECT_EQ(leaf.localToWorldMatrix(), fresh[2]->localToWorldMatrix());
