@@ -239,6 +239,18 @@ TEST_F(LifecycleTest, OwnPerFrameHooksRunEveryFrameBesideMissingOnes) {
     journal.clear();
     eng.Step(1);
     EXPECT_THAT(journal, ElementsAre("fixed", "late"));
+
+    // Components added after it and destroyed again leave it called once a frame.
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<LateOnly>()->journal = &journal;
+    GameObject::Create("second")->AddComponent<LateOnly>()->journal = &journal;
+    eng.Step(1);
+    engine::Destroy(first);
+    engine::Destroy(GameObject::Find("second"));
+    eng.Step(1);
+    journal.clear();
+    eng.Step(2);
+    EXPECT_THAT(journal, ElementsAre("fixed", "late", "fixed", "late"));
 }
 
 }  // namespace
