@@ -52,7 +52,8 @@ void RigMeshCache::Trim() {
         if (entry.mesh.use_count() <= 1) idle.emplace_back(entry.lastUse, key);
     }
     std::sort(idle.begin(), idle.end());
-    const size_t excess = entries.size() - kCapacity;
+    // Down to three quarters, so a full cache is not sorted again for every new mesh.
+    const size_t excess = entries.size() - kCapacity * 3 / 4;
     for (size_t i = 0; i < idle.size() && i < excess; ++i) entries.erase(idle[i].second);
 }
 

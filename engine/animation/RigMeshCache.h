@@ -21,7 +21,7 @@ class RigMeshCache {
 public:
     // What RigModel::BoneMesh builds for these parts of the bone; callers must not edit it.
     static std::shared_ptr<Mesh> BoneMesh(const std::vector<RigPart>& parts, HumanBone bone, bool coarse);
-    // Meshes kept beyond those still in use, the least recently asked for going first.
+    // Past this many meshes, those no longer in use go, the least recently asked for first.
     static constexpr size_t kCapacity = 256;
 
 private:
