@@ -294,8 +294,10 @@ std::mutex& CacheLock() {
     static std::mutex lock;
     return lock;
 }
-std::map<std::string, std::weak_ptr<AnimationClip>>& ClipCache() {
-    static std::map<std::string, std::weak_ptr<AnimationClip>> cache;
+// Clips stay once read: their files are small and few, while the animators that play them are
+// built again for every kick (re-reading them was a twelfth of a headless match).
+std::map<std::string, std::shared_ptr<AnimationClip>>& ClipCache() {
+    static std::map<std::string, std::shared_ptr<AnimationClip>> cache;
     return cache;
 }
 }  // namespace
@@ -324,7 +326,8 @@ std::shared_ptr<AnimationClip> AnimationLoader::LoadClip(std::string_view path, 
     const std::string full = ResolvePath(path);
     {
         std::lock_guard<std::mutex> guard(CacheLock());
-        if (auto cached = ClipCache()[full].lock()) return cached;
+        const auto cached = ClipCache().find(full);
+        if (cached != ClipCache().end()) return cached->second;
     }
     std::string text;
     std::string why;

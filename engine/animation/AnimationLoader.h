@@ -15,7 +15,7 @@ namespace engine {
 // *error; nothing is thrown.
 class AnimationLoader {
 public:
-    // Relative paths are taken from the animations folder. Clips are cached while in use.
+    // Relative paths are taken from the animations folder. Clips are kept once read.
     static std::shared_ptr<AnimationClip> LoadClip(std::string_view path, std::string* error = nullptr);
     static std::shared_ptr<AnimatorController> LoadController(std::string_view path,
                                                               std::string* error = nullptr);

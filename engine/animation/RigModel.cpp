@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/HumanoidRig.h"
+#include "engine/animation/RigMeshCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -115,7 +116,7 @@ void RigModel::Apply(HumanoidRig& rig) {
         const auto bone = static_cast<HumanBone>(i);
         Transform* t = rig.Bone(bone);
         if (!t) continue;
-        std::shared_ptr<Mesh> mesh = BoneMesh(rig.parts(), bone);
+        std::shared_ptr<Mesh> mesh = RigMeshCache::BoneMesh(rig.parts(), bone, false);
         auto* renderer = t->gameObject().GetComponent<MeshRenderer>();
         if (!mesh) {
             if (renderer) renderer->SetEnabled(false);
@@ -123,7 +124,7 @@ void RigModel::Apply(HumanoidRig& rig) {
         }
         if (!renderer) renderer = t->gameObject().AddComponent<MeshRenderer>();
         renderer->mesh = std::move(mesh);
-        renderer->farMesh = BoneMesh(rig.parts(), bone, true);
+        renderer->farMesh = RigMeshCache::BoneMesh(rig.parts(), bone, true);
         renderer->material = SharedMaterial();
         // Humanoids throw shadows on the ground but take none: at their size self-shadowing is
         // hardly seen, and a receiving caster must be redrawn into the shadow map whenever it

@@ -79,9 +79,13 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks' defaults note that the component has none of its own, and the engine
+    // stops calling them: most components (renderers, colliders) have no per-frame work, and a
+    // call to each of them every pass was a sixth of a headless match. An override must not
+    // call these defaults.
+    virtual void FixedUpdate() { idleHooks |= kIdleFixedUpdate; }
+    virtual void Update() { idleHooks |= kIdleUpdate; }
+    virtual void LateUpdate() { idleHooks |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics callbacks, dispatched after each physics step.
@@ -108,7 +112,10 @@ private:
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;
 
+    enum IdleHook : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+
     GameObject* owner = nullptr;
+    unsigned char idleHooks = 0;  // IdleHook bits: per-frame hooks this component does not have
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;

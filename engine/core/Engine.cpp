@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+// The per-frame hooks, as indexes of Engine::hooked; a component lacking one has bit 1 << index set.
+enum PerFrameHook : int { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2 };
 Engine* current = nullptr;
 constexpr int kMaxDestroyRounds = 16;
 }  // namespace
@@ -46,6 +48,7 @@ void Engine::AddObject(std::unique_ptr<GameObject> object) {
 
 void Engine::RegisterComponent(Component& c) {
     components.push_back(&c);
+    for (HookedList& list : hooked) list.stale = true;
     if (constructionDepth > 0) {
         pendingActivation.push_back(&c);
     } else if (c.owner->activeInHierarchy()) {
@@ -126,11 +129,28 @@ void Engine::ForEachSystem(Fn&& fn) {
 }
 
 template <class Fn>
-void Engine::ForEachRunning(Fn&& fn) {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->isEnabled && !c->destroyed && c->owner->hierarchyActive) fn(*c);
+void Engine::ForEachRunning(int hook, Fn&& fn) {
+    static_assert(Component::kIdleFixedUpdate == 1 << kFixedUpdateHook &&
+                  Component::kIdleUpdate == 1 << kUpdateHook && Component::kIdleLateUpdate == 1 << kLateUpdateHook);
+    const auto idleBit = static_cast<unsigned char>(1u << hook);
+    HookedList& list = hooked[hook];
+    if (list.stale) {
+        list.stale = false;
+        list.indexes.clear();
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (components[i] && !(components[i]->idleHooks & idleBit))
+                list.indexes.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    // Components added during the pass wait for the next one; the list is not made again inside it.
+    const size_t count = list.indexes.size();
+    for (size_t k = 0; k < count; ++k) {
+        Component* c = components[list.indexes[k]];
+        if (c && !(c->idleHooks & idleBit) && c->started && c->isEnabled && !c->destroyed &&
+            c->owner->hierarchyActive) {
+            fn(*c);
+            if (c->idleHooks & idleBit) list.stale = true;
+        }
     }
 }
 
@@ -156,7 +176,7 @@ void Engine::Frame(Ticks realDelta) {
         clock.fixedTime += kFixedStepTicks;
         clock.inFixedStep = true;
         FlushStarts();
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem(
             [&](EngineSystem& s) { s.FixedStep(static_cast<float>(TicksToSeconds(kFixedStepTicks))); });
         clock.inFixedStep = false;
@@ -164,7 +184,7 @@ void Engine::Frame(Ticks realDelta) {
 
     // 3. Start, then Update.
     FlushStarts();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(kUpdateHook, [](Component& c) { c.Update(); });
 
     // 4. Routines and delayed calls that are due.
     routines.Tick();
@@ -175,7 +195,7 @@ void Engine::Frame(Ticks realDelta) {
     ForEachSystem([&](EngineSystem& s) { s.Animate(scaledSeconds); });
 
     // 6. LateUpdate, then cameras.
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
 
     // 7. Render, destroys, scene load.
@@ -304,6 +324,7 @@ void Engine::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
     components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+    for (HookedList& list : hooked) list.stale = true;
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
 

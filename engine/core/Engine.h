@@ -125,7 +125,7 @@ private:
     void DispatchPause();
 
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(int hook, Fn&& fn);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
 
@@ -144,6 +144,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    // Per per-frame hook (FixedUpdate, Update, LateUpdate): the indexes in `components` of those
+    // not known to lack it, so a pass skips the many that have none without touching them. Made
+    // again before a pass once components were added or compacted, or one turned out to lack it.
+    struct HookedList {
+        std::vector<std::uint32_t> indexes;
+        bool stale = true;
+    };
+    HookedList hooked[3];
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingActivation;  // built during construction
     struct PendingDestroy {

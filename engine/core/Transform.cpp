@@ -11,43 +11,74 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRot = EulerDegrees(degrees);
+    Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     if (s == localScl) return;
     localScl = s;
+    Invalidate();
     owner->NotifyTransformChanged(TransformChange::Scale);
 }
 
+void Transform::Invalidate() {
+    if (!cachedParts) return;
+    cachedParts = 0;
+    for (Transform* child : children) child->Invalidate();
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 m = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) *
-                glm::scale(Matrix4(1.0f), localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * m : m;
+    if (!(cachedParts & kMatrix)) {
+        const Matrix4 m = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                          glm::scale(Matrix4(1.0f), localScl);
+        cachedMatrix = parentTransform ? parentTransform->localToWorldMatrix() * m : m;
+        cachedParts |= kMatrix;
+    }
+    return cachedMatrix;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    if (!(cachedParts & kInverse)) {
+        cachedInverse = glm::inverse(localToWorldMatrix());
+        cachedParts |= kInverse;
+    }
+    return cachedInverse;
 }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    if (!(cachedParts & kPosition)) {
+        cachedPosition = parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+        cachedParts |= kPosition;
+    }
+    return cachedPosition;
 }
 
+// Roots keep their values too: the bits of a child are only trusted while its parent has some.
 Quaternion Transform::rotation() const {
-    return parentTransform ? glm::normalize(parentTransform->rotation() * localRot) : localRot;
+    if (!(cachedParts & kRotation)) {
+        cachedRotation = parentTransform ? glm::normalize(parentTransform->rotation() * localRot) : localRot;
+        cachedParts |= kRotation;
+    }
+    return cachedRotation;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+    if (!(cachedParts & kScale)) {
+        cachedScale = parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+        cachedParts |= kScale;
+    }
+    return cachedScale;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    Invalidate();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRot = parentTransform ? glm::normalize(glm::inverse(parentTransform->rotation()) * world)
                                : glm::normalize(world);
+    Invalidate();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -86,6 +117,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     const Quaternion q = EulerDegrees(eulerDegrees);
     if (space == Space::Self) {
         localRot = glm::normalize(localRot * q);
+        Invalidate();
     } else {
         SetRotation(q * rotation());
     }
@@ -108,6 +140,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parentTransform->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    Invalidate();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -120,6 +153,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Transform* oldParent = parentTransform;
     DetachFromParent();
     parentTransform = newParent;
+    Invalidate();
     if (newParent) newParent->children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -128,6 +162,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScl = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        Invalidate();
     }
     owner->OnParentChanged();
     if (oldParent) oldParent->owner->NotifyTransformChanged(TransformChange::Children);

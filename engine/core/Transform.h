@@ -31,8 +31,14 @@ public:
     const Vector3& localPosition() const { return localPos; }
     const Quaternion& localRotation() const { return localRot; }
     const Vector3& localScale() const { return localScl; }
-    void SetLocalPosition(const Vector3& p) { localPos = p; }
-    void SetLocalRotation(const Quaternion& r) { localRot = glm::normalize(r); }
+    void SetLocalPosition(const Vector3& p) {
+        localPos = p;
+        Invalidate();
+    }
+    void SetLocalRotation(const Quaternion& r) {
+        localRot = glm::normalize(r);
+        Invalidate();
+    }
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
@@ -80,6 +86,14 @@ public:
 private:
     friend class GameObject;
     void DetachFromParent();
+    // Forgets the world values worked out for this transform and everything under it.
+    void Invalidate();
+
+    // The world values are worked out on first use and kept until this transform or one above it
+    // changes: bones and colliders ask for them many times a step, each walk up the parents.
+    // A bit stays set only while the parent's matching value is kept too, so a transform whose
+    // bits are all clear has children with none set, and invalidating stops there.
+    enum Cached : unsigned char { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8, kPosition = 16 };
 
     GameObject* owner;
     Vector3 localPos{0.0f};
@@ -87,6 +101,12 @@ private:
     Vector3 localScl{1.0f};
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    mutable unsigned char cachedParts = 0;
+    mutable Matrix4 cachedMatrix{1.0f};
+    mutable Matrix4 cachedInverse{1.0f};
+    mutable Quaternion cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 cachedScale{1.0f};
+    mutable Vector3 cachedPosition{0.0f};
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ constexpr std::int64_t kEvictAfterFrames = 600;
 constexpr float kCrowdChunkSize = 12.0f;
 // A big shadow receiver is drawn with the lookup in at most this many rectangles of the screen.
 constexpr size_t kMaxShadowRects = 3;
+// The shadow map is redrawn in at most this many rectangles, each drawing the casters over it.
+constexpr size_t kMaxShadowRegions = 4;
 
 enum ShaderFlag : int { kLit = 2, kFogged = 8, kTwoSided = 32 };
 
@@ -365,7 +367,10 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     footprint = ShadowFootprint::Of(shadowMatrix, light.direction(), casterBounds);
     if (shadowMap.UpToDate(shadowMatrix, casters)) return true;
     // Two texels of margin: the filtered lookup reads the neighbours of its texel.
-    shadowMap.BeginPass(shadowMatrix, std::move(casters), footprint.Texels(shadowMap.size(), 2));
+    const int mapSize = shadowMap.size();
+    std::vector<PixelRect> regions = footprint.GroupTexels(mapSize, 2);
+    PixelRect::Merge(regions, kMaxShadowRegions);
+    shadowMap.BeginPass(shadowMatrix, std::move(casters), regions);
     depthProgram.Use();
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glEnable(GL_DEPTH_TEST);
@@ -374,22 +379,29 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const auto& drawn = shadowMap.casters();
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        // Closed shapes cast with their faces towards the light only (half the pixels); thin
-        // two-sided ones (boards, nets) cast from either side.
-        const auto [mesh, twoSided] = casterMeshes[i];
-        if (twoSided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glFrontFace(glm::determinant(glm::mat3(drawn[i].model)) < 0.0f ? GL_CCW : GL_CW);
+    std::vector<PixelRect> casterTexels;
+    for (const Bounds& box : casterBounds)
+        casterTexels.push_back(ShadowFootprint::OnScreen(box, shadowMatrix, mapSize, mapSize, 2));
+    for (const PixelRect& region : regions) {
+        glScissor(region.x, region.y, region.width, region.height);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (casterTexels[i].Intersection(region).empty()) continue;
+            // Closed shapes cast with their faces towards the light only (half the pixels); thin
+            // two-sided ones (boards, nets) cast from either side.
+            const auto [mesh, twoSided] = casterMeshes[i];
+            if (twoSided) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(glm::determinant(glm::mat3(drawn[i].model)) < 0.0f ? GL_CCW : GL_CW);
+            }
+            glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(drawn[i].model));
+            glBindVertexArray(mesh->vao);
+            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            stats.drawCalls++;
+            stats.shadowDrawCalls++;
+            stats.triangles += mesh->indexCount / 3;
         }
-        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(drawn[i].model));
-        glBindVertexArray(mesh->vao);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        stats.drawCalls++;
-        stats.shadowDrawCalls++;
-        stats.triangles += mesh->indexCount / 3;
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -14,7 +14,7 @@ void GlShadowMap::Destroy() {
     framebuffer = depthTexture = 0;
     mapSize = 0;
     drawn = false;
-    dirty = {};
+    dirty.clear();
 }
 
 bool GlShadowMap::Ensure(int size) {
@@ -74,19 +74,21 @@ bool GlShadowMap::UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>
 }
 
 void GlShadowMap::BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters,
-                            const PixelRect& texels) {
+                            std::vector<PixelRect> regions) {
     drawn = true;
     drawnMatrix = lightMatrix;
     drawnCasters = std::move(casters);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, mapSize, mapSize);
     glEnable(GL_SCISSOR_TEST);
-    const PixelRect clear = dirty.Union(texels);
-    glScissor(clear.x, clear.y, clear.width, clear.height);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(texels.x, texels.y, texels.width, texels.height);
-    dirty = texels;
+    for (const auto* rects : {&dirty, &regions}) {
+        for (const PixelRect& r : *rects) {
+            glScissor(r.x, r.y, r.width, r.height);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    dirty = std::move(regions);
 }
 
 void GlShadowMap::EndPass() {

@@ -16,7 +16,9 @@ class Mesh;
 // A depth texture with hardware comparison, drawn from the shadowed light.
 // It remembers what it was drawn from: a software rasteriser pays dearly for a pass of its own
 // (a flush, a wait and a full clear), so the map is only redrawn when a caster or the light moves,
-// and then only the texels the casters cover, or covered last time, are cleared and drawn.
+// and then only the texels the casters cover, or covered last time, are cleared and drawn: a few
+// rectangles around groups of casters, not one around them all (a footballer near the camera and
+// floodlight masts far behind would span most of the map).
 class GlShadowMap {
 public:
     struct Caster {
@@ -40,9 +42,10 @@ public:
     bool Ensure(int size);
     // True when the map already holds these casters seen through this matrix, or near enough.
     bool UpToDate(const Matrix4& lightMatrix, const std::vector<Caster>& casters) const;
-    // Clears the map for drawing the casters within `texels` and leaves the pass scissored to
-    // them; what it is drawn from is remembered for UpToDate. EndPass closes it.
-    void BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters, const PixelRect& texels);
+    // Clears the map for drawing the casters within `regions` (rectangles that do not overlap) and
+    // leaves scissoring on, for the caller to draw each region under its own; what the map is drawn
+    // from is remembered for UpToDate. EndPass closes it.
+    void BeginPass(const Matrix4& lightMatrix, std::vector<Caster> casters, std::vector<PixelRect> regions);
     void EndPass();
     const std::vector<Caster>& casters() const { return drawnCasters; }
     GLuint texture() const { return depthTexture; }
@@ -55,7 +58,7 @@ private:
     GLuint depthTexture = 0;
     int mapSize = 0;
     bool drawn = false;
-    PixelRect dirty;  // texels that may hold depths; the rest of the map is cleared
+    std::vector<PixelRect> dirty;  // texels that may hold depths; the rest of the map is cleared
     Matrix4 drawnMatrix{1.0f};
     std::vector<Caster> drawnCasters;
 };

@@ -130,11 +130,16 @@ ShadowFootprint ShadowFootprint::Of(const Matrix4& shadowMatrix, const Vector3& 
 
 PixelRect ShadowFootprint::Texels(int mapSize, int pad) const {
     PixelRect out;
+    for (const PixelRect& r : GroupTexels(mapSize, pad)) out = out.Union(r);
+    return out;
+}
+
+std::vector<PixelRect> ShadowFootprint::GroupTexels(int mapSize, int pad) const {
+    std::vector<PixelRect> out;
     const float half = static_cast<float>(mapSize) * 0.5f;
     for (const Group& g : groups) {
-        out = out.Union(Span((g.lightMin.x + 1.0f) * half, (g.lightMax.x + 1.0f) * half,
-                             (g.lightMin.y + 1.0f) * half, (g.lightMax.y + 1.0f) * half, mapSize, mapSize,
-                             pad));
+        out.push_back(Span((g.lightMin.x + 1.0f) * half, (g.lightMax.x + 1.0f) * half,
+                           (g.lightMin.y + 1.0f) * half, (g.lightMax.y + 1.0f) * half, mapSize, mapSize, pad));
     }
     return out;
 }

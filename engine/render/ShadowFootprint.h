@@ -37,6 +37,8 @@ public:
     bool empty() const { return groups.empty(); }
     // The texels of a square map the casters cover, widened by `pad` for filtering.
     PixelRect Texels(int mapSize, int pad) const;
+    // The same, one rectangle per group of touching casters.
+    std::vector<PixelRect> GroupTexels(int mapSize, int pad) const;
     // The parts of a receiver's box the casters can shadow, as world boxes, one per group of
     // casters that does; none when nothing can shadow it.
     std::vector<Bounds> On(const Bounds& receiver) const;

@@ -59,9 +59,11 @@ void BuildBackdrop() {
     const float across = layout.width + 2 * layout.margin, along = layout.length + 2 * layout.margin;
     GameObject* pitch = GameObject::Create("Pitch");
     pitch->transform().SetPosition({0, 0, 20});
+    // The lowest surface shadows nothing; as a caster it made every redraw cover the whole map.
     pitch->AddComponent<engine::MeshRenderer>(
-        engine::Primitives::Plane(across, along),
-        engine::Material::Lit({1, 1, 1, 1}, engine::ProceduralTextures::Lawn(layout)));
+             engine::Primitives::Plane(across, along),
+             engine::Material::Lit({1, 1, 1, 1}, engine::ProceduralTextures::Lawn(layout)))
+        ->castShadows = false;
 
     // Floodlight banks in the far dark: rows of lamps on a frame, on a mast. Low enough to stand
     // below the title and the gems and level pills on every screen shape.

@@ -218,5 +218,40 @@ TEST_F(LifecycleTest, ApplicationPauseReachesEveryActiveComponent) {
     EXPECT_THAT(Without({"Update", "FixedUpdate"}), ElementsAre("a.Pause", "a.Resume"));
 }
 
+// A component with only some per-frame hooks of its own keeps getting those every frame, however
+// often the engine has found it has none of the others.
+TEST_F(LifecycleTest, OwnPerFrameHooksRunEveryFrameBesideMissingOnes) {
+    struct LateOnly : engine::Component {
+        std::vector<std::string>* journal = nullptr;
+        void LateUpdate() override { journal->push_back("late"); }
+    };
+    struct FixedOnly : engine::Component {
+        std::vector<std::string>* journal = nullptr;
+        void FixedUpdate() override { journal->push_back("fixed"); }
+    };
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<LateOnly>()->journal = &journal;
+    go->AddComponent<FixedOnly>()->journal = &journal;
+    eng.Step(4);  // three fixed steps: frames 2 to 4
+    EXPECT_THAT(journal, ElementsAre("late", "fixed", "late", "fixed", "late", "fixed", "late"));
+    go->SetActive(false);
+    go->SetActive(true);
+    journal.clear();
+    eng.Step(1);
+    EXPECT_THAT(journal, ElementsAre("fixed", "late"));
+
+    // Components added after it and destroyed again leave it called once a frame.
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<LateOnly>()->journal = &journal;
+    GameObject::Create("second")->AddComponent<LateOnly>()->journal = &journal;
+    eng.Step(1);
+    engine::Destroy(first);
+    engine::Destroy(GameObject::Find("second"));
+    eng.Step(1);
+    journal.clear();
+    eng.Step(2);
+    EXPECT_THAT(journal, ElementsAre("fixed", "late", "fixed", "late"));
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "EngineTestSupport.h"
 #include "engine/core/MathTypes.h"
 
@@ -66,6 +69,60 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     cam->transform().LookAt({10, 2, -10});
     ExpectNear(cam->transform().forward(), {1, 0, 0});
     ExpectNear(cam->transform().up(), {0, 1, 0});
+}
+
+// World values are kept between reads; a change anywhere above must reach them. Two identical
+// chains get the same change, one of them read beforehand: its answers must be the fresh one's.
+TEST_F(TransformTest, KeptWorldValuesFollowChangesAbove) {
+    using engine::Transform;
+    struct Case {
+        const char* name;
+        void (*change)(Transform& top, Transform& middle, Transform& other);
+    };
+    const Case cases[] = {
+        {"top moved", [](Transform& t, Transform&, Transform&) { t.SetPosition({1, 2, 3}); }},
+        {"top turned", [](Transform& t, Transform&, Transform&) { t.SetEulerAngles({10, 70, 5}); }},
+        {"top scaled", [](Transform& t, Transform&, Transform&) { t.SetLocalScale({2, 1, 3}); }},
+        {"top rotated in place", [](Transform& t, Transform&, Transform&) { t.Rotate({0, 30, 0}); }},
+        {"middle set locally", [](Transform&, Transform& m, Transform&) {
+             m.SetLocalPosition({0, 4, 0});
+             m.SetLocalRotation(engine::EulerDegrees({0, 0, 40}));
+         }},
+        {"middle reparented", [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); }},
+        {"middle reparented keeping its pose",
+         [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, true); }},
+        {"middle let go", [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); }},
+    };
+    const auto chain = [](const char* tag) {
+        GameObject* top = GameObject::Create(std::string("top") + tag);
+        GameObject* middle = GameObject::Create("middle", &top->transform());
+        GameObject* leaf = GameObject::Create("leaf", &middle->transform());
+        GameObject* other = GameObject::Create("other");
+        top->transform().SetPosition({5, 0, 0});
+        top->transform().SetEulerAngles({0, 90, 0});
+        middle->transform().SetLocalPosition({0, 0, 2});
+        middle->transform().SetLocalScale({1, 2, 1});
+        leaf->transform().SetLocalPosition({1, 1, 0});
+        other->transform().SetPosition({0, -3, 7});
+        other->transform().SetEulerAngles({20, 0, 0});
+        return std::array<Transform*, 4>{&top->transform(), &middle->transform(), &leaf->transform(),
+                                         &other->transform()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = chain("read");
+        const auto fresh = chain("fresh");
+        const Transform& leaf = *read[2];
+        (void)leaf.localToWorldMatrix(), (void)leaf.worldToLocalMatrix(), (void)leaf.rotation(),
+            (void)leaf.lossyScale(), (void)leaf.position();
+        c.change(*read[0], *read[1], *read[3]);
+        c.change(*fresh[0], *fresh[1], *fresh[3]);
+        EXPECT_EQ(leaf.localToWorldMatrix(), fresh[2]->localToWorldMatrix());
+        EXPECT_EQ(leaf.worldToLocalMatrix(), fresh[2]->worldToLocalMatrix());
+        EXPECT_EQ(leaf.rotation(), fresh[2]->rotation());
+        EXPECT_EQ(leaf.lossyScale(), fresh[2]->lossyScale());
+        EXPECT_EQ(leaf.position(), fresh[2]->position());
+    }
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ void ExpectColorNear(const Bitmap& frame, Vector2 pixel, const Vector4& expected
     }
 }
 
+// The shadow tests' scene: a lit ground that takes shadows and casts none, a cube, a sphere that
+// moves and a slanting sun that casts.
+engine::MeshRenderer* AddShadowScene() {
+    AddMesh(Primitives::Plane(40, 40, 4), Material::Lit(Vector4(1), ProceduralTextures::Lawn()), Vector3(0.0f))
+        ->castShadows = false;
+    AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(-6, 1, 0));
+    auto* moving = AddMesh(Primitives::Sphere(0.8f, 16, 12), Material::Lit(Vector4(0.9f, 0.3f, 0.2f, 1)),
+                           Vector3(5, 1.5f, 4));
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles(Vector3(55, 30, 0));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->shadows = true;
+    light->shadowStrength = 0.8f;
+    return moving;
+}
+
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) worst = std::max(worst, std::abs(a.Pixels()[i] - b.Pixels()[i]));
+    return worst;
+}
+
 // The size of the red region, to see that squares stay square.
 struct Extent {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
@@ -187,38 +209,46 @@ TEST_F(RenderTest, ShadowMapIsKeptWhileNothingMovesAndFollowsWhatDoes) {
 TEST_F(RenderTest, ShadowLookupsOnlyWhereShadowsFallLeaveThePictureAsItWas) {
     auto* camera = AddCamera(Vector3(0, 7, -14), Vector3(0, 0, 2), Vector4(0, 0, 0, 1));
     renderer->settings.ambientLight = Vector3(0.1f);
-    auto ground = Material::Lit(Vector4(1), ProceduralTextures::Lawn());
-    AddMesh(Primitives::Plane(40, 40, 4), ground, Vector3(0.0f))->castShadows = false;
     // Two casters far apart: their shadows fall in two patches, and the ground between is plain.
-    AddMesh(Primitives::Cube(), Material::Lit(Vector4(1)), Vector3(-6, 1, 0));
-    auto* moving = AddMesh(Primitives::Sphere(0.8f, 16, 12), Material::Lit(Vector4(0.9f, 0.3f, 0.2f, 1)),
-                           Vector3(5, 1.5f, 4));
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles(Vector3(55, 30, 0));
-    auto* light = sun->AddComponent<engine::Light>();
-    light->shadows = true;
-    light->shadowStrength = 0.8f;
+    auto* moving = AddShadowScene();
+    const GameObject* sun = GameObject::Find("Sun");
     const auto frameWith = [&](bool footprints) {
         renderer->settings.shadowFootprints = footprints;
         return std::pair{Frame(), renderer->stats().drawCalls};
-    };
-    const auto largestDifference = [](const Bitmap& a, const Bitmap& b) {
-        int worst = 0;
-        for (size_t i = 0; i < a.Pixels().size(); ++i)
-            worst = std::max(worst, std::abs(a.Pixels()[i] - b.Pixels()[i]));
-        return worst;
     };
     for (const Vector3& at : {Vector3(5, 1.5f, 4), Vector3(1, 1.5f, 8)}) {
         moving->transform().SetPosition(at);
         const auto [split, splitCalls] = frameWith(true);
         const auto [whole, wholeCalls] = frameWith(false);
         EXPECT_GT(splitCalls, wholeCalls) << "the ground is drawn in parts, with and without the lookup";
-        EXPECT_LE(largestDifference(split, whole), 1) << "sphere at " << at.x << ", " << at.z;
+        EXPECT_LE(LargestDifference(split, whole), 1) << "sphere at " << at.x << ", " << at.z;
         // And there is a shadow to look up: the ground behind the cube, away from the light, is dark.
         const Vector3 toGround = glm::normalize(sun->transform().forward());
         const Vector3 shade = Vector3(-6, 1, 0) + toGround * (-1.0f / toGround.y);
         const Vector2 p = PixelOf(*camera, shade);
         EXPECT_LT(split.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)).x, 0.5f);
+    }
+}
+
+// The map is redrawn only around groups of casters; what it shows after a caster moves (away
+// from, next to and over another group) must be what a map drawn afresh shows.
+TEST_F(RenderTest, ShadowMapRedrawnAroundItsCastersMatchesOneDrawnAfresh) {
+    AddCamera(Vector3(0, 9, -16), Vector3(0, 0, 2), Vector4(0, 0, 0, 1));
+    renderer->settings.ambientLight = Vector3(0.1f);
+    auto* moving = AddShadowScene();
+    AddMesh(Primitives::Cube(Vector3(0.6f, 5, 0.6f)), Material::Lit(Vector4(1)), Vector3(8, 2.5f, 12));
+    Frame();
+    const Vector3 path[] = {{-2, 1.5f, 6}, {-5, 1.5f, 0.5f}, {6, 1.5f, 10}, {0, 1.5f, 2}};
+    for (const Vector3& at : path) {
+        moving->transform().SetPosition(at);
+        const Bitmap kept = Frame();
+        EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+        std::string error;
+        renderer->DetachContext();
+        ASSERT_TRUE(renderer->AttachContext(&error)) << error;
+        EXPECT_EQ(LargestDifference(kept, Frame()), 0) << "sphere at " << at.x << ", " << at.z;
+        moving->transform().SetPosition(at + Vector3(1.5f, 0, 0.5f));
+        Frame();  // one more redraw, so the next one starts from a map drawn in parts
     }
 }
 
