@@ -89,7 +89,8 @@ TEST_F(Overlays, ThePhaseOverlayHoldsTheGameStillForTwoRealSeconds) {
     for (const auto& phase : phases) {
         SCOPED_TRACE(phase.text);
         engine::Time::SetTimeScale(8.0f);  // whatever the speed before
-        engine::GameObject* overlay = engine::Instantiate(HalftimeLoadings::Template());
+        // Held weakly: once its time is up the overlay is destroyed and freed.
+        engine::Ref<engine::GameObject> overlay = engine::Instantiate(HalftimeLoadings::Template());
         auto* loading = overlay->GetComponent<HalftimeLoadings>();
         if (phase.playMode == 0)
             loading->ShowHalftTimeLoading("Half Time");
@@ -100,12 +101,12 @@ TEST_F(Overlays, ThePhaseOverlayHoldsTheGameStillForTwoRealSeconds) {
         const float gameTime = engine::Time::time();
         const int started = match->penaltiesStarted + match->freekicksStarted;
         eng.Step(118);
-        EXPECT_FALSE(overlay->IsDestroyed());
+        EXPECT_TRUE(overlay && !overlay->IsDestroyed());
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_EQ(engine::Time::time(), gameTime) << "no game time passes";
         EXPECT_EQ(match->penaltiesStarted + match->freekicksStarted, started) << "the play mode waits";
         eng.Step(4);
-        EXPECT_TRUE(overlay->IsDestroyed());
+        EXPECT_TRUE(!overlay || overlay->IsDestroyed());
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(match->penaltiesStarted, phase.penalties);
         EXPECT_EQ(match->freekicksStarted, phase.freekicks);
@@ -114,23 +115,23 @@ TEST_F(Overlays, ThePhaseOverlayHoldsTheGameStillForTwoRealSeconds) {
 
 TEST_F(Overlays, ThePhaseOverlayCanBeRestartedAndOutlivesTheMatchScene) {
     engine::SceneManager::Register("Elsewhere", [] {});
-    engine::GameObject* overlay = engine::Instantiate(HalftimeLoadings::Template());
+    engine::Ref<engine::GameObject> overlay = engine::Instantiate(HalftimeLoadings::Template());
     auto* loading = overlay->GetComponent<HalftimeLoadings>();
     FakeMatch* match = engine::GameObject::Create("Match")->AddComponent<FakeMatch>();
     loading->PlayModeLoading(match, 1);
     eng.Step(90);
     loading->StartTimer();
     eng.Step(100);
-    EXPECT_FALSE(overlay->IsDestroyed());
+    EXPECT_TRUE(overlay && !overlay->IsDestroyed());
     EXPECT_EQ(loading->halfTimeT->text(), "Penalty");
     // The scene changes before the time is up: the match is gone, the overlay stays, and when its
     // time is up the game goes on.
     eng.LoadSceneNow("Elsewhere");
     EXPECT_EQ(engine::GameObject::Find("Match"), nullptr);
-    ASSERT_FALSE(overlay->IsDestroyed());
+    ASSERT_TRUE(overlay && !overlay->IsDestroyed());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     eng.Step(30);
-    EXPECT_TRUE(overlay->IsDestroyed());
+    EXPECT_TRUE(!overlay || overlay->IsDestroyed());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
