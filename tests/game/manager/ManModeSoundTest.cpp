@@ -51,21 +51,21 @@ protected:
 TEST_F(ManModeSounds, EveryOperationPlaysEveryTakeOfItsOwnSet) {
     struct Case {
         int num;
-        void (Controller::*play)();
+        void (*play)(Controller&);
         const char* sound;
     };
     const Case cases[] = {
-        {0, &Controller::PlayGoalSounds, "match_goal"},
-        {1, &Controller::PlayAutSounds, "match_aut"},
-        {2, &Controller::PlayOffsideSounds, "match_offside"},
-        {3, &Controller::PlayFreekickSounds, "match_freekick"},
-        {4, &Controller::PlayPenaltySounds, "match_penalty"},
-        {5, &Controller::PlayStartWhistleSounds, "match_start_whistle"},
-        {6, &Controller::PlayRedSounds, "match_red_card"},
-        {7, &Controller::PlayYellowSounds, "match_yellow_card"},
-        {8, &Controller::PlayYuuhSounds, "match_yuuh"},
-        {9, &Controller::PlayRefWhistleSounds, "match_ref_whistle"},
-        {10, &Controller::PlayFinalRefWhistleSounds, "match_final_whistle"},
+        {0, [](Controller& c) { c.PlayGoalSounds(); }, "match_goal"},
+        {1, [](Controller& c) { c.PlayAutSounds(); }, "match_aut"},
+        {2, [](Controller& c) { c.PlayOffsideSounds(); }, "match_offside"},
+        {3, [](Controller& c) { c.PlayFreekickSounds(); }, "match_freekick"},
+        {4, [](Controller& c) { c.PlayPenaltySounds(); }, "match_penalty"},
+        {5, [](Controller& c) { c.PlayStartWhistleSounds(); }, "match_start_whistle"},
+        {6, [](Controller& c) { c.PlayRedSounds(); }, "match_red_card"},
+        {7, [](Controller& c) { c.PlayYellowSounds(); }, "match_yellow_card"},
+        {8, [](Controller& c) { c.PlayYuuhSounds(); }, "match_yuuh"},
+        {9, [](Controller& c) { c.PlayRefWhistleSounds(); }, "match_ref_whistle"},
+        {10, [](Controller& c) { c.PlayFinalRefWhistleSounds(); }, "match_final_whistle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
@@ -79,7 +79,7 @@ TEST_F(ManModeSounds, EveryOperationPlaysEveryTakeOfItsOwnSet) {
                 if (byNumber) {
                     sounds->PlayThisSound(c.num);
                 } else {
-                    (sounds->*c.play)();
+                    c.play(*sounds);
                 }
                 const std::string clip = LastClip();
                 ASSERT_TRUE(clip.rfind(std::string(c.sound) + "_", 0) == 0) << clip;
