@@ -123,7 +123,11 @@ void PlayManager::Start() {
 }
 
 void PlayManager::BackToHub() {
-    if (GameManager::manager) GameManager::manager->LoadSceneWithName(GameManager::manager->HubSceneName());
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    // Nothing was played here: no result of this match may reach the hub (the hub decides it).
+    gm->afterGame = false;
+    gm->LoadSceneWithName(gm->HubSceneName());
 }
 
 void PlayManager::StartEliminationGameFreekick() {

@@ -11,12 +11,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/career/LdSettings.h"
+#include "game/career/Fixtures.h"
+#include "game/career/Groups.h"
 #include "game/career/LoadoutSc.h"
+#include "game/career/MatchDayPanel.h"
+#include "game/career/Playoffs.h"
+#include "game/career/ZuvoPlayoffs.h"
 #include "game/career/MarketButtons.h"
 #include "game/career/Upgrade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/scenes/BracketLayout.h"
+#include "game/scenes/FixturesLayout.h"
+#include "game/scenes/GroupsLayout.h"
+#include "game/scenes/PlayoffRoundsLayout.h"
+#include "game/scenes/TourLayout.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -386,6 +398,45 @@ void BuildAfterMatch(Builder& b) {
              [h] { h->AfterMatchButton(); });
 }
 
+// A tournament screen's references, set here rather than when it first shows: the hub's
+// after-match step uses the screens unseen.
+template <class Screen>
+void WireScreen(Screen& screen, LoadoutSc* hub) {
+    screen.teamsList = hub->teamsList;
+    screen.loadoutSc = hub;
+    screen.gs = GameManager::manager ? GameManager::manager->gs : nullptr;
+    if (hub->teamsList) screen.matches.teamsList = hub->teamsList->teams;
+}
+
+// The play-off rounds, the group tables with the day's fixtures over them, and the bracket.
+void BuildTourScreens(Builder& b, Transform& tours) {
+    LoadoutSc* h = b.hub;
+    ZuvoPlayoffs* playoffRounds = PlayoffRoundsLayout::Build(tours, b.tablet);
+    WireScreen(*playoffRounds, h);
+    h->playoffRoundsSc = playoffRounds;
+    h->playoffs = &playoffRounds->gameObject();
+    // The winners of rounds 0 and 3 stand first in the panels of rounds 1 and 4.
+    h->afcFourthT = playoffRounds->roundTeamT[1][0];
+    h->afcFourthImg = playoffRounds->roundTeamI[1][0];
+    h->euroSemiT = playoffRounds->roundTeamT[4][0];
+    h->euroSemiImg = playoffRounds->roundTeamI[4][0];
+
+    Groups* groups = GroupsLayout::Build(tours, b.tablet, nullptr);
+    groups->teamsList = h->teamsList;
+    groups->groupsScriptable = GameManager::manager ? GameManager::manager->gs : nullptr;
+    groups->loadoutSc = h;
+    Fixtures* fixtures = FixturesLayout::Build(tours, b.tablet);
+    WireScreen(*fixtures, h);
+    groups->fixtures = &fixtures->gameObject();
+    h->groupsSc = groups;
+    h->groups = &groups->gameObject();
+
+    Playoffs* bracket = BracketLayout::Build(tours, b.tablet);
+    WireScreen(*bracket, h);
+    h->playoffsSc = bracket;
+    h->roundOf16 = &bracket->gameObject();
+}
+
 void BuildRoundPanels(Builder& b) {
     LoadoutSc* h = b.hub;
     // A shade under the band: nothing behind it takes a tap while the round opens.
@@ -398,28 +449,17 @@ void BuildRoundPanels(Builder& b) {
     h->nextRound = &shade->gameObject();
     shade->gameObject().SetActive(false);
 
-    // The tour page: the tournament's screens go in here; the round card stands in for a round
-    // that none of them shows.
+    // The tour page holds the tournament's screens; the one of the round shows.
     engine::Image* tours = UiKit::Panel(*b.root, "Tours", {0, 0}, {1, 1}, UiKit::kNavy);
     h->tours = &tours->gameObject();
-    engine::Image* card = Card(tours->transform(), "ToursRoundCard", {0.2f, 0.25f}, {0.8f, 0.8f});
-    h->roundCard = &card->gameObject();
-    h->roundCardT = Text(card->transform(), "ToursRoundText", "", 40, UiKit::kWhite, TextAnchor::MiddleCenter,
-                         {0.04f, 0.35f}, {0.96f, 0.95f}, true);
-    h->roundPlayButton = &ButtonAt(card->transform(), LoadoutSc::kRoundPlay, "PLAY", {0.5f, 0.18f}, {260, 72},
-                                   UiKit::kGold, 30, [h] { h->MatchDay(h->selFlag, h->NextOpponentTeam()); })->gameObject();
+    BuildTourScreens(b, tours->transform());
     ButtonAt(tours->transform(), "ToursBack", "<  Back", {0.1f, 0.92f}, {160, 58}, UiKit::kSlate, 22,
              [h] { h->SkipToMainMenu(); });
     tours->gameObject().SetActive(false);
 
-    Transform& day = Modal(b, "MatchDay", {420, 240}, h->matchDay);
-    h->mDRoundName = Text(day, "MatchDayRound", "", 36, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.78f},
-                          {1, 0.95f}, true);
-    h->mDT1I = FlagAt(day, "MatchDayFlag1", {0.25f, 0.5f}, {180, 120});
-    h->mDT2I = FlagAt(day, "MatchDayFlag2", {0.75f, 0.5f}, {180, 120});
-    Text(day, "MatchDayVs", "VS", 40, UiKit::kWhite, TextAnchor::MiddleCenter, {0.4f, 0.4f}, {0.6f, 0.6f}, true);
-    ButtonAt(day, LoadoutSc::kPlayMatch, "PLAY", {0.5f, 0.14f}, {260, 68}, UiKit::kGold, 30,
-             [h] { h->PlayMatchButton(false); });
+    MatchDayPanel* day = TourLayout::MatchDay(*b.root);
+    h->matchDayPanel = day;
+    h->matchDay = &day->gameObject();
 
     Transform& watch = Modal(b, "WatchAds", {400, 220}, h->watchAdsP);
     Text(watch, "WatchAdsTitle", "No match rights left", 32, UiKit::kWhite, TextAnchor::MiddleCenter, {0, 0.72f},
