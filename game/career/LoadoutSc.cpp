@@ -102,6 +102,9 @@ void LoadoutSc::Start() {
         AfterMatchValues();
         gm.afterGame = false;
     } else {
+        // No match to count: a reward held from a match given up is not paid.
+        gm.unpaidGem = 0;
+        gm.unpaidExp = 0;
         if (gm.currentRound != 0) Load();
         if (gm.currentRound == 0) {
             // A career's first visit starts the squad half fresh.
@@ -463,6 +466,7 @@ void LoadoutSc::AfterMatchButton() {
     Counters::AddTo(gm.cash, addCash);
     Counters::AddTo(gm.gem, addGem);
     Counters::AddTo(gm.exp, addExp);
+    gm.PayMatchReward();
     // The match's whole effect (the right used, fitness, rewards, the round) goes in this one save.
     afterMatchPending = false;
     CalculateLevel();
