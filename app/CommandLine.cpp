@@ -131,6 +131,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              return "";
          }},
         {"--scene", [&](const std::string& v) { return NotEmpty("--scene", v, o.scene); }},
+        {"--teams",
+         [&](const std::string& v) -> std::string {
+             const size_t colon = v.find(':');
+             unsigned long long a = 0, b = 0;
+             const bool parsed = colon != std::string::npos && ParseWhole(v.substr(0, colon), a) &&
+                                 ParseWhole(v.substr(colon + 1), b);
+             if (!parsed || a > 36 || b > 36 || a == b)
+                 return "--teams expects A:B, two different team numbers from 0 to 36 (e.g. 5:12), got '" +
+                        engine::Printable(v) + "'";
+             o.teams = std::pair{static_cast<int>(a), static_cast<int>(b)};
+             return "";
+         }},
         {"--window",
          [&](const std::string& v) -> std::string {
              if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
@@ -187,6 +199,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.teams && o.scene != "PlayMode") result.error = "--teams needs --scene PlayMode";
     return result;
 }
 
@@ -204,6 +217,8 @@ std::string Usage() {
   --screenshot FILE       save a PNG of the frame once the scene has settled, then exit
   --screenshot-frame N    take that screenshot at frame N (default 90)
   --scene NAME            start in scene NAME (for developers)
+  --teams A:B             with --scene PlayMode: a career group match, team A (home) against
+                          team B at the save's current round; the save's team must be A or B
   --window WxH            open the window at W by H points (default 1280x720; headless: the
                           screen size the interface is laid out for)
   --print-save [FILE]     print the save record (of FILE, or of the data folder) as JSON and exit

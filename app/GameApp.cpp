@@ -13,6 +13,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Reachability.h"
 #include "game/core/Autoplay.h"
+#include "game/core/CareerMatchLaunch.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -49,6 +50,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Application::SetForcedOffline(options.offline);
     engine::Reachability::InstallAsApplicationCheck();
     game::Autoplay::Configure(options.autoplayEnabled, options.autoplay);
+    if (options.teams) game::CareerMatchLaunch::Set(options.teams->first, options.teams->second);
     game::RegisterGameScenes();
     const std::string first = options.scene.empty() ? game::FirstSceneName() : options.scene;
     if (!engine::SceneManager::Has(first)) {

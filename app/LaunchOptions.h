@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -19,6 +20,7 @@ struct LaunchOptions {
     std::string screenshotFile;
     int screenshotFrame = 90;  // frames to let the scene settle before the shot
     std::string scene;         // start in this scene instead of the first one (developers)
+    std::optional<std::pair<int, int>> teams;  // --teams A:B: a career group match, A at home
     int windowWidth = 1280;    // the window (or the headless screen), in screen points
     int windowHeight = 720;
     bool help = false;

@@ -78,6 +78,7 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"0", "1", "2", "random"});
          },
          "0, 1, 2 or random"},
+        {"finish", [](const std::string& v) { return OneOf(v, {"yes", "no"}); }, "yes or no"},
         {"formation", [](const std::string& v) { return WholeIn(v, 1, 8); }, "a formation from 1 to 8"},
         {"hold",
          [](const std::string& v) { return v == "random" || NumbersIn(v, 1, 0.0f, Autoplay::kLongestHold); },
@@ -95,6 +96,7 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"yes", "no", "1"});
          },
          "yes or no"},
+        {"speed", [](const std::string& v) { return OneOf(v, {"1", "8"}); }, "1 or 8"},
         {"style", [](const std::string& v) { return WholeIn(v, 1, 5); }, "a playing style from 1 to 5"},
         {"subs", [](const std::string& v) { return WholeIn(v, 0, 16); },
          "a whole number of swaps from 0 to 16"},
@@ -109,6 +111,8 @@ const std::vector<KeyRule>& Rules() {
          [](const std::string& v) { return v == "random" || WholeIn(v, 0, TeamsFile::kTeamCount - 1); },
          "a team number from 0 to 36, or random"},
         {"tempo", [](const std::string& v) { return NumbersIn(v, 1, 0.0f, 1.0f); }, "a tempo from 0 to 1"},
+        {"touchline", [](const std::string& v) { return v == "random" || WholeIn(v, 0, 90); },
+         "a whole number of match minutes from 0 to 90, or random"},
         {"tutorial", [](const std::string& v) { return v == "miss1"; }, "miss1"},
         // The hub: look after the squad when cash allows (a bare "care" is care=1).
         {"care",

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "game/core/CareerMatchLaunch.h"
 #include "game/core/Counters.h"
 #include "game/core/EffectSound.h"
 #include "game/core/GsWorld.h"
@@ -73,7 +74,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (manager != this || !savesAllowed) return;
-    if (!tutoDone) {
+    // A developer's start into a match skips the first-run lessons (and keeps them due).
+    if (!tutoDone && !CareerMatchLaunch::Pending()) {
         tutoNum = 1;
         LoadSceneWithName("tutoMain", false);
         // A child of the manager, so the music plays on through the tutorial scenes.

@@ -30,6 +30,8 @@ public:
     virtual void ChangeScoreboardItsGoal(bool isT1) = 0;
     // The stands' animated fans, shown for the pitch modes' close cameras.
     virtual void OpenAnimatedTribuns(bool isActive) = 0;
+    // The end-of-match panel with the game manager's result (the managed match's finish button).
+    virtual void ShowMatchEnd() = 0;
     // The free-kick spot the scenario drew, or -1 to let the free-kick mode draw one.
     virtual int DrawnFreekickSpot() const = 0;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
 #include "game/core/Autoplay.h"
+#include "game/core/BotTaps.h"
 #include "game/core/PitchGeometry.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
@@ -35,15 +36,8 @@ constexpr float kHoldMin = 0.1f;
 constexpr float kHoldMax = 1.0f;
 const engine::Vector2 kSwipeStart{0.5f, 0.1f};  // a thumb low in the middle, as screen fractions
 
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
-
-// A panel under an advert is waited for, not tapped at: a person would not hammer a covered button.
-bool ClickWhenReachable(std::string_view name) {
-    engine::GameObject* button = engine::UiQuery::FindByName(name);
-    return button && engine::UiTest::TapPoint(*button) && engine::UiTest::Click(*button);
-}
+using BotTaps::ClickWhenReachable;
+using BotTaps::Shown;
 }  // namespace
 
 int PenaltyBot::finishedMatches = 0;

@@ -6,9 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
+#include "game/core/CareerMatchLaunch.h"
 #include "game/core/EffectSound.h"
 #include "game/core/FreekickSetPiece.h"
 #include "game/core/GameManager.h"
+#include "game/core/ManagedMatch.h"
 #include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
@@ -27,7 +29,6 @@ PlayManager* PlayManager::playManager = nullptr;
 namespace {
 constexpr int kNoReward = 100;
 constexpr int kFirstDoublingReward = 6;
-
 
 const std::string& RewardedUnit() {
     return engine::AdvertService::Settings().androidUnitId;
@@ -92,6 +93,11 @@ void PlayManager::Start() {
     engine::AdvertService::Load(RewardedUnit(), *this);
     GameManager* gm = GameManager::manager;
     if (!gm) return;
+    if (const std::string error = CareerMatchLaunch::Apply(*gm); !error.empty()) {
+        engine::Log::Error(error);
+        engine::Engine::Current().RequestQuit(2);
+        return;
+    }
     team1Sc = Record(gm->playingTeam1);
     team2Sc = Record(gm->playingTeam2);
     team1 = SpawnSquad(team1Sc.get());
@@ -114,11 +120,53 @@ void PlayManager::Start() {
         return;
     }
 
+    StartManagerModeMatch();
+}
+
+void PlayManager::StartManagerModeMatch() {
+    GameManager* gm = GameManager::manager;
+    const engine::Template& screen = gm->isItPhone ? managerModePhonesP : managerModeTabletsP;
+    if (screen) objectsManager = engine::Instantiate(screen);
+    if (objectsManager) {
+        objectsManager->SetActive(true);
+        managerModeCont = objectsManager->GetComponentInChildren<ManagedMatch>(true);
+    }
+    if (!managerModeCont || !team1 || !team2) {
+        engine::Log::Error("play mode: the manager-mode match cannot start (",
+                           !managerModeCont ? "no match screen" : "a team record has no squad",
+                           "); back to the hub");
+        BackToHub();
+        return;
+    }
     isPlayerT1 = gm->PlayerTeam() == gm->playingTeam1;
-    engine::Log::Warning("play mode: the managed 90 minutes are not in this build; back to the hub");
-    // Its stand-in is the manager-mode screen until the real one exists.
-    objectsManager = managerModeUnavailableO;
+    TeamController* player = isPlayerT1 ? team1.Get() : team2.Get();
+    // A save without a career holds no line-up (formation 0): the squad keeps its own.
+    if (gm->formationSortNum >= 1 && gm->formationSortNum <= 8) {
+        player->GetSavedInfosFromGM(gm->formationSortNum, gm->playingStyleNum, 0, 0,
+                                    gm->shirtNumFormationSort);
+    } else {
+        engine::Log::Warning("play mode: the save holds no line-up; the squad plays as it comes");
+    }
+    team1->CreateShooterList(isPlayerT1);
+    team2->CreateShooterList(!isPlayerT1);
+    managerModeCont->InitManagerModeController(team1.Get(), team2.Get(), team1Sc, team2Sc, isPlayerT1);
     ActivateEnvsForPlayMode(false);
+}
+
+bool PlayManager::ResumeWithoutSetPiece(const char* kind) {
+    if (!managerModeCont) return false;
+    engine::Log::Warning("play mode: the ", kind, " cannot start; the match goes on without it");
+    if (objectsPenalties) engine::Destroy(objectsPenalties.Get());
+    if (objectsFreekick) engine::Destroy(objectsFreekick.Get());
+    isThereAFreekick = false;
+    ActivateEnvsForPlayMode(false);
+    StartManagerMode();
+    managerModeCont->PlayButton();
+    Show(playManagerCamera, true);
+    return true;
+}
+
+void PlayManager::StartManagerMode() {
     Show(objectsManager, true);
 }
 
@@ -187,9 +235,11 @@ void PlayManager::StartSinglePenaltyMode(bool isPlayerUsing, int timeMin, int t1
                           {"spot", lastPositionFreekickPosNum}});
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
+    if (managerModeCont) managerModeCont->CloseAttackArrows();
     TribunSound::PreparePenalties(0);
-    if (MatchScript* match = SpawnPenalties())
-        match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
+    MatchScript* match = SpawnPenalties();
+    if (!match && ResumeWithoutSetPiece("penalty")) return;
+    if (match) match->StartSinglePenalty(PlayerSquad(), OtherSquad(), isPlayerUsing);
     if (hudPlayManager)
         hudPlayManager->SetScoreAndTimeInfos(timeMin, t1Scor, t2Scor, t1Name, t2Name, t1c, t2c);
 }
@@ -202,8 +252,10 @@ void PlayManager::StartFreekickMode(bool isPlayer, int timeMin, int t1Scor, int 
     isThereAFreekick = true;
     ActivateEnvsForPlayMode(true);
     StopManagerMode(true);
+    if (managerModeCont) managerModeCont->CloseAttackArrows();
     TribunSound::PrepareFreekick();
     FreekickSetPiece* freekick = SpawnFreekick();
+    if (!freekick && ResumeWithoutSetPiece("free kick")) return;
     if (freekick) freekick->InitFreekick(PlayerSquad(), OtherSquad(), isPlayer);
     engine::Events::Emit({{"event", "setpiece"},
                           {"kind", "freekick"},
@@ -227,7 +279,9 @@ void PlayManager::OpenAnimatedTribuns(bool isActive) {
 }
 
 void PlayManager::StopManagerMode(bool isCamOff) {
-    if (!objectsManager) return;
+    if (!objectsManager || !managerModeCont) return;
+    managerModeCont->StopGame(true);
+    managerModeCont->ClearScoreboardShowing();
     engine::Time::SetTimeScale(1.0f);
     objectsManager->SetActive(false);
     Show(playManagerCamera, !isCamOff);
@@ -235,12 +289,41 @@ void PlayManager::StopManagerMode(bool isCamOff) {
 
 void PlayManager::BackFromSinglePenaltyMode(bool isGoal) {
     if (objectsPenalties) engine::Destroy(objectsPenalties.Get());
+    if (managerModeCont) {
+        BackToManagerMode(isGoal, false);
+        return;
+    }
     BackFromPitchMode(isGoal);
 }
 
 void PlayManager::BackFromFreekickMode(bool isGoal) {
-    if (objectsFreekick) engine::Destroy(objectsFreekick.Get());
+    if (objectsFreekick) {
+        objectsFreekick->SetActive(false);
+        engine::Destroy(objectsFreekick.Get());
+    }
+    if (managerModeCont) {
+        BackToManagerMode(isGoal, true);
+        return;
+    }
     BackFromPitchMode(isGoal);
+}
+
+void PlayManager::BackToManagerMode(bool isGoal, bool isFreekick) {
+    ActivateEnvsForPlayMode(false);
+    // The match screen has its own score bar.
+    if (hudPlayManager) hudPlayManager->DisableScorePanel();
+    StartManagerMode();
+    managerModeCont->PlayButton();
+    Show(playManagerCamera, true);
+    if (isGoal) {
+        managerModeCont->ShowGoalFromPlay(isFreekick);
+    } else if (isFreekick) {
+        managerModeCont->MissFreekickTalk();
+    } else {
+        managerModeCont->MissPenaltyTalk();
+    }
+    managerModeCont->CloseAttackArrows();
+    isThereAFreekick = false;
 }
 
 void PlayManager::BackFromPitchMode(bool isGoal) {

@@ -14,6 +14,7 @@
 namespace game {
 
 class FreekickSetPiece;
+class ManagedMatch;
 class HudPlayManager;
 class MatchScript;
 class TeamController;
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<TeamsScriptable> team2Sc;
     engine::Ref<TeamController> team1;
     engine::Ref<TeamController> team2;
+    engine::Ref<ManagedMatch> managerModeCont;  // empty in an elimination scenario
     engine::Ref<engine::GameObject> objectsManager;
     engine::Ref<engine::GameObject> objectsPenalties;
     engine::Ref<engine::GameObject> objectsFreekick;
@@ -54,8 +56,6 @@ public:
     engine::Ref<engine::GameObject> stadiumSoundsO;
     engine::Ref<engine::GameObject> stadiumTribunsO;
     engine::Ref<engine::GameObject> adBoardsO;
-    // Shown instead of the manager-mode screen, which this build does not have yet.
-    engine::Ref<engine::GameObject> managerModeUnavailableO;
     float timer = 0.0f;
     int lastPositionTime = 0;
     int lastPositionScores = 0;
@@ -92,8 +92,9 @@ public:
     void OpenAnimatedTribuns(bool isActive) override;
     int DrawnFreekickSpot() const override { return lastPositionFreekickPosNum; }
     void StopManagerMode(bool isCamOff);
+    void StartManagerMode();
     void ChangeScoreboardItsGoal(bool isT1) override;
-    void ShowMatchEnd();
+    void ShowMatchEnd() override;
     void TryAgainYesButtonClicked();
     void TryAgainNoButtonClicked();
     void QuickMatchDoubleAdsButtons(int nm);
@@ -121,6 +122,12 @@ private:
     // After a single penalty or a free kick: the match is won, or the try-again panel.
     void BackFromPitchMode(bool isGoal);
     TeamController* SpawnSquad(const TeamsScriptable* record);
+    void StartManagerModeMatch();
+    // Back to the match screen after a set piece: the match runs on and hears the result.
+    void BackToManagerMode(bool isGoal, bool isFreekick);
+    // A set piece whose mode cannot be spawned during a managed match: warn, and play on. False
+    // outside a managed match.
+    bool ResumeWithoutSetPiece(const char* kind);
 };
 
 }  // namespace game

@@ -17,11 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Autoplay.h"
+#include "game/core/CareerMatchLaunch.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
 #include "game/core/TeamsList.h"
 #include "game/freekick/FreekickBot.h"
+#include "game/manager/ManagerModeBot.h"
 #include "game/penalty/Hud.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/KeeperButs.h"
@@ -41,6 +43,7 @@
 #include "game/pitch/Triggerer.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/scenes/FreekickScene.h"
+#include "game/scenes/ManagerModeScreen.h"
 #include "game/scenes/PauseControls.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/ui/FlagGraphic.h"
@@ -316,19 +319,13 @@ void BuildMatchEnd(engine::Transform& canvas, HudPlayManager& hud) {
     shade->gameObject().SetActive(false);
 }
 
-// The managed 90 minutes are not in this build: say so and go back to the hub.
-GameObject* BuildManagerModeUnavailable(engine::Transform& canvas, PlayManager& director) {
-    engine::Image* panel = UiKit::Panel(canvas, "ManagerModeUnavailable", {0.25f, 0.3f}, {0.75f, 0.7f},
-                                        UiKit::kNavyGlass, 18.0f);
-    engine::Transform& root = panel->transform();
-    UiKit::Label(
-        root, "Message",
-        "<b>Manager mode is not available yet</b>\nThis group match cannot be played in this version.", 26,
-        UiKit::kWhite, TextAnchor::MiddleCenter, {0.05f, 0.4f}, {0.95f, 0.95f});
-    UiKit::Button(root, "BackToHubButton", "Back to the hub", {0.5f, 0.2f}, {300, 64}, UiKit::kGold,
-                  [&director] { director.BackToHub(); });
-    panel->gameObject().SetActive(false);
-    return &panel->gameObject();
+void AddManagerModeBot() {
+    auto* bot = GameObject::Create("ManagerModeBot")->AddComponent<ManagerModeBot>();
+    bot->speed = Autoplay::Get("speed", "8") == "1" ? 1.0f : 8.0f;
+    bot->finish = Autoplay::Get("finish", "yes") != "no";
+    const std::string touchline = Autoplay::Get("touchline", "0");
+    bot->touchline = touchline == "random" ? std::nullopt : Autoplay::GetInt("touchline");
+    if (!Autoplay::Has("touchline")) bot->touchline = 0;
 }
 
 void AddPenaltyBot() {
@@ -495,6 +492,11 @@ void PlayModeScene::Build() {
     CoreTemplates::EnsureGameManager();
     FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
 
+    // A developer's match start names the teams before the stadium takes their colours.
+    if (const auto launch = CareerMatchLaunch::Teams(); launch && GameManager::manager) {
+        GameManager::manager->playingTeam1 = launch->first;
+        GameManager::manager->playingTeam2 = launch->second;
+    }
     Stadium::Options options;
     const auto& teams = TeamsList::DesignerRecords();
     if (const GameManager* gm = GameManager::manager) {
@@ -524,6 +526,8 @@ void PlayModeScene::Build() {
     director->teamsList = directorObject->GetComponent<TeamsList>();
     director->penaltiesP = Penalties();
     director->freekicksP = FreekickScene::Freekicks();
+    director->managerModePhonesP = ManagerModeScreen::Phones();
+    director->managerModeTabletsP = ManagerModeScreen::Tablets();
     director->stadiumSoundsO = sounds;
     director->stadiumTribunsO = stadium.stands;
     director->adBoardsO = stadium.adBoards;
@@ -537,11 +541,11 @@ void PlayModeScene::Build() {
     engine::Image* curtain = UiKit::Panel(canvas->transform(), "Curtain", {0, 0}, {1, 1}, {0, 0, 0, 1});
     curtain->gameObject().SetActive(false);
     hud->curtain = &curtain->gameObject();
-    director->managerModeUnavailableO = BuildManagerModeUnavailable(canvas->transform(), *director);
     director->hudPlayManager = hud;
     if (Autoplay::Enabled()) {
         AddPenaltyBot();
         FreekickBot::Add();
+        AddManagerModeBot();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/ShooterController.h"
 #include "game/core/TeamController.h"
 #include "game/squad/FormationFootballer.h"
@@ -277,8 +278,11 @@ void Formation::OpponentAIChange(int prNum, int selNum) {
 
 void Formation::Substituted(const ShooterController& on, const ShooterController& off, bool keeper) {
     const int count = subsCount + 1;
+    // Numbered like every other match event: 1 for the side that kicked off as team 1.
+    const GameManager* gm = GameManager::manager;
+    const bool playerIsTeam1 = !gm || gm->PlayerTeam() == gm->playingTeam1;
     engine::Events::Emit({{"event", "mm_sub"},
-                          {"team", isPlayerTeam ? "player" : "opponent"},
+                          {"team", isPlayerTeam == playerIsTeam1 ? 1 : 2},
                           {"on", on.num},
                           {"off", off.num},
                           {"count", count},

@@ -29,6 +29,9 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_EQ(o.windowWidth, 2048);
     EXPECT_EQ(o.windowHeight, 1536);
+    const auto match = ParseCommandLine({"--scene", "PlayMode", "--teams", "5:12"});
+    ASSERT_EQ(match.error, "");
+    EXPECT_EQ(match.options.teams, (std::pair{5, 12}));
 }
 
 TEST(CommandLineTest, PrintSaveTakesAnOptionalFile) {
@@ -91,6 +94,11 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "+5"}, "whole number"},
         {{"--max-seconds", " 2"}, "positive"},
         {{"--seed", "5\xFF"}, "got '5\\xFF'"},
+        {{"--scene", "PlayMode", "--teams", "5"}, "--teams expects A:B"},
+        {{"--scene", "PlayMode", "--teams", "5:5"}, "two different team numbers"},
+        {{"--scene", "PlayMode", "--teams", "5:37"}, "from 0 to 36"},
+        {{"--scene", "PlayMode", "--teams", "-1:3"}, "--teams expects A:B"},
+        {{"--teams", "5:12"}, "--teams needs --scene PlayMode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -113,8 +121,11 @@ TEST(CommandLineTest, AutoplayKeysAndValuesAreCheckedAtStart) {
         {"tempo=1.5", "tempo=1.5: expected a tempo from 0 to 1"},
         {"takers=11:2", "takers=11:2: expected P:F"},
         {"takers=3", "takers=3: expected P:F"},
-        {"speed=9",
-         "unknown key 'speed' (the keys are ads, aim, curve, dive, formation, hold, matches, mode, retry"},
+        {"pace=9", "unknown key 'pace' (the keys are ads, aim, curve, dive, finish, formation, hold, matches, mode, retry"},
+        {"speed=9", "speed=9: expected 1 or 8"},
+        {"finish=maybe", "finish=maybe: expected yes or no"},
+        {"touchline=91", "touchline=91: expected a whole number of match minutes"},
+        {"touchline=-1", "touchline=-1: expected a whole number of match minutes"},
         {"mode=banana", "mode=banana: expected quick, career or menu"},
         {"mode", "mode=1: expected quick, career or menu"},
         {"mode=", "mode=: expected quick, career or menu"},

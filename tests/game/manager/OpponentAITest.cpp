@@ -35,7 +35,7 @@ TEST_F(OpponentManager, AnInjuredFootballerMakesWayForOneOfHisPositionWhileAnyIs
     for (int starter : {4, 5, 6}) ai->SubThisPlayer(starter);
     const auto subs = Events("mm_sub");
     ASSERT_EQ(subs.size(), 3u);
-    EXPECT_EQ(subs[0]["team"], "opponent");
+    EXPECT_EQ(subs[0]["team"], 2);  // the player is team 1 here
     // The first two came from the midfield bench, the third from what was left.
     for (int i = 0; i < 2; ++i) {
         const int on = subs[static_cast<size_t>(i)]["on"];

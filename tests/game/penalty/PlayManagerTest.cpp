@@ -285,14 +285,13 @@ TEST_F(PlayModeScene, AQuickMatchThatLosesTheNetworkGoesBackToTheMenu) {
     EXPECT_EQ(GameManager::manager->errorMes, "No Internet Connection");
 }
 
-TEST_F(PlayModeScene, AManagerModeMatchSaysItIsNotAvailableAndReturnsToTheHub) {
+TEST_F(PlayModeScene, AGroupMatchStartsOnTheManagerModeScreen) {
     PlayManager& director = Play(false, false);
-    ASSERT_TRUE(director.managerModeUnavailableO);
-    EXPECT_TRUE(director.managerModeUnavailableO->activeSelf());
+    ASSERT_TRUE(director.objectsManager);
+    EXPECT_TRUE(director.objectsManager->activeSelf());
+    EXPECT_TRUE(director.managerModeCont);
     EXPECT_FALSE(director.objectsPenalties);
-    ASSERT_TRUE(engine::UiTest::Click("BackToHubButton"));
-    run->Step(3);
-    EXPECT_EQ(run->ActiveSceneName(), "Loadout");
+    EXPECT_FALSE(director.objectsFreekick);
 }
 
 // The stadium's scenery is up only for pitch play; the manager-mode screen comes with the
@@ -333,8 +332,7 @@ TEST_F(PlayModeScene, StopManagerModeHidesTheScreenAndSetsTheDirectorsCamera) {
             << "the pitch modes and the bots keep the stadium's camera";
         // A pitch mode hides the director's camera; a manager-mode match shows it with its screen.
         EXPECT_EQ(camera.activeSelf(), c.managerMatch);
-        EXPECT_EQ(director.objectsManager.Get(),
-                  c.managerMatch ? director.managerModeUnavailableO.Get() : nullptr);
+        EXPECT_EQ(static_cast<bool>(director.objectsManager), c.managerMatch);
         engine::Time::SetTimeScale(8.0f);  // the manager mode's fast speed
         director.StopManagerMode(c.isCamOff);
         if (!c.managerMatch) {

@@ -136,7 +136,7 @@ TEST_F(Lineups, AfterKickOffASwapWithTheBenchIsASubstitutionAndTheFifthLocksTheB
         FormationFootballer::SameColor(MainRow(11).nameFootballer->color(), FormationFootballer::kGreen));
     const auto subs = Events("mm_sub");
     ASSERT_EQ(subs.size(), 5u);
-    EXPECT_EQ(subs[0]["team"], "player");
+    EXPECT_EQ(subs[0]["team"], 1);  // the player is team 1 here
     EXPECT_EQ(subs[0]["on"], 12);
     EXPECT_EQ(subs[0]["off"], 2);
     EXPECT_EQ(subs[4]["count"], 5);
