@@ -156,8 +156,8 @@ void LoadoutSc::GroupScoresSave() {
 }
 
 void LoadoutSc::DecideUnplayedGroupMatch() {
-    // The play scene has no managed 90 minutes yet and sent the player back: the match is decided
-    // as the other teams' are, so the group stage goes on.
+    // The play scene could not start the managed match and sent the player back: the match is
+    // decided as the other teams' are, so the group stage goes on.
     GameManager& gm = *gameManager;
     const int t1 = gm.playingTeam1;
     const int t2 = gm.playingTeam2;

@@ -65,8 +65,6 @@ bool PenaltyBot::Act() {
     HudPlayManager* playHud = director ? director->hudPlayManager.Get() : nullptr;
     // The rating prompt over the end panel: not now.
     if (engine::UiQuery::FindByName("RateLaterButton")) return engine::UiTest::Click("RateLaterButton");
-    // A group match this build cannot play: back to the hub with its button, as a player would.
-    if (engine::UiQuery::FindByName("BackToHubButton")) return ClickWhenReachable("BackToHubButton");
     if (playHud && Shown(playHud->matchEndP)) {
         if (!endCounted) {
             endCounted = true;

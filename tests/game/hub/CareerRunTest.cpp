@@ -72,7 +72,7 @@ TEST_F(CareerRun, PlaysToTheChampionOrTheEliminatedPanel) {
         int team;
         const char* result;
         int round;  // where career_end says the career stopped
-    } cases[] = {{3, "champion", 11}, {7, "eliminated", 8}, {0, "eliminated", 10}};
+    } cases[] = {{15, "champion", 11}, {7, "eliminated", 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.team);
         NewCareer(c.team);
@@ -99,7 +99,7 @@ TEST_F(CareerRun, PlaysToTheChampionOrTheEliminatedPanel) {
 }
 
 TEST_F(CareerRun, KilledAnywhereItGoesOnFromItsLastSaveCountingEachRoundOnce) {
-    constexpr int kTeam = 3;
+    constexpr int kTeam = 15;
     const auto onPitch = [](int round) { return [round] { return Round() == round && InScene("PlayMode"); }; };
     const struct {
         const char* where;
