@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,10 @@
 #include "game/career/Matches.h"
 #include "game/career/Playoffs.h"
 #include "game/career/ZuvoPlayoffs.h"
+#include "game/core/TeamController.h"
+#include "game/squad/Formation.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/Tactics.h"
 #include "game/career/MatchRights.h"
 #include "game/career/PlayerLevel.h"
 #include "game/career/Upgrade.h"
@@ -93,6 +98,8 @@ void LoadoutSc::Start() {
         upgrade->TirMotValues();
     }
     selFlag = gm.selectedCountry;
+    CreateSquad();
+    Invoke(&LoadoutSc::LateLineupSet, 0.15f);
     if (gm.afterGroupGame && !gm.afterGame) DecideUnplayedGroupMatch();
     if (gm.afterGame) {
         if (gm.afterGroupGame) {
@@ -119,9 +126,48 @@ void LoadoutSc::Start() {
     InitPlayerValues();
     RoundName(roundName);
     FindNextOppo();
-    LineUpChange(gm.formationSortNum);
-    PlayingStyleChange(gm.playingStyleNum);
     EmitHub();
+}
+
+void LoadoutSc::CreateSquad() {
+    const TeamsScriptable* team = Team(gameManager->selectedCountry);
+    engine::GameObject* squad = team && team->teamPrefab ? engine::Instantiate(team->teamPrefab) : nullptr;
+    teamController = squad ? squad->GetComponent<TeamController>() : nullptr;
+    if (!teamController) {
+        engine::Log::Warning("hub: team ", gameManager->selectedCountry, " has no squad to line up");
+        return;
+    }
+    const GameManager& gm = *gameManager;
+    // A career that never saved a line-up plays the squad as it comes.
+    if (!gm.shirtNumFormationSort.empty()) {
+        teamController->GetSavedInfosFromGM(gm.formationSortNum, gm.playingStyleNum, gm.keeper1ShirtNum,
+                                            gm.keeper2ShirtNum, gm.shirtNumFormationSort);
+    }
+}
+
+void LoadoutSc::LateLineupSet() {
+    if (!teamController) {
+        LineUpChange(gameManager ? gameManager->formationSortNum : 0);
+        PlayingStyleChange(gameManager ? gameManager->playingStyleNum : 0);
+        return;
+    }
+    TeamController& team = *teamController;
+    team.CreateShooterList(false);
+    if (tactics) {
+        tactics->teamController = teamController;
+        tactics->LineupButtonSorting(team);
+    }
+    if (takers) takers->FindTeamController(team);
+    LineUpChange(team.formationSortNum);
+    if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(team);
+    PlayingStyleChange(team.playingStyle);
+}
+
+void LoadoutSc::OpenTactics() {
+    if (!tactics || !teamController) return;
+    // The hub's mode: every change free, saved when the panel closes.
+    tactics->loadoutTactic = true;
+    tactics->Open();
 }
 
 void LoadoutSc::Update() {
@@ -135,6 +181,12 @@ void LoadoutSc::Update() {
     Write(gem, std::to_string(gm.gem));
     Write(level, std::to_string(gm.level));
     HakControl();
+    const bool open = tactics && tactics->IsOpen();
+    if (tacticsOpen && !open && teamController) {
+        LineUpChange(teamController->formationSortNum);
+        PlayingStyleChange(teamController->playingStyle);
+    }
+    tacticsOpen = open;
 }
 
 const std::vector<std::shared_ptr<TeamsScriptable>>& LoadoutSc::Teams() const {
@@ -538,10 +590,16 @@ const char* LoadoutSc::PlayingStyleLabel(int playingStyle) {
 }
 
 void LoadoutSc::LineUpChange(int liN) {
+    if (teamController) {
+        teamController->formationSortNum = liN;
+        if (tactics) tactics->LineupButtonSorting(*teamController);
+        if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(*teamController);
+    }
     if (*FormationLabel(liN)) Write(currentLineUpT, FormationLabel(liN));
 }
 
 void LoadoutSc::PlayingStyleChange(int plN) {
+    if (teamController) teamController->playingStyle = plN;
     if (*PlayingStyleLabel(plN)) Write(currentPlStyleT, PlayingStyleLabel(plN));
 }
 

@@ -23,6 +23,10 @@ class Text;
 namespace game {
 
 class FlagGraphic;
+class Formation;
+class ShooterSelection;
+class Tactics;
+class TeamController;
 class GameManager;
 class GsWorld;
 class Groups;
@@ -53,6 +57,8 @@ public:
     static constexpr const char* kBoostButton = "Boost";  // + the offer's reward number
     static constexpr const char* kPlayMatch = "PlayMatchButton";
     static constexpr const char* kTutoGotIt = "HubTutoGotIt";
+    static constexpr const char* kOpenTactics = "OpenTactics";
+    static constexpr const char* kTacticsPanel = "Tactics";  // its buttons are named after it
     static constexpr float kNextRoundSeconds = 1.4f;
     static constexpr float kSavingSeconds = 0.4f;
     static constexpr int kAdvertCash = 250;
@@ -101,6 +107,10 @@ public:
     GameManager* gameManager = nullptr;
     engine::Ref<TeamsList> teamsList;
     engine::Ref<engine::Text> currentPlStyleT, currentLineUpT;
+    engine::Ref<TeamController> teamController;  // the player's squad, created when the hub opens
+    engine::Ref<Tactics> tactics;                // the tactic panel in its hub mode
+    engine::Ref<Formation> formationPlayerTactic;  // the line-up area's list
+    engine::Ref<ShooterSelection> takers;          // the set-piece taker panel the tactic panel opens
     engine::Vector4 activeTextGreen{0.3f, 0.9f, 0.45f, 1.0f};
     engine::Ref<engine::GameObject> tutoOb;
     engine::Ref<FlagGraphic> afcFourthImg, euroSemiImg;
@@ -137,9 +147,11 @@ public:
     // Saving.
     void Save();
     void Load();
-    // Line-up labels and the tutorial.
+    // Line-up, tactics and the tutorial.
+    void LateLineupSet();
     void LineUpChange(int liN);
     void PlayingStyleChange(int plN);
+    void OpenTactics();
     void TutoDone();
     // Economy and match rights.
     void GiveReward(int num) override;
@@ -169,6 +181,7 @@ public:
 
 private:
     void WaitForWaitP();
+    void CreateSquad();
     engine::Routine SavingShow();
     engine::Routine NextRoundAnimation();
     const TeamsScriptable* Team(int teamNum) const;
@@ -192,6 +205,7 @@ private:
     int boostTaken = 0;  // reward number of the boost taken on this panel, 0 for none
     HubRewards::Rewards shownFirst;
     int knownOpponent = -1;  // the next opponent in the box, -1 while unknown
+    bool tacticsOpen = false;  // the panel was open last frame: its changes reach the labels on closing
 };
 
 }  // namespace game

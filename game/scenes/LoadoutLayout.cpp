@@ -29,6 +29,12 @@
 #include "game/scenes/GroupsLayout.h"
 #include "game/scenes/PlayoffRoundsLayout.h"
 #include "game/scenes/TourLayout.h"
+#include "game/squad/Formation.h"
+#include "game/squad/FormationBuilder.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/ShooterSelectionBuilder.h"
+#include "game/squad/Tactics.h"
+#include "game/squad/TacticsBuilder.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -155,8 +161,10 @@ void BuildTopBar(Builder& b) {
 }
 
 void BuildTeamCard(Builder& b) {
-    const float right = b.tablet ? 0.4f : 0.33f;
-    engine::Image* card = Card(*b.root, "TeamCard", {0.015f, 0.2f}, {right, 0.84f});
+    // The tablet gives the line-up list the tall left column and sets the team over the round card.
+    const Vector2 min = b.tablet ? Vector2(0.415f, 0.53f) : Vector2(0.015f, 0.2f);
+    const Vector2 max = b.tablet ? Vector2(0.985f, 0.84f) : Vector2(0.33f, 0.84f);
+    engine::Image* card = Card(*b.root, "TeamCard", min, max);
     Transform& t = card->transform();
     Text(t, "TeamCardTitle", "YOUR TEAM", 22, UiKit::kGold, TextAnchor::MiddleLeft, {0.06f, 0.86f}, {1, 0.98f},
          true);
@@ -169,10 +177,9 @@ void BuildTeamCard(Builder& b) {
 
 void BuildLineupArea(Builder& b) {
     LoadoutSc* h = b.hub;
-    const float left = b.tablet ? 0.415f : 0.345f;
-    const float right = b.tablet ? 0.985f : 0.655f;
-    // The tablet stacks the line-up over the round card; the phone sets them side by side.
-    const float bottom = b.tablet ? 0.53f : 0.2f;
+    const float left = b.tablet ? 0.015f : 0.345f;
+    const float right = b.tablet ? 0.4f : 0.655f;
+    const float bottom = 0.2f;
     const float top = 0.84f;
     engine::Image* card = Card(*b.root, "LineupArea", {left, bottom}, {right, top});
     Transform& t = card->transform();
@@ -182,14 +189,25 @@ void BuildLineupArea(Builder& b) {
                              {0.5f, 0.86f}, {0.95f, 0.98f}, true);
     h->currentPlStyleT = Text(t, "CurrentPlayStyle", "", 18, UiKit::kMist, TextAnchor::MiddleCenter,
                               {0.04f, 0.74f}, {0.96f, 0.86f});
-    // A pitch seen from above, where the squad's line-up list lays out the starters.
-    engine::Image* pitch = UiKit::Panel(t, "LineupPitch", {0.05f, 0.04f}, {0.95f, 0.72f}, UiKit::kPitch, 12.0f);
+    // The squad's line-up list: the keeper and the ten starters, then the bench.
+    engine::Image* pitch = UiKit::Panel(t, "LineupPitch", {0.05f, 0.15f}, {0.95f, 0.72f}, UiKit::kPitch, 12.0f);
     pitch->SetRaycastTarget(false);
-    Transform& p = pitch->transform();
-    UiKit::Panel(p, "Halfway", {0.0f, 0.495f}, {1.0f, 0.505f}, {1, 1, 1, 0.5f})->SetRaycastTarget(false);
-    UiKit::Panel(p, "Box", {0.3f, 0.0f}, {0.7f, 0.16f}, {1, 1, 1, 0.18f})->SetRaycastTarget(false);
-    UiKit::Panel(p, "Circle", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1, 1, 0.18f}, 36.0f, {-36, -36}, {36, 36})
-        ->SetRaycastTarget(false);
+    h->formationPlayerTactic = FormationBuilder::Build(pitch->transform(), "HubLineup", false);
+    h->formationPlayerTactic->loadOutFormation = true;
+    ButtonAt(t, LoadoutSc::kOpenTactics, "Tactics", {0.5f, 0.075f}, {200, 52}, UiKit::kSlate, 22,
+             [h] { h->OpenTactics(); });
+}
+
+// The tactic panel in its hub mode, and the set-piece taker panel it opens.
+void BuildTactics(Builder& b) {
+    LoadoutSc* h = b.hub;
+    Tactics* tactics = TacticsBuilder::Build(*b.root, LoadoutSc::kTacticsPanel, [h] {
+        if (h->takers) ShooterSelectionBuilder::Open(*h->takers);
+    });
+    tactics->loadoutTactic = true;
+    tactics->formation->loadOutFormation = true;
+    h->tactics = tactics;
+    h->takers = ShooterSelectionBuilder::Build(*b.root, "Takers");
 }
 
 void BuildRoundColumn(Builder& b) {
@@ -563,6 +581,7 @@ void LoadoutLayout::Build(GameObject& root, bool tablet) {
     BuildRoundColumn(b);
     BuildSettings(b);
     BuildShop(b);
+    BuildTactics(b);
     BuildRoundPanels(b);
     BuildAfterMatch(b);
     BuildDialogs(b);

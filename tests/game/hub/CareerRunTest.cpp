@@ -8,6 +8,7 @@
 #include "HubFixture.h"
 #include "engine/core/SceneManager.h"
 #include "game/career/HubBot.h"
+#include "game/core/TeamController.h"
 #include "game/core/Autoplay.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/PlayManager.h"
@@ -178,6 +179,26 @@ TEST_F(HubRounds, AfterAWonSemiFinalTheBoxShowsTheOtherFinalist) {
         EXPECT_EQ(TextOf(hub.roundName), "Final");
         run.reset();
     }
+}
+
+TEST_F(HubRounds, TacticsFromTheLineupAreaAreSavedOnClosing) {
+    LoadoutSc& hub = LaunchHub();
+    ASSERT_NE(hub.teamController.Get(), nullptr) << "the squad was created when the hub opened";
+    Tap(LoadoutSc::kOpenTactics);
+    Tap(std::string(LoadoutSc::kTacticsPanel) + "Formation3");
+    Tap(std::string(LoadoutSc::kTacticsPanel) + "Style2");
+    EXPECT_NE(SavedNow().formationSortNum, 3) << "nothing is saved while the panel is open";
+    Tap(std::string(LoadoutSc::kTacticsPanel) + "Close");
+    const PlayerData saved = SavedNow();
+    EXPECT_EQ(saved.formationSortNum, 3);
+    EXPECT_EQ(saved.playingStyleNum, 2);
+    EXPECT_EQ(TextOf(hub.currentLineUpT), "4-3-3");
+    EXPECT_EQ(TextOf(hub.currentPlStyleT), "Stay back and counterattack");
+    // The next visit lines the squad up as saved.
+    LoadoutSc& again = Reopen();
+    ASSERT_NE(again.teamController.Get(), nullptr);
+    EXPECT_EQ(again.teamController->formationSortNum, 3);
+    EXPECT_EQ(TextOf(again.currentLineUpT), "4-3-3");
 }
 
 }  // namespace
