@@ -181,6 +181,32 @@ TEST_F(HubRounds, AfterAWonSemiFinalTheBoxShowsTheOtherFinalist) {
     }
 }
 
+TEST_F(HubRounds, ALostPlayoffOrKnockoutEndsTheCareerOnce) {
+    const struct {
+        int team, round;
+    } cases[] = {{6, 2}, {7, 8}, {7, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.round);
+        save.selectedCountry = c.team;
+        save.currentRound = c.round;
+        LoadoutSc& hub = AfterMatch(2);
+        Tap(LoadoutSc::kAfterMatchContinue);
+        EXPECT_TRUE(Shown(hub.eliminated));
+        EXPECT_FALSE(SavedNow().continueTour);
+        // The next round's check shows the panel again without a second end.
+        hub.NextRoundDone();
+        const auto out = Events("eliminated");
+        const auto end = Events("career_end");
+        ASSERT_EQ(out.size(), 1u);
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_EQ(out[0]["round"], c.round);
+        EXPECT_EQ(end[0]["result"], "eliminated");
+        EXPECT_EQ(end[0]["round"], c.round);
+        EXPECT_EQ(SavedNow().champions[static_cast<size_t>(c.team)][0], 0);
+        run.reset();
+    }
+}
+
 TEST_F(HubRounds, TacticsFromTheLineupAreaAreSavedOnClosing) {
     LoadoutSc& hub = LaunchHub();
     ASSERT_NE(hub.teamController.Get(), nullptr) << "the squad was created when the hub opened";
