@@ -73,7 +73,8 @@ void BM_WholeCareer(benchmark::State& state) {
                 eng.LoadSceneNow(game::FirstSceneName());
                 while (!eng.QuitRequested()) eng.Step(1);
             }
-            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(seconds.begin(), seconds.end());
         state.counters["median_s"] = seconds[seconds.size() / 2];

@@ -64,7 +64,7 @@ bool HubBot::CareerOver(LoadoutSc& hub) {
     return UiTest::Click(champion ? "ChampionExit" : "EliminatedExit");
 }
 
-bool HubBot::Tour(LoadoutSc& hub) {
+bool HubBot::Tour() {
     for (const char* button : {"PlayoffsOk", "GroupMatchStartButton", "BracketOk"}) {
         if (engine::UiQuery::FindByName(button)) return UiTest::Click(button);
     }
@@ -122,7 +122,7 @@ bool HubBot::Act(LoadoutSc& hub) {
     }
     rightAsked = false;
     if (Shown(hub.matchDay)) return UiTest::Click(LoadoutSc::kPlayMatch);
-    if (Shown(hub.tours)) return Tour(hub);
+    if (Shown(hub.tours)) return Tour();
     if (rounds > 0 && gm->currentRound >= rounds && !ended) {
         Done("rounds", gm->currentRound);
         return true;

@@ -33,7 +33,7 @@ private:
     bool Act(LoadoutSc& hub);
     bool Shop(Upgrade& shop);
     // The round's page: its screen's OK or start button, or back when it is only a look.
-    bool Tour(LoadoutSc& hub);
+    bool Tour();
     // The champion or eliminated panel: the next career from the menu, or the end of the run.
     bool CareerOver(LoadoutSc& hub);
     void Done(const char* why, int round);

@@ -18,23 +18,23 @@
 #include "game/career/GroupStage.h"
 #include "game/career/Groups.h"
 #include "game/career/MatchDayPanel.h"
-#include "game/career/Matches.h"
-#include "game/career/Playoffs.h"
-#include "game/career/ZuvoPlayoffs.h"
-#include "game/core/TeamController.h"
-#include "game/squad/Formation.h"
-#include "game/squad/ShooterSelection.h"
-#include "game/squad/Tactics.h"
 #include "game/career/MatchRights.h"
+#include "game/career/Matches.h"
 #include "game/career/PlayerLevel.h"
+#include "game/career/Playoffs.h"
 #include "game/career/Upgrade.h"
+#include "game/career/ZuvoPlayoffs.h"
 #include "game/core/Counters.h"
 #include "game/core/DeviceClock.h"
 #include "game/core/GameManager.h"
 #include "game/core/GsWorld.h"
+#include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/AdsManager.h"
+#include "game/squad/Formation.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/Tactics.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -164,10 +164,8 @@ void LoadoutSc::LateLineupSet() {
 }
 
 void LoadoutSc::OpenTactics() {
-    if (!tactics || !teamController) return;
-    // The hub's mode: every change free, saved when the panel closes.
-    tactics->loadoutTactic = true;
-    tactics->Open();
+    // In its hub mode (set when the panel is built) every change is free and saved on closing.
+    if (tactics && teamController) tactics->Open();
 }
 
 void LoadoutSc::Update() {

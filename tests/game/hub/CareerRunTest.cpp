@@ -8,8 +8,8 @@
 #include "HubFixture.h"
 #include "engine/core/SceneManager.h"
 #include "game/career/HubBot.h"
-#include "game/core/TeamController.h"
 #include "game/core/Autoplay.h"
+#include "game/core/TeamController.h"
 #include "game/penalty/HudPlayManager.h"
 #include "game/penalty/PlayManager.h"
 
@@ -101,7 +101,9 @@ TEST_F(CareerRun, PlaysToTheChampionOrTheEliminatedPanel) {
 
 TEST_F(CareerRun, KilledAnywhereItGoesOnFromItsLastSaveCountingEachRoundOnce) {
     constexpr int kTeam = 15;
-    const auto onPitch = [](int round) { return [round] { return Round() == round && InScene("PlayMode"); }; };
+    const auto onPitch = [](int round) {
+        return [round] { return Round() == round && InScene("PlayMode"); };
+    };
     const struct {
         const char* where;
         std::function<bool()> at;
@@ -131,7 +133,9 @@ TEST_F(CareerRun, KilledAnywhereItGoesOnFromItsLastSaveCountingEachRoundOnce) {
         NewCareer(kTeam);
         ASSERT_TRUE(StepUntil(c.at)) << "the kill point was reached";
         const PlayerData atKickOff = SavedNow();
-        if (c.then) ASSERT_TRUE(StepUntil(c.then)) << "the match reached its end panel";
+        if (c.then) {
+            ASSERT_TRUE(StepUntil(c.then)) << "the match reached its end panel";
+        }
         const int round = Round();
         KillAndRestart(kTeam);
         EXPECT_EQ(save.currentRound, round) << "the match in hand was not counted";
@@ -182,9 +186,7 @@ TEST_F(HubRounds, AfterAWonSemiFinalTheBoxShowsTheOtherFinalist) {
 }
 
 TEST_F(HubRounds, ALostPlayoffOrKnockoutEndsTheCareerOnce) {
-    const struct {
-        int team, round;
-    } cases[] = {{6, 2}, {7, 8}, {7, 11}};
+    const struct { int team, round; } cases[] = {{6, 2}, {7, 8}, {7, 11}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.round);
         save.selectedCountry = c.team;
