@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,7 +19,9 @@ class BotRun {
 public:
     static std::filesystem::path FreshFolder(const std::string& name) {
         engine::Log::SetQuiet(true);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+        // One folder a process: two benchmarks run side by side must not share a save.
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string().c_str());

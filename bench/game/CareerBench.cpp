@@ -9,6 +9,7 @@
 
 #include "BotRun.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/career/HubBot.h"
 #include "game/core/Autoplay.h"
 #include "game/scenes/GameScenes.h"
@@ -31,13 +32,15 @@ void PrepareRun(const std::string& careers) {
 }
 
 // Twenty whole careers in one process, one after another from the menu, as a player who never
-// closes the game. The peak resident memory after careers 1, 10 and 20 must stay flat.
+// closes the game. The peak resident memory and the live objects after careers 1, 10 and 20 must
+// stay flat.
 // Slow; run by hand: game_bench --benchmark_filter=CareerSoak
 void BM_CareerSoak(benchmark::State& state) {
     const int careers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         PrepareRun(std::to_string(careers));
         std::vector<double> peakAfter(static_cast<size_t>(careers) + 1, 0.0);
+        std::vector<double> objectsAfter(static_cast<size_t>(careers) + 1, 0.0);
         {
             engine::Engine eng(engine::EngineSettings{.headless = true, .seed = 3, .seeded = true});
             eng.LoadSceneNow(game::FirstSceneName());
@@ -46,14 +49,17 @@ void BM_CareerSoak(benchmark::State& state) {
                 eng.Step(1);
                 if (game::HubBot::endedCareers > seen) {
                     seen = game::HubBot::endedCareers;
-                    if (seen <= careers) peakAfter[static_cast<size_t>(seen)] = PeakResidentMegabytes();
+                    if (seen <= careers) {
+                        peakAfter[static_cast<size_t>(seen)] = PeakResidentMegabytes();
+                        objectsAfter[static_cast<size_t>(seen)] = static_cast<double>(eng.Objects().size());
+                    }
                 }
             }
             state.counters["careers"] = seen;
-            state.counters["objects_end"] = static_cast<double>(eng.Objects().size());
         }
         for (const int at : {1, careers / 2, careers}) {
             state.counters["peak_MB_after_" + std::to_string(at)] = peakAfter[static_cast<size_t>(at)];
+            state.counters["objects_after_" + std::to_string(at)] = objectsAfter[static_cast<size_t>(at)];
         }
     }
 }
@@ -63,6 +69,7 @@ BENCHMARK(BM_CareerSoak)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 // for five seeds; the median is the figure. Run on one core: taskset -c 0 game_bench
 // --benchmark_filter=WholeCareer
 void BM_WholeCareer(benchmark::State& state) {
+    constexpr long long kMostFrames = 60LL * 60 * 60 * 2;
     for (auto _ : state) {
         std::vector<double> seconds;
         for (const unsigned seed : {3u, 4u, 5u, 6u, 7u}) {
@@ -71,7 +78,15 @@ void BM_WholeCareer(benchmark::State& state) {
             {
                 engine::Engine eng(engine::EngineSettings{.headless = true, .seed = seed, .seeded = true});
                 eng.LoadSceneNow(game::FirstSceneName());
-                while (!eng.QuitRequested()) eng.Step(1);
+                // A career is minutes of game time; one that runs for hours is stuck, not slow.
+                long long frames = 0;
+                while (!eng.QuitRequested() && ++frames < kMostFrames) eng.Step(1);
+                if (frames >= kMostFrames) {
+                    state.SkipWithError(("seed " + std::to_string(seed) + ": the career did not end in " +
+                                         engine::SceneManager::ActiveSceneName())
+                                            .c_str());
+                    return;
+                }
             }
             seconds.push_back(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
