@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "BotRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "game/core/Autoplay.h"
 #include "game/core/GameManager.h"
-#include "game/core/PlayerData.h"
-#include "game/core/PlayerDataFile.h"
 #include "game/penalty/PenaltyBot.h"
 #include "game/scenes/GameScenes.h"
 
@@ -37,17 +35,7 @@ void BM_QuickMatchSoak(benchmark::State& state) {
     const int matches = static_cast<int>(state.range(0));
     const int warmUp = matches / 6;
     for (auto _ : state) {
-        engine::Log::SetQuiet(true);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "st-soak-bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder.string().c_str());
-        engine::Screen::SetSize(1280, 720, 96.0f);
-        engine::AudioClip::SetSynthesisEnabled(false);
-        game::PlayerData saved;
-        saved.tutoDone = true;
-        std::string error;
-        game::PlayerDataFile::Save(game::PlayerDataFile::PathIn(folder), saved, error);
+        const std::filesystem::path folder = game::bench::BotRun::FreshFolder("st-soak-bench");
         game::Autoplay::Configure(true,
                                   {{"mode", "quick"}, {"matches", std::to_string(matches)}, {"retry", "no"}});
         game::PenaltyBot::finishedMatches = 0;

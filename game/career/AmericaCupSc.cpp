@@ -170,6 +170,7 @@ void AmericaCupSc::Eliminated() {
 void AmericaCupSc::AfterMatchButton() {
     GameManager* gm = GameManager::manager;
     if (!gm || !gs) return;
+    gm->PayMatchReward();
     const auto& teams = TeamsOf(teamsList);
     if (gs->currentRound < GsAmerica::kStages) {
         AmericaCup::SaveRows(*gs, teams);

@@ -91,17 +91,17 @@ void Groups::SetTeamsOnGroup(int groupNum) {
     table->SetHighlightedRow(highlighted);
 }
 
-void Groups::SetGroupsWinners() {
+void Groups::SetGroupsWinners(bool save) {
     GameManager* gm = GameManager::manager;
     if (!gm || !groupsScriptable) return;
     const auto list = GroupStage::Last16(*groupsScriptable, TeamsOf(teamsList));
     groupsScriptable->groupWinners.assign(list.begin(), list.end());
     engine::Events::Emit({{"event", "last16"}, {"teams", groupsScriptable->groupWinners}});
-    gm->Save();
+    if (save) gm->Save();
     if (KnockoutRounds::IndexOf(groupsScriptable->groupWinners, gm->selectedCountry) < 0) {
         gm->eliminated = true;
         engine::Events::Emit({{"event", "eliminated"}, {"round", gm->currentRound}});
-        gm->Save();
+        if (save) gm->Save();
     }
 }
 

@@ -48,7 +48,8 @@ public:
     void TranslationButtons(bool isRight);
     void OpenGroups(bool isMenu);
     void SetTeamsOnGroup(int groupNum);
-    void SetGroupsWinners();
+    // `save` off when the caller's own save follows and must write the list with the day.
+    void SetGroupsWinners(bool save = true);
     void CheckPlayerEliminated();
 };
 

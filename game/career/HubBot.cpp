@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertService.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTest.h"
 #include "game/career/LoadoutSc.h"
 #include "game/career/Upgrade.h"
@@ -13,6 +17,8 @@
 #include "game/core/GameManager.h"
 
 namespace game {
+
+using engine::UiTest;
 
 namespace {
 
@@ -27,10 +33,42 @@ bool Yes(const std::string& key) {
 
 }  // namespace
 
+int HubBot::endedCareers = 0;
+
 void HubBot::Awake() {
     care = Yes("care");
     upgrades = Yes("upgrades");
     watchAdverts = Autoplay::Get("ads", "complete") == "complete";
+    careers = Autoplay::GetInt("careers").value_or(1);
+    rounds = Autoplay::GetInt("rounds").value_or(0);
+}
+
+void HubBot::Done(const char* why, int round) {
+    ended = true;
+    engine::Log::Info("hub bot: ", why, ", quitting");
+    engine::Events::Emit({{"event", "autoplay_done"}, {"careers", endedCareers}, {"round", round}, {"why", why}});
+    engine::Application::Quit();
+}
+
+bool HubBot::CareerOver(LoadoutSc& hub) {
+    if (ended) return false;
+    ended = true;
+    ++endedCareers;
+    const bool champion = Shown(hub.champion);
+    if (endedCareers >= careers) {
+        ended = false;
+        Done(champion ? "champion" : "eliminated", hub.gameManager ? hub.gameManager->currentRound : 0);
+        return true;
+    }
+    // The panel's own button leads to the menu, where the menu bot starts the next career.
+    return UiTest::Click(champion ? "ChampionExit" : "EliminatedExit");
+}
+
+bool HubBot::Tour() {
+    for (const char* button : {"PlayoffsOk", "GroupMatchStartButton", "BracketOk"}) {
+        if (engine::UiQuery::FindByName(button)) return UiTest::Click(button);
+    }
+    return UiTest::Click("ToursBack");
 }
 
 void HubBot::Update() {
@@ -61,12 +99,11 @@ bool HubBot::Shop(Upgrade& shop) {
 bool HubBot::Act(LoadoutSc& hub) {
     GameManager* gm = hub.gameManager;
     if (!gm) return false;
-    using engine::UiTest;
     if (Shown(hub.tutoOb)) return UiTest::Click(LoadoutSc::kTutoGotIt);
     if (Shown(hub.dialogue)) return UiTest::Click(LoadoutSc::kDialogueOk);
     if (Shown(hub.quesDialogueForMot)) return UiTest::Click(LoadoutSc::kMotYes);
     if (Shown(hub.quesDialogue)) return UiTest::Click(LoadoutSc::kQuesYes);
-    if (Shown(hub.eliminated) || Shown(hub.champion)) return false;  // the career is over
+    if (Shown(hub.eliminated) || Shown(hub.champion)) return CareerOver(hub);
     if (Shown(hub.afterMatch)) {
         for (int offer = 0; offer < HubRewards::kOffers; ++offer) {
             if (!watchAdverts || boostAsked || !Shown(hub.doubles[static_cast<size_t>(offer)])) continue;
@@ -85,7 +122,11 @@ bool HubBot::Act(LoadoutSc& hub) {
     }
     rightAsked = false;
     if (Shown(hub.matchDay)) return UiTest::Click(LoadoutSc::kPlayMatch);
-    if (Shown(hub.tours)) return Shown(hub.roundPlayButton) && UiTest::Click(LoadoutSc::kRoundPlay);
+    if (Shown(hub.tours)) return Tour();
+    if (rounds > 0 && gm->currentRound >= rounds && !ended) {
+        Done("rounds", gm->currentRound);
+        return true;
+    }
     if (hub.upgrade && hub.upgrade->isUpgradeActive) return Shop(*hub.upgrade);
     const UpgradeLines::Values values = hub.upgrade ? hub.upgrade->Values() : UpgradeLines::Values{};
     if (care && gm->motivation < kMotivationGoal && gm->cash >= values.motCost)

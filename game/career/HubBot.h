@@ -21,6 +21,10 @@ public:
     bool care = false;
     bool upgrades = false;
     bool watchAdverts = true;
+    int careers = 1;  // careers to play in this run before it ends
+    int rounds = 0;   // with a number: stop the career at this round
+    // Careers this run has seen to their end; kept across the hub's scene loads.
+    static int endedCareers;
 
     void Awake() override;
     void Update() override;
@@ -28,6 +32,12 @@ public:
 private:
     bool Act(LoadoutSc& hub);
     bool Shop(Upgrade& shop);
+    // The round's page: its screen's OK or start button, or back when it is only a look.
+    bool Tour();
+    // The champion or eliminated panel: the next career from the menu, or the end of the run.
+    bool CareerOver(LoadoutSc& hub);
+    void Done(const char* why, int round);
+
     // The first level of the shop the gems pay for, as its button number; 0 for none.
     static int Affordable(const Upgrade& shop, int gems);
 
@@ -35,6 +45,7 @@ private:
     bool boostAsked = false;
     bool rightAsked = false;
     bool shopped = false;
+    bool ended = false;
 };
 
 }  // namespace game

@@ -11,20 +11,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/career/HubTournament.h"
+#include "game/career/GroupStage.h"
+#include "game/career/Groups.h"
+#include "game/career/MatchDayPanel.h"
 #include "game/career/MatchRights.h"
+#include "game/career/Matches.h"
 #include "game/career/PlayerLevel.h"
+#include "game/career/Playoffs.h"
 #include "game/career/Upgrade.h"
+#include "game/career/ZuvoPlayoffs.h"
 #include "game/core/Counters.h"
 #include "game/core/DeviceClock.h"
 #include "game/core/GameManager.h"
 #include "game/core/GsWorld.h"
+#include "game/core/TeamController.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
 #include "game/frontend/AdsManager.h"
+#include "game/squad/Formation.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/Tactics.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -88,17 +98,20 @@ void LoadoutSc::Start() {
         upgrade->TirMotValues();
     }
     selFlag = gm.selectedCountry;
+    CreateSquad();
+    Invoke(&LoadoutSc::LateLineupSet, 0.15f);
+    if (gm.afterGroupGame && !gm.afterGame) DecideUnplayedGroupMatch();
     if (gm.afterGame) {
         if (gm.afterGroupGame) {
             gm.afterGroupGame = false;
-            if (HubTournament* t = Tournament()) {
-                t->SetGroupMatchScores(gm.playingTeam1, gm.playingTeam2, gm.team1GoalsForGroup,
-                                       gm.team2GoalsForGroup);
-            }
+            SetGroupMatchScores(gm.playingTeam1, gm.playingTeam2, gm.team1GoalsForGroup, gm.team2GoalsForGroup);
         }
         AfterMatchValues();
         gm.afterGame = false;
     } else {
+        // No match to count: a reward held from a match given up is not paid.
+        gm.unpaidGem = 0;
+        gm.unpaidExp = 0;
         if (gm.currentRound != 0) Load();
         if (gm.currentRound == 0) {
             // A career's first visit starts the squad half fresh.
@@ -107,15 +120,52 @@ void LoadoutSc::Start() {
             Save();
             if (!PlayerIsPlayoffTeam()) NextOpponent(GroupOpponent(0));
         }
-        if (HubTournament* t = Tournament()) t->GroupScoresLoad();
+        GroupScoresLoad();
     }
     CalculateLevel();
     InitPlayerValues();
     RoundName(roundName);
     FindNextOppo();
-    LineUpChange(gm.formationSortNum);
-    PlayingStyleChange(gm.playingStyleNum);
     EmitHub();
+}
+
+void LoadoutSc::CreateSquad() {
+    const TeamsScriptable* team = Team(gameManager->selectedCountry);
+    engine::GameObject* squad = team && team->teamPrefab ? engine::Instantiate(team->teamPrefab) : nullptr;
+    teamController = squad ? squad->GetComponent<TeamController>() : nullptr;
+    if (!teamController) {
+        engine::Log::Warning("hub: team ", gameManager->selectedCountry, " has no squad to line up");
+        return;
+    }
+    const GameManager& gm = *gameManager;
+    // A career that never saved a line-up plays the squad as it comes.
+    if (!gm.shirtNumFormationSort.empty()) {
+        teamController->GetSavedInfosFromGM(gm.formationSortNum, gm.playingStyleNum, gm.keeper1ShirtNum,
+                                            gm.keeper2ShirtNum, gm.shirtNumFormationSort);
+    }
+}
+
+void LoadoutSc::LateLineupSet() {
+    if (!teamController) {
+        LineUpChange(gameManager ? gameManager->formationSortNum : 0);
+        PlayingStyleChange(gameManager ? gameManager->playingStyleNum : 0);
+        return;
+    }
+    TeamController& team = *teamController;
+    team.CreateShooterList(false);
+    if (tactics) {
+        tactics->teamController = teamController;
+        tactics->LineupButtonSorting(team);
+    }
+    if (takers) takers->FindTeamController(team);
+    LineUpChange(team.formationSortNum);
+    if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(team);
+    PlayingStyleChange(team.playingStyle);
+}
+
+void LoadoutSc::OpenTactics() {
+    // In its hub mode (set when the panel is built) every change is free and saved on closing.
+    if (tactics && teamController) tactics->Open();
 }
 
 void LoadoutSc::Update() {
@@ -129,10 +179,58 @@ void LoadoutSc::Update() {
     Write(gem, std::to_string(gm.gem));
     Write(level, std::to_string(gm.level));
     HakControl();
+    const bool open = tactics && tactics->IsOpen();
+    if (tacticsOpen && !open && teamController) {
+        LineUpChange(teamController->formationSortNum);
+        PlayingStyleChange(teamController->playingStyle);
+    }
+    tacticsOpen = open;
 }
 
-HubTournament* LoadoutSc::Tournament() const {
-    return engine::FindObjectOfType<HubTournament>(true);
+const std::vector<std::shared_ptr<TeamsScriptable>>& LoadoutSc::Teams() const {
+    static const std::vector<std::shared_ptr<TeamsScriptable>> none;
+    if (teamsList) return teamsList->teams;
+    return gameManager ? gameManager->career.teams : none;
+}
+
+void LoadoutSc::SetGroupMatchScores(int team1, int team2, int team1Goals, int team2Goals) {
+    if (gs) GroupStage::RecordPlayerMatch(*gs, Teams(), team1, team2, team1Goals, team2Goals);
+}
+
+void LoadoutSc::GroupScoresLoad() {
+    if (gs) gs->GroupScoresLoad(Teams());
+}
+
+void LoadoutSc::GroupScoresSave() {
+    if (gs) gs->GroupScoresSave(Teams());
+}
+
+void LoadoutSc::DecideUnplayedGroupMatch() {
+    // The play scene could not start the managed match and sent the player back: the match is
+    // decided as the other teams' are, so the group stage goes on.
+    GameManager& gm = *gameManager;
+    const int t1 = gm.playingTeam1;
+    const int t2 = gm.playingTeam2;
+    const auto& teams = Teams();
+    if (t1 < 0 || t2 < 0 || t1 >= static_cast<int>(teams.size()) || t2 >= static_cast<int>(teams.size())) {
+        gm.afterGroupGame = false;
+        return;
+    }
+    // The draw writes both rows; they are put back so the result goes in once, as a played match's.
+    const std::vector<int> row1 = teams[static_cast<size_t>(t1)]->groupScores;
+    const std::vector<int> row2 = teams[static_cast<size_t>(t2)]->groupScores;
+    Matches draw(teams);
+    draw.round = gm.currentRound;
+    const std::array<int, 4> result = draw.GroupMatch(t1, t2);
+    teams[static_cast<size_t>(t1)]->groupScores = row1;
+    teams[static_cast<size_t>(t2)]->groupScores = row2;
+    gm.team1GoalsForGroup = result[2];
+    gm.team2GoalsForGroup = result[3];
+    const bool playerFirst = t1 == gm.selectedCountry;
+    const int mine = playerFirst ? result[2] : result[3];
+    const int theirs = playerFirst ? result[3] : result[2];
+    gm.matchResult = mine > theirs ? 1 : mine < theirs ? kLost : 0;
+    gm.afterGame = true;
 }
 
 const TeamsScriptable* LoadoutSc::Team(int teamNum) const {
@@ -189,7 +287,7 @@ void LoadoutSc::QuesMarkOnNextOppo() {
     if (nextOpponentImg) nextOpponentImg->SetUnknown();
 }
 
-void LoadoutSc::NextOpponentFinder(const std::vector<int>& dizi) {
+void LoadoutSc::NextOpponentFinder(const std::vector<std::int32_t>& dizi) {
     const auto at = std::find(dizi.begin(), dizi.end(), selFlag);
     if (at == dizi.end()) {
         if (PlayerIsPlayoffTeam()) QuesMarkOnNextOppo();
@@ -297,25 +395,15 @@ void LoadoutSc::OpenToursPage(bool menu) {
 void LoadoutSc::WhichTour(bool menu) {
     if (!gameManager) return;
     const int round = gameManager->currentRound;
-    HubTournament* tournament = Tournament();
-    // No tournament screen in the scene: the hub's own card names the round and its match.
-    Show(roundCard, !tournament);
-    if (!tournament) {
-        const TeamsScriptable* player = Team(selFlag);
-        const TeamsScriptable* opponent = Team(knownOpponent);
-        std::string text = std::string(GsWorld::RoundName(round)) + "\n" + (player ? player->flagName : "?") +
-                           "  v  " + (opponent ? opponent->flagName : "?");
-        Write(roundCardT, text);
-        Show(roundPlayButton, !menu && opponent != nullptr);
-        return;
-    }
+    Show(playoffs, round >= 0 && round < kFirstGroupRound);
+    Show(groups, round >= kFirstGroupRound && round < kLast16Round);
+    Show(roundOf16, round >= kLast16Round);
     if (round >= kLast16Round) {
-        Show(roundOf16, true);
+        if (playoffsSc) playoffsSc->IsItMenu(menu);
     } else if (round >= kFirstGroupRound) {
-        Show(playoffs, false);
-        Show(groups, true);
+        if (groupsSc) groupsSc->OpenGroups(menu);
     } else if (round >= 0) {
-        Show(playoffs, true);
+        if (playoffRoundsSc) playoffRoundsSc->ShowRound(menu);
         if (round == 1 && gs) {
             PaintFlag(afcFourthImg, gs->roundOneWinner);
             if (const TeamsScriptable* t = Team(gs->roundOneWinner)) Write(afcFourthT, t->flagName);
@@ -324,32 +412,19 @@ void LoadoutSc::WhichTour(bool menu) {
             PaintFlag(euroSemiImg, gs->roundTwoWinner);
             if (const TeamsScriptable* t = Team(gs->roundTwoWinner)) Write(euroSemiT, t->flagName);
         }
-        for (size_t i = 0; i < playoffRounds.size(); ++i) Show(playoffRounds[i], static_cast<int>(i) == round);
-        Show(playoffsOkButtonO, !menu);
     }
-    tournament->WhichTour(menu);
 }
 
 void LoadoutSc::MatchDay(int team1Num, int team2Num) {
     playingTeam1 = team1Num;
     playingTeam2 = team2Num;
-    PaintFlag(mDT1I, team1Num);
-    PaintFlag(mDT2I, team2Num);
-    RoundName(mDRoundName);
+    if (matchDayPanel && gameManager)
+        matchDayPanel->Open(team1Num, team2Num, GsWorld::RoundName(gameManager->currentRound), Teams());
     Show(matchDay, true);
 }
 
 void LoadoutSc::PlayMatchButton(bool) {
-    if (!gameManager) return;
-    GameManager& gm = *gameManager;
-    gm.isEliminationGame = true;
-    // A quick match earlier in this run must not turn the career's match into one.
-    gm.isItQuickMatch = false;
-    const bool playerFirst = playingTeam1 == selFlag;
-    gm.playingTeam1 = playerFirst ? playingTeam1 : playingTeam2;
-    gm.playingTeam2 = playerFirst ? playingTeam2 : playingTeam1;
-    gm.Save();
-    gm.LoadSceneWithName("PlayMode", false);
+    if (matchDayPanel) matchDayPanel->PlayMatchButton();
 }
 
 UpgradeLines::Values LoadoutSc::CareValues() const {
@@ -399,15 +474,24 @@ void LoadoutSc::AfterMatchButton() {
                           {"boost", boostTaken ? nlohmann::ordered_json(boostTaken) : nlohmann::ordered_json()}});
     const int round = gm.currentRound;
     const bool lost = gm.matchResult == kLost;
-    HubTournament* tournament = Tournament();
     if (round >= kFirstGroupRound && round < kLast16Round) {
-        if (tournament) {
-            Show(groups, true);
-            tournament->AfterGroupMatchDay(round == kLast16Round - 1);
+        Show(tours, true);
+        Show(groups, true);
+        if (groupsSc) {
+            UiKit::Show(groupsSc->fixtures, false);
+            groupsSc->ChangePage();
         }
-    } else if (round >= kLast16Round && round <= kFinalRound && lost) {
+        GroupScoresSave();
+        // Saved with the continue step below, so the day and the Last 16 go to the disk together.
+        if (round == kLast16Round - 1 && groupsSc) groupsSc->SetGroupsWinners(false);
+    } else if (round >= 0 && round <= kFinalRound && lost) {
+        // A lost play-off ends the career as a lost knock-out does: the winner's slot was the
+        // player's only while the match was to be played.
+        engine::Events::Emit({{"event", "eliminated"}, {"round", round}});
         Eliminated();
     } else if (round == kFinalRound) {
+        engine::Events::Emit({{"event", "champion"}, {"round", round}, {"team", gm.selectedCountry}});
+        EndCareer("champion", round);
         gm.continueTour = false;
         gm.hak1 = false;
         gm.hak2 = false;
@@ -416,11 +500,10 @@ void LoadoutSc::AfterMatchButton() {
         Save();
         Show(champion, true);
     } else if (round >= kLast16Round && round <= kSemiFinalRound) {
-        // Without the bracket screen the main page shows the next round.
-        if (tournament) {
-            Show(tours, true);
-            Show(roundOf16, true);
-        }
+        Show(tours, true);
+        Show(roundOf16, true);
+        // A look at the bracket: the next round starts from the main page, past its checks.
+        if (playoffsSc) playoffsSc->IsItMenu(true);
         if (round == kSemiFinalRound && gs) {
             NextOpponent(gs->finalTeams[0] == selFlag ? gs->finalTeams[1] : gs->finalTeams[0]);
         }
@@ -433,13 +516,14 @@ void LoadoutSc::AfterMatchButton() {
     Counters::AddTo(gm.cash, addCash);
     Counters::AddTo(gm.gem, addGem);
     Counters::AddTo(gm.exp, addExp);
+    gm.PayMatchReward();
     // The match's whole effect (the right used, fitness, rewards, the round) goes in this one save.
     afterMatchPending = false;
     CalculateLevel();
     Save();
     Show(afterMatch, false);
     if (round != kSemiFinalRound) FindNextOppo();
-    if (tournament) tournament->SetTeams();
+    if (playoffsSc) playoffsSc->SetTeams();
     engine::Events::Emit({{"event", "round"}, {"round", gm.currentRound}});
     EmitHub();
 }
@@ -452,9 +536,16 @@ void LoadoutSc::SkipToMainMenu() {
 
 void LoadoutSc::Eliminated() {
     if (!gameManager) return;
+    EndCareer("eliminated", gameManager->currentRound);
     gameManager->continueTour = false;
     if (!afterMatchPending) gameManager->Save();
     Show(eliminated, true);
+}
+
+void LoadoutSc::EndCareer(const char* result, int round) {
+    // The panel can be reached twice (the group stage's verdict, then the next round's check).
+    if (!gameManager || !gameManager->continueTour) return;
+    engine::Events::Emit({{"event", "career_end"}, {"result", result}, {"round", round}});
 }
 
 void LoadoutSc::ExitButton() {
@@ -497,10 +588,16 @@ const char* LoadoutSc::PlayingStyleLabel(int playingStyle) {
 }
 
 void LoadoutSc::LineUpChange(int liN) {
+    if (teamController) {
+        teamController->formationSortNum = liN;
+        if (tactics) tactics->LineupButtonSorting(*teamController);
+        if (formationPlayerTactic) formationPlayerTactic->SetStartFormation(*teamController);
+    }
     if (*FormationLabel(liN)) Write(currentLineUpT, FormationLabel(liN));
 }
 
 void LoadoutSc::PlayingStyleChange(int plN) {
+    if (teamController) teamController->playingStyle = plN;
     if (*PlayingStyleLabel(plN)) Write(currentPlStyleT, PlayingStyleLabel(plN));
 }
 

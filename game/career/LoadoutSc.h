@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "game/career/HubRewards.h"
 #include "game/career/TeamCare.h"
+#include "game/career/TourHub.h"
 #include "game/frontend/HubRewardReceiver.h"
 
 namespace engine {
@@ -21,9 +23,16 @@ class Text;
 namespace game {
 
 class FlagGraphic;
+class Formation;
+class ShooterSelection;
+class Tactics;
+class TeamController;
 class GameManager;
 class GsWorld;
-class HubTournament;
+class Groups;
+class MatchDayPanel;
+class Playoffs;
+class ZuvoPlayoffs;
 class TeamsList;
 class TeamsScriptable;
 class UiProgressBar;
@@ -32,7 +41,7 @@ class Upgrade;
 // The hub between career matches: the team, its cash, gems and level, the coming round and its
 // opponent; the next-round sequence, the after-match panel that pays and advances the career,
 // team care, the match rights and the end-of-career panels.
-class LoadoutSc : public engine::Component, public HubRewardReceiver {
+class LoadoutSc : public TourHub, public HubRewardReceiver {
 public:
     // The controls a player (or the hub's bot) taps.
     static constexpr const char* kNextRoundButton = "NextRoundButton";
@@ -46,9 +55,10 @@ public:
     static constexpr const char* kWatchAd = "WatchAdButton";
     static constexpr const char* kAfterMatchContinue = "AfterMatchContinue";
     static constexpr const char* kBoostButton = "Boost";  // + the offer's reward number
-    static constexpr const char* kRoundPlay = "RoundPlayButton";
     static constexpr const char* kPlayMatch = "PlayMatchButton";
     static constexpr const char* kTutoGotIt = "HubTutoGotIt";
+    static constexpr const char* kOpenTactics = "OpenTactics";
+    static constexpr const char* kTacticsPanel = "Tactics";  // its buttons are named after it
     static constexpr float kNextRoundSeconds = 1.4f;
     static constexpr float kSavingSeconds = 0.4f;
     static constexpr int kAdvertCash = 250;
@@ -59,21 +69,22 @@ public:
     std::array<engine::Ref<UiProgressBar>, 4> atts;
     std::array<engine::Ref<engine::Text>, 4> attValue;
     std::array<engine::Ref<engine::GameObject>, HubRewards::kOffers> doubles;
-    std::array<engine::Ref<engine::GameObject>, 5> playoffRounds;
     engine::Ref<UiProgressBar> levelSli;
     int levelSliMin = 0;
     int levelSliMax = 300;
     engine::Ref<FlagGraphic> flagImage;
     engine::Ref<FlagGraphic> nextOpponentImg;  // the unknown opponent's picture is its own "?"
-    engine::Ref<FlagGraphic> mDT1I, mDT2I;
     engine::Ref<engine::GameObject> waitP, saving, nextRound, eliminated, champion, tours, matchDay, afterMatch;
     engine::Ref<engine::GameObject> playoffs, groups, roundOf16;
-    engine::Ref<engine::GameObject> watchAdsP, dialogue, quesDialogue, quesDialogueForMot, playoffsOkButtonO;
-    // The hub's own round card on the tour page, for a round no tournament screen shows.
-    engine::Ref<engine::GameObject> roundCard, roundPlayButton;
-    engine::Ref<engine::Text> roundCardT;
+    engine::Ref<engine::GameObject> watchAdsP, dialogue, quesDialogue, quesDialogueForMot;
+    // The tournament's screens on the tour page: the play-off rounds (which hold their round
+    // panels and OK button), the group tables with the fixture panel, and the bracket.
+    engine::Ref<ZuvoPlayoffs> playoffRoundsSc;
+    engine::Ref<Groups> groupsSc;
+    engine::Ref<Playoffs> playoffsSc;
+    engine::Ref<MatchDayPanel> matchDayPanel;  // on `matchDay`
     engine::Ref<engine::Text> flagName, cash, gem, level;
-    engine::Ref<engine::Text> nextRoundText, roundName, nextOpponentText, mDRoundName;
+    engine::Ref<engine::Text> nextRoundText, roundName, nextOpponentText;
     engine::Ref<engine::Text> afterMCT, afterMET, afterMGT, afterRes;
     engine::Ref<engine::Text> dialogueText, quesDialogueMotT;
     engine::Ref<engine::Text> hak1text, hak2text;
@@ -96,6 +107,10 @@ public:
     GameManager* gameManager = nullptr;
     engine::Ref<TeamsList> teamsList;
     engine::Ref<engine::Text> currentPlStyleT, currentLineUpT;
+    engine::Ref<TeamController> teamController;  // the player's squad, created when the hub opens
+    engine::Ref<Tactics> tactics;                // the tactic panel in its hub mode
+    engine::Ref<Formation> formationPlayerTactic;  // the line-up area's list
+    engine::Ref<ShooterSelection> takers;          // the set-piece taker panel the tactic panel opens
     engine::Vector4 activeTextGreen{0.3f, 0.9f, 0.45f, 1.0f};
     engine::Ref<engine::GameObject> tutoOb;
     engine::Ref<FlagGraphic> afcFourthImg, euroSemiImg;
@@ -110,7 +125,7 @@ public:
     void RoundName(const engine::Ref<engine::Text>& theText) const;
     void NextOpponent(int teamNum);
     void QuesMarkOnNextOppo();
-    void NextOpponentFinder(const std::vector<int>& dizi);
+    void NextOpponentFinder(const std::vector<std::int32_t>& dizi) override;
     void FindNextOppo();
     // Next round and the tour page.
     void NextRoundButton();
@@ -121,20 +136,22 @@ public:
     void NextRoundDone();
     void OpenToursPage(bool menu);
     void WhichTour(bool menu);
-    void MatchDay(int team1Num, int team2Num);
+    void MatchDay(int team1Num, int team2Num) override;
     void PlayMatchButton(bool groupMatch = false);
     // After a match and leaving.
     void AfterMatchValues();
     void AfterMatchButton();
-    void SkipToMainMenu();
-    void Eliminated();
+    void SkipToMainMenu() override;
+    void Eliminated() override;
     void ExitButton();
     // Saving.
     void Save();
     void Load();
-    // Line-up labels and the tutorial.
+    // Line-up, tactics and the tutorial.
+    void LateLineupSet();
     void LineUpChange(int liN);
     void PlayingStyleChange(int plN);
+    void OpenTactics();
     void TutoDone();
     // Economy and match rights.
     void GiveReward(int num) override;
@@ -164,6 +181,7 @@ public:
 
 private:
     void WaitForWaitP();
+    void CreateSquad();
     engine::Routine SavingShow();
     engine::Routine NextRoundAnimation();
     const TeamsScriptable* Team(int teamNum) const;
@@ -173,12 +191,21 @@ private:
     UpgradeLines::Values CareValues() const;
     void ShowRewards();
     void EmitHub() const;
-    HubTournament* Tournament() const;
+    // The group stage's tables: the player's match into them, and their saved copy.
+    void SetGroupMatchScores(int team1, int team2, int team1Goals, int team2Goals);
+    void GroupScoresLoad();
+    void GroupScoresSave();
+    const std::vector<std::shared_ptr<TeamsScriptable>>& Teams() const;
+    // A group match the play scene sent back unplayed, decided by the draw.
+    void DecideUnplayedGroupMatch();
+    // The career's last line in the events log, once.
+    void EndCareer(const char* result, int round);
 
     bool afterMatchPending = false;
     int boostTaken = 0;  // reward number of the boost taken on this panel, 0 for none
     HubRewards::Rewards shownFirst;
     int knownOpponent = -1;  // the next opponent in the box, -1 while unknown
+    bool tacticsOpen = false;  // the panel was open last frame: its changes reach the labels on closing
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ void MatchDayPanel::PlayMatchButton() {
     GameManager* gm = GameManager::manager;
     if (!gm) return;
     gm->isEliminationGame = true;
+    // A quick match earlier in this run must not turn the career's match into one.
+    gm->isItQuickMatch = false;
     const int player = gm->PlayerTeam();
     if (gm->playingTeam1 != player) std::swap(gm->playingTeam1, gm->playingTeam2);
     gm->Save();

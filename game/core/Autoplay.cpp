@@ -126,6 +126,10 @@ const std::vector<KeyRule>& Rules() {
              return OneOf(v, {"yes", "no", "1"});
          },
          "yes or no"},
+        // mode=career: careers to play one after another, and the round to stop a career at.
+        {"careers", [](const std::string& v) { return WholeIn(v, 1, 1000000); },
+         "a whole number of careers from 1"},
+        {"rounds", [](const std::string& v) { return WholeIn(v, 1, 12); }, "a round from 1 to 12"},
     };
     return rules;
 }

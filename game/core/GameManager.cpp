@@ -215,6 +215,18 @@ void GameManager::NewGame(const SquadData& selTc) {
     LoadSceneWithName("Loadout", false);
 }
 
+void GameManager::EarnMatchReward(int gemEarned, int expEarned) {
+    Counters::AddTo(isItQuickMatch ? gem : unpaidGem, gemEarned);
+    Counters::AddTo(isItQuickMatch ? exp : unpaidExp, expEarned);
+}
+
+void GameManager::PayMatchReward() {
+    Counters::AddTo(gem, unpaidGem);
+    Counters::AddTo(exp, unpaidExp);
+    unpaidGem = 0;
+    unpaidExp = 0;
+}
+
 void GameManager::AddTitle(int team) {
     if (team < 0 || team >= kTeamCount) return;
     const auto row = static_cast<size_t>(team);

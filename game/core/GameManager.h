@@ -48,6 +48,10 @@ public:
     int playingTeam1 = 0;
     int playingTeam2 = 0;
     int matchResult = 0;  // 0 draw, 1 won, 2 lost
+    // A career match's end-panel reward, held until its hub counts the match in one save; paid
+    // at once, any save before that (the rating prompt's) would keep it for a match played again.
+    int unpaidGem = 0;
+    int unpaidExp = 0;
     int team1GoalsForGroup = 0;
     int team2GoalsForGroup = 0;
     int tempSelectedCountyForQuickMatch = 0;  // sic (country): the player's team number in a quick match
@@ -135,6 +139,10 @@ public:
     // One more title with a team. Team 36, past the save's 36 rows, gets its row the first time,
     // so its title is neither lost nor written past the end.
     void AddTitle(int team);
+    // The end panel's reward: a quick match's at once, a career match's held (see unpaidGem).
+    void EarnMatchReward(int gem, int exp);
+    // The held reward into gem and exp, by the hub's after-match step.
+    void PayMatchReward();
     float DeviceDiagonalSizeInInches() const;
     bool GetDeviceType() const;  // despite the name, a bool: true for a phone, false for a tablet
     void DestroyTrainingMusic();

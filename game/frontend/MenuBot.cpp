@@ -50,6 +50,11 @@ bool MenuBot::Act(MenuScript& menu) {
         return engine::UiTest::Click("DialogueOk");
     }
     if (!Shown(menu.teamSelect)) {
+        // A career under way (the game was closed in the middle of it) goes on where it stands.
+        if (!quickMatch && Shown(menu.continueTour)) {
+            started = engine::UiTest::Click("ContinueButton");
+            return started;
+        }
         if (modeChosen && !quickMatch) return false;
         modeChosen = true;
         return engine::UiTest::Click(quickMatch ? "QuickMatchButton" : "CareerButton");

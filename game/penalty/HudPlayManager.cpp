@@ -113,16 +113,13 @@ void HudPlayManager::MatchEnd(int resultN) {
         Write(matchEndT, "You Win");
         Write(meqG, std::to_string(kWinGems));
         Write(meqE, std::to_string(kWinExp));
-        if (gm) {
-            Counters::AddTo(gm->gem, kWinGems);
-            Counters::AddTo(gm->exp, kWinExp);
-        }
+        if (gm) gm->EarnMatchReward(kWinGems, kWinExp);
         EmitReward(kWinGems, kWinExp);
     } else if (resultN == 2) {
         Write(matchEndT, "You Lose");
         Write(meqG, "0");
         Write(meqE, std::to_string(kLossExp));
-        if (gm) Counters::AddTo(gm->exp, kLossExp);
+        if (gm) gm->EarnMatchReward(0, kLossExp);
         EmitReward(0, kLossExp);
     } else {
         Write(matchEndT, "Draw");

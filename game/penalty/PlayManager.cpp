@@ -171,7 +171,11 @@ void PlayManager::StartManagerMode() {
 }
 
 void PlayManager::BackToHub() {
-    if (GameManager::manager) GameManager::manager->LoadSceneWithName(GameManager::manager->HubSceneName());
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    // Nothing was played here: no result of this match may reach the hub (the hub decides it).
+    gm->afterGame = false;
+    gm->LoadSceneWithName(gm->HubSceneName());
 }
 
 void PlayManager::StartEliminationGameFreekick() {

@@ -11,12 +11,30 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/career/LdSettings.h"
+#include "game/career/Fixtures.h"
+#include "game/career/Groups.h"
 #include "game/career/LoadoutSc.h"
+#include "game/career/MatchDayPanel.h"
+#include "game/career/Playoffs.h"
+#include "game/career/ZuvoPlayoffs.h"
 #include "game/career/MarketButtons.h"
 #include "game/career/Upgrade.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
+#include "game/core/TeamsScriptable.h"
+#include "game/scenes/BracketLayout.h"
+#include "game/scenes/FixturesLayout.h"
+#include "game/scenes/GroupsLayout.h"
+#include "game/scenes/PlayoffRoundsLayout.h"
+#include "game/scenes/TourLayout.h"
+#include "game/squad/Formation.h"
+#include "game/squad/FormationBuilder.h"
+#include "game/squad/ShooterSelection.h"
+#include "game/squad/ShooterSelectionBuilder.h"
+#include "game/squad/Tactics.h"
+#include "game/squad/TacticsBuilder.h"
 #include "game/ui/FlagGraphic.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiProgressBar.h"
@@ -143,8 +161,10 @@ void BuildTopBar(Builder& b) {
 }
 
 void BuildTeamCard(Builder& b) {
-    const float right = b.tablet ? 0.4f : 0.33f;
-    engine::Image* card = Card(*b.root, "TeamCard", {0.015f, 0.2f}, {right, 0.84f});
+    // The tablet gives the line-up list the tall left column and sets the team over the round card.
+    const Vector2 min = b.tablet ? Vector2(0.415f, 0.53f) : Vector2(0.015f, 0.2f);
+    const Vector2 max = b.tablet ? Vector2(0.985f, 0.84f) : Vector2(0.33f, 0.84f);
+    engine::Image* card = Card(*b.root, "TeamCard", min, max);
     Transform& t = card->transform();
     Text(t, "TeamCardTitle", "YOUR TEAM", 22, UiKit::kGold, TextAnchor::MiddleLeft, {0.06f, 0.86f}, {1, 0.98f},
          true);
@@ -157,10 +177,9 @@ void BuildTeamCard(Builder& b) {
 
 void BuildLineupArea(Builder& b) {
     LoadoutSc* h = b.hub;
-    const float left = b.tablet ? 0.415f : 0.345f;
-    const float right = b.tablet ? 0.985f : 0.655f;
-    // The tablet stacks the line-up over the round card; the phone sets them side by side.
-    const float bottom = b.tablet ? 0.53f : 0.2f;
+    const float left = b.tablet ? 0.015f : 0.345f;
+    const float right = b.tablet ? 0.4f : 0.655f;
+    const float bottom = 0.2f;
     const float top = 0.84f;
     engine::Image* card = Card(*b.root, "LineupArea", {left, bottom}, {right, top});
     Transform& t = card->transform();
@@ -170,14 +189,25 @@ void BuildLineupArea(Builder& b) {
                              {0.5f, 0.86f}, {0.95f, 0.98f}, true);
     h->currentPlStyleT = Text(t, "CurrentPlayStyle", "", 18, UiKit::kMist, TextAnchor::MiddleCenter,
                               {0.04f, 0.74f}, {0.96f, 0.86f});
-    // A pitch seen from above, where the squad's line-up list lays out the starters.
-    engine::Image* pitch = UiKit::Panel(t, "LineupPitch", {0.05f, 0.04f}, {0.95f, 0.72f}, UiKit::kPitch, 12.0f);
+    // The squad's line-up list: the keeper and the ten starters, then the bench.
+    engine::Image* pitch = UiKit::Panel(t, "LineupPitch", {0.05f, 0.15f}, {0.95f, 0.72f}, UiKit::kPitch, 12.0f);
     pitch->SetRaycastTarget(false);
-    Transform& p = pitch->transform();
-    UiKit::Panel(p, "Halfway", {0.0f, 0.495f}, {1.0f, 0.505f}, {1, 1, 1, 0.5f})->SetRaycastTarget(false);
-    UiKit::Panel(p, "Box", {0.3f, 0.0f}, {0.7f, 0.16f}, {1, 1, 1, 0.18f})->SetRaycastTarget(false);
-    UiKit::Panel(p, "Circle", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1, 1, 0.18f}, 36.0f, {-36, -36}, {36, 36})
-        ->SetRaycastTarget(false);
+    h->formationPlayerTactic = FormationBuilder::Build(pitch->transform(), "HubLineup", false);
+    h->formationPlayerTactic->loadOutFormation = true;
+    ButtonAt(t, LoadoutSc::kOpenTactics, "Tactics", {0.5f, 0.075f}, {200, 52}, UiKit::kSlate, 22,
+             [h] { h->OpenTactics(); });
+}
+
+// The tactic panel in its hub mode, and the set-piece taker panel it opens.
+void BuildTactics(Builder& b) {
+    LoadoutSc* h = b.hub;
+    Tactics* tactics = TacticsBuilder::Build(*b.root, LoadoutSc::kTacticsPanel, [h] {
+        if (h->takers) ShooterSelectionBuilder::Open(*h->takers);
+    });
+    tactics->loadoutTactic = true;
+    tactics->formation->loadOutFormation = true;
+    h->tactics = tactics;
+    h->takers = ShooterSelectionBuilder::Build(*b.root, "Takers");
 }
 
 void BuildRoundColumn(Builder& b) {
@@ -386,6 +416,45 @@ void BuildAfterMatch(Builder& b) {
              [h] { h->AfterMatchButton(); });
 }
 
+// A tournament screen's references, set here rather than when it first shows: the hub's
+// after-match step uses the screens unseen.
+template <class Screen>
+void WireScreen(Screen& screen, LoadoutSc* hub) {
+    screen.teamsList = hub->teamsList;
+    screen.loadoutSc = hub;
+    screen.gs = GameManager::manager ? GameManager::manager->gs : nullptr;
+    if (hub->teamsList) screen.matches.teamsList = hub->teamsList->teams;
+}
+
+// The play-off rounds, the group tables with the day's fixtures over them, and the bracket.
+void BuildTourScreens(Builder& b, Transform& tours) {
+    LoadoutSc* h = b.hub;
+    ZuvoPlayoffs* playoffRounds = PlayoffRoundsLayout::Build(tours, b.tablet);
+    WireScreen(*playoffRounds, h);
+    h->playoffRoundsSc = playoffRounds;
+    h->playoffs = &playoffRounds->gameObject();
+    // The winners of rounds 0 and 3 stand first in the panels of rounds 1 and 4.
+    h->afcFourthT = playoffRounds->roundTeamT[1][0];
+    h->afcFourthImg = playoffRounds->roundTeamI[1][0];
+    h->euroSemiT = playoffRounds->roundTeamT[4][0];
+    h->euroSemiImg = playoffRounds->roundTeamI[4][0];
+
+    Groups* groups = GroupsLayout::Build(tours, b.tablet, nullptr);
+    groups->teamsList = h->teamsList;
+    groups->groupsScriptable = GameManager::manager ? GameManager::manager->gs : nullptr;
+    groups->loadoutSc = h;
+    Fixtures* fixtures = FixturesLayout::Build(tours, b.tablet);
+    WireScreen(*fixtures, h);
+    groups->fixtures = &fixtures->gameObject();
+    h->groupsSc = groups;
+    h->groups = &groups->gameObject();
+
+    Playoffs* bracket = BracketLayout::Build(tours, b.tablet);
+    WireScreen(*bracket, h);
+    h->playoffsSc = bracket;
+    h->roundOf16 = &bracket->gameObject();
+}
+
 void BuildRoundPanels(Builder& b) {
     LoadoutSc* h = b.hub;
     // A shade under the band: nothing behind it takes a tap while the round opens.
@@ -398,28 +467,17 @@ void BuildRoundPanels(Builder& b) {
     h->nextRound = &shade->gameObject();
     shade->gameObject().SetActive(false);
 
-    // The tour page: the tournament's screens go in here; the round card stands in for a round
-    // that none of them shows.
+    // The tour page holds the tournament's screens; the one of the round shows.
     engine::Image* tours = UiKit::Panel(*b.root, "Tours", {0, 0}, {1, 1}, UiKit::kNavy);
     h->tours = &tours->gameObject();
-    engine::Image* card = Card(tours->transform(), "ToursRoundCard", {0.2f, 0.25f}, {0.8f, 0.8f});
-    h->roundCard = &card->gameObject();
-    h->roundCardT = Text(card->transform(), "ToursRoundText", "", 40, UiKit::kWhite, TextAnchor::MiddleCenter,
-                         {0.04f, 0.35f}, {0.96f, 0.95f}, true);
-    h->roundPlayButton = &ButtonAt(card->transform(), LoadoutSc::kRoundPlay, "PLAY", {0.5f, 0.18f}, {260, 72},
-                                   UiKit::kGold, 30, [h] { h->MatchDay(h->selFlag, h->NextOpponentTeam()); })->gameObject();
+    BuildTourScreens(b, tours->transform());
     ButtonAt(tours->transform(), "ToursBack", "<  Back", {0.1f, 0.92f}, {160, 58}, UiKit::kSlate, 22,
              [h] { h->SkipToMainMenu(); });
     tours->gameObject().SetActive(false);
 
-    Transform& day = Modal(b, "MatchDay", {420, 240}, h->matchDay);
-    h->mDRoundName = Text(day, "MatchDayRound", "", 36, UiKit::kGold, TextAnchor::MiddleCenter, {0, 0.78f},
-                          {1, 0.95f}, true);
-    h->mDT1I = FlagAt(day, "MatchDayFlag1", {0.25f, 0.5f}, {180, 120});
-    h->mDT2I = FlagAt(day, "MatchDayFlag2", {0.75f, 0.5f}, {180, 120});
-    Text(day, "MatchDayVs", "VS", 40, UiKit::kWhite, TextAnchor::MiddleCenter, {0.4f, 0.4f}, {0.6f, 0.6f}, true);
-    ButtonAt(day, LoadoutSc::kPlayMatch, "PLAY", {0.5f, 0.14f}, {260, 68}, UiKit::kGold, 30,
-             [h] { h->PlayMatchButton(false); });
+    MatchDayPanel* day = TourLayout::MatchDay(*b.root);
+    h->matchDayPanel = day;
+    h->matchDay = &day->gameObject();
 
     Transform& watch = Modal(b, "WatchAds", {400, 220}, h->watchAdsP);
     Text(watch, "WatchAdsTitle", "No match rights left", 32, UiKit::kWhite, TextAnchor::MiddleCenter, {0, 0.72f},
@@ -523,6 +581,7 @@ void LoadoutLayout::Build(GameObject& root, bool tablet) {
     BuildRoundColumn(b);
     BuildSettings(b);
     BuildShop(b);
+    BuildTactics(b);
     BuildRoundPanels(b);
     BuildAfterMatch(b);
     BuildDialogs(b);

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/career/LoadoutSc.h"
 #include "game/core/DeviceClock.h"
+#include "game/core/GsWorld.h"
 #include "tests/game/frontend/MenuFixture.h"
 
 namespace game::test {
@@ -27,6 +28,15 @@ protected:
         save.motivation = 60.0f;
         save.tired = 40.0f;
         save.level = 1;
+        // The play-offs are over: their three qualifiers stand in their group slots.
+        GsWorld world;
+        world.StartingGroupsSet();
+        save.playoffWinners = {1, 6, 25};
+        for (size_t i = 0; i < GsWorld::kPlayoffSlots.size(); ++i) {
+            const auto [row, slot] = GsWorld::kPlayoffSlots[i];
+            world.grp[static_cast<size_t>(row)][static_cast<size_t>(slot)] = save.playoffWinners[i];
+        }
+        save.grp = world.grp;
     }
     ~HubFixture() override { DeviceClock::Set(std::nullopt); }
 

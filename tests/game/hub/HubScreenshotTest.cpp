@@ -54,7 +54,8 @@ TEST_P(HubScreenshot, DrawsEveryPanelForTheDevice) {
     frame("next-round");
     run->Step(static_cast<int>(LoadoutSc::kNextRoundSeconds * 60));
     frame("round");
-    Tap(LoadoutSc::kRoundPlay);
+    // The match-day panel of a knock-out round, over the page.
+    Hub().MatchDay(Gm().selectedCountry, 9);
     frame("match-day");
     Gm().LoadSceneWithName("Loadout");  // back without playing
     run->Step(90);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "engine/ui/UiQuery.h"
 #include "game/career/MatchRights.h"
 #include "game/career/Upgrade.h"
 #include "game/core/GsWorld.h"
@@ -34,7 +35,7 @@ TEST_F(Hub, FitnessCheckAsksBeforeAnUnfitTeamPlays) {
         EXPECT_EQ(TextOf(hub.nextRoundText), "Group Stage Round 1");
         run->Step(static_cast<int>(LoadoutSc::kNextRoundSeconds * 60) + 5);
         EXPECT_TRUE(Shown(hub.tours)) << "the animation ends on the tour page";
-        EXPECT_TRUE(Shown(hub.roundPlayButton)) << "team 7's first opponent is known";
+        EXPECT_NE(engine::UiQuery::FindByName("GroupMatchStartButton"), nullptr) << "match-day 1's fixtures";
     }
 }
 
