@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,14 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTest.h"
 #include "game/manager/HalftimeLoadings.h"
 #include "game/scenes/ManagerWidgetsScene.h"
 #include "game/ui/UiKit.h"
+#include "tests/game/frontend/WindowFrames.h"
 #include "tests/game/scenes/ScreenCheck.h"
 
 namespace game::test {
@@ -72,33 +68,14 @@ TEST_P(ManagerWidgetsLayout, NothingOverlapsOrIsCutOff) {
 TEST_P(ManagerWidgetsLayout, DrawsInAWindow) {
     const Device& d = GetParam();
     engine::Engine eng(engine::EngineSettings{.headless = false, .seed = 5, .seeded = true});
+    WindowFrames frames;
     std::string error;
-    engine::WindowOptions options;
-    options.width = d.width;
-    options.height = d.height;
-    options.hidden = true;
-    options.vsync = false;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(options, &error);
-    if (!window) GTEST_SKIP() << "no window here: " << error;
-    window->UpdateScreen();
-    engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight(), 96.0f);
-    engine::RenderSystem& render = engine::RenderSystem::Get();
-    ASSERT_TRUE(render.AttachContext(&error)) << error;
-    engine::UiRenderer ui;
-    ASSERT_TRUE(ui.Init(window->sdlWindow(), window->glContext()));
-    render.SetOverlayCallback([&] { ui.Draw(); });
+    if (!frames.Open(d.width, d.height, 96.0f, error)) GTEST_SKIP() << "no window here: " << error;
     Build();
     Walk(eng, [&](const std::string& state) {
-        engine::Bitmap frame;
-        ASSERT_TRUE(render.ReadFrame(frame));
+        const engine::Bitmap frame = frames.Frame(std::string("manager_") + d.name + "_" + state);
         EXPECT_GT(frame.CountDistinctColors(), 40) << state;
-        if (const char* dir = std::getenv("ST_UI_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(frame.SavePng(std::string(dir) + "/manager_" + d.name + "_" + state + ".png", &error))
-                << error;
-        }
     });
-    ui.Shutdown();
-    render.DetachContext();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ManagerWidgetsLayout, ::testing::ValuesIn(kDevices),
