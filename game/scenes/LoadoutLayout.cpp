@@ -141,10 +141,13 @@ void BuildTopBar(Builder& b) {
     engine::Image* bar = UiKit::Panel(root, "TopBar", {0, 0.86f}, {1, 1}, {0.03f, 0.06f, 0.14f, 0.95f});
     bar->SetRaycastTarget(false);
     Transform& t = bar->transform();
-    h->flagImage = FlagAt(t, "TeamFlag", {0.05f, 0.5f}, {96, 64});
-    h->flagName = Text(t, "TeamName", "", 34, UiKit::kWhite, TextAnchor::MiddleLeft, {0.1f, 0.45f}, {0.45f, 1},
+    // The tablet's canvas is narrower in points, so the flag and the name stand further in.
+    const float flagX = b.tablet ? 0.07f : 0.05f;
+    const float nameX = b.tablet ? 0.135f : 0.1f;
+    h->flagImage = FlagAt(t, "TeamFlag", {flagX, 0.5f}, {96, 64});
+    h->flagName = Text(t, "TeamName", "", 34, UiKit::kWhite, TextAnchor::MiddleLeft, {nameX, 0.45f}, {0.45f, 1},
                        true);
-    h->roundName = Text(t, "RoundName", "", 22, UiKit::kGold, TextAnchor::UpperLeft, {0.1f, 0}, {0.45f, 0.48f});
+    h->roundName = Text(t, "RoundName", "", 22, UiKit::kGold, TextAnchor::UpperLeft, {nameX, 0}, {0.45f, 0.48f});
     const float x0 = b.tablet ? 0.45f : 0.5f;
     const float w = (0.985f - x0) / 3.0f;
     h->cash = Pill(t, "CashPill", "CASH", {x0, 0.14f}, {x0 + w - 0.01f, 0.86f}, kCash);
