@@ -49,11 +49,11 @@ void LdSettings::CheckAudio() {
 }
 
 void LdSettings::SoundOnOff(bool isOn) {
-    if (gameManager) gameManager->soundOn = isOn;
+    if (gameManager) gameManager->SetSoundOn(isOn);
 }
 
 void LdSettings::FxOnOff(bool isOn) {
-    if (gameManager) gameManager->fxOn = isOn;
+    if (gameManager) gameManager->SetFxOn(isOn);
 }
 
 }  // namespace game

@@ -57,6 +57,7 @@ void GameManager::Awake() {
     }
     manager = this;
     engine::DontDestroyOnLoad(&gameObject());
+    ApplySoundSwitches();
     EffectSound::ClickOnButtons();
     EffectSound::Prepare(EffectSound::kStadiumMurmur);
     isItPhone = GetDeviceType();
@@ -90,7 +91,6 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     if (manager != this) return;
-    ApplySoundSwitches();
     if (engine::Input::BackPressed()) {
         if (escapeButtonActive) {
             engine::Log::Info("back pressed twice: quitting");
@@ -232,6 +232,16 @@ void GameManager::AddTitle(int team) {
     const auto row = static_cast<size_t>(team);
     if (champions.size() <= row) champions.resize(row + 1, std::vector<std::int32_t>(1, 0));
     Counters::AddTo(champions[row][0], 1);
+}
+
+void GameManager::SetSoundOn(bool on) {
+    soundOn = on;
+    ApplySoundSwitches();
+}
+
+void GameManager::SetFxOn(bool on) {
+    fxOn = on;
+    ApplySoundSwitches();
 }
 
 void GameManager::ApplySoundSwitches() const {

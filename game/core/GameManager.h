@@ -110,6 +110,7 @@ public:
     int keeper2ShirtNum = 0;
     int playedMatchNum = 0;
     // Not saved: every start has music and effects on, and the hub's switches last for the run.
+    // Read them here; change them through SetSoundOn/SetFxOn, which reach the mixer.
     bool soundOn = true;
     bool fxOn = true;
 
@@ -124,6 +125,9 @@ public:
     // The player's team in the match being played: the quick match's, the America cup's or the
     // world career's.
     int PlayerTeam() const;
+    // The hub's music and effects switches, put onto the mixer's Music and Effects groups at once.
+    void SetSoundOn(bool on);
+    void SetFxOn(bool on);
     void ShowLoading(bool fastLoading = false);
     void ShowLoadingWithErrorMessage(const std::string& mes);
     void LoadTutoScene();
