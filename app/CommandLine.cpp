@@ -130,6 +130,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              o.screenshotFrame = static_cast<int>(n);
              return "";
          }},
+        {"--screenshot-in",
+         [&](const std::string& v) { return NotEmpty("--screenshot-in", v, o.screenshotScene); }},
         {"--scene", [&](const std::string& v) { return NotEmpty("--scene", v, o.scene); }},
         {"--teams",
          [&](const std::string& v) -> std::string {
@@ -216,6 +218,7 @@ std::string Usage() {
   --offline               act as if there were no network
   --screenshot FILE       save a PNG of the frame once the scene has settled, then exit
   --screenshot-frame N    take that screenshot at frame N (default 90)
+  --screenshot-in NAME    count those frames from the first frame of scene NAME (e.g. PlayMode)
   --scene NAME            start in scene NAME (for developers)
   --teams A:B             with --scene PlayMode: a career group match, team A (home) against
                           team B at the save's current round; the save's team must be A or B

@@ -19,6 +19,7 @@ struct LaunchOptions {
     bool offline = false;
     std::string screenshotFile;
     int screenshotFrame = 90;  // frames to let the scene settle before the shot
+    std::string screenshotScene;  // when set, the frames are counted from this scene's first one
     std::string scene;         // start in this scene instead of the first one (developers)
     std::optional<std::pair<int, int>> teams;  // --teams A:B: a career group match, A at home
     int windowWidth = 1280;    // the window (or the headless screen), in screen points

@@ -101,6 +101,7 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
     double firstPresent = 0.0;
     double realSeconds = 0.0;
     int frames = 0;
+    int shotFrames = 0;  // frames towards the screenshot, from the scene it waits for
     int result = 0;
     while (!engine.QuitRequested()) {
         pump.Poll();
@@ -110,8 +111,11 @@ int RunWindowed(const LaunchOptions& options, engine::Engine& engine,
         engine.Frame(delta);
         stats.Update(renderer, meter);
         ++frames;
+        if (options.screenshotScene.empty() || shotFrames > 0 ||
+            engine.ActiveSceneName() == options.screenshotScene)
+            ++shotFrames;
         // The shot is read before presenting: after a swap the back buffer is undefined.
-        if (!options.screenshotFile.empty() && frames >= options.screenshotFrame) {
+        if (!options.screenshotFile.empty() && shotFrames >= options.screenshotFrame) {
             result = SaveScreenshot(renderer, options.screenshotFile) ? 0 : 1;
             break;
         }

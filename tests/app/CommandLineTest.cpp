@@ -10,7 +10,7 @@ using app::ParseCommandLine;
 TEST(CommandLineTest, GoodCommandLines) {
     const auto r = ParseCommandLine({"--headless", "--seed", "42", "--data-dir=/tmp/x", "--events", "e.jsonl",
                                      "--autoplay", "mode=menu,aim=0.2:0.8,retry", "--max-seconds", "2.5",
-                                     "--offline", "--screenshot", "s.png", "--screenshot-frame=30", "--scene", "Demo",
+                                     "--offline", "--screenshot", "s.png", "--screenshot-frame=30", "--screenshot-in", "PlayMode", "--scene", "Demo",
                                      "--window", "2048x1536"});
     ASSERT_EQ(r.error, "");
     const app::LaunchOptions& o = r.options;
@@ -26,6 +26,7 @@ TEST(CommandLineTest, GoodCommandLines) {
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.screenshotFile, "s.png");
     EXPECT_EQ(o.screenshotFrame, 30);
+    EXPECT_EQ(o.screenshotScene, "PlayMode");
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_EQ(o.windowWidth, 2048);
     EXPECT_EQ(o.windowHeight, 1536);
