@@ -41,8 +41,9 @@ OutcomeBanner* OutcomeBanner::Create(engine::Transform& canvas) {
     screen->SetRaycastTarget(false);
     auto* banner = screen->gameObject().AddComponent<OutcomeBanner>();
     banner->flash = screen;
+    // High on the screen: the close-ups that follow a kick put the footballer in the middle.
     engine::Text* text = UiKit::Banner(screen->transform(), "OutcomeBanner", "", 84, UiKit::kWhite,
-                                       {0.3f, 0.44f}, {0.7f, 0.62f});
+                                       {0.3f, 0.68f}, {0.7f, 0.84f});
     UiKit::ShrinkToLine(*text, 28);
     banner->label = text;
     engine::GameObject& plate = text->transform().parent()->gameObject();
