@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/freekick/FreekickShootPoint.h"
+#include "game/pitch/HeadClearance.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void FreekickCamera::FrameBall(const engine::Vector3& ball) {
     const float along = glm::dot(ball - camera.position(), heading);
     if (along < kNearestBallDistance)
         camera.SetPosition(camera.position() - heading * (kNearestBallDistance - along));
+    camera.SetPosition(HeadClearance::Keep(camera.position(), heading, Heads()));
     const engine::Vector3 toBall = ball - camera.position();
     // The ball's angle under the horizon, less its angle under the middle of the picture; the
     // ball's distance to the side does not change its height on the screen.
@@ -96,6 +98,13 @@ void FreekickCamera::FrameBall(const engine::Vector3& ball) {
     const float tilt = underHorizon - underMiddle;
     camera.SetRotation(
         engine::LookRotation(heading * std::cos(tilt) - engine::Vector3(0.0f, std::sin(tilt), 0.0f)));
+}
+
+std::vector<engine::Vector3> FreekickCamera::Heads() const {
+    std::vector<engine::Vector3> heads;
+    for (const engine::Ref<engine::GameObject>& footballer : {shooterT, keeperT})
+        if (footballer) heads.push_back(HeadClearance::HeadOf(footballer->transform().position()));
+    return heads;
 }
 
 engine::Vector3 FreekickCamera::EaseAngles(const engine::Vector3& from, const engine::Vector3& to, float t) {
@@ -108,7 +117,9 @@ void FreekickCamera::LateUpdate() {
     engine::Transform& camera = mainCam->transform();
     const engine::Transform& target = afterShoot->transform();
     const float t = std::min(1.0f, cameraSpeed * engine::Time::deltaTime());
-    camera.SetPosition(camera.position() + (target.position() - camera.position()) * t);
+    // The glide passes over the taker: it keeps clear of his head on the way.
+    camera.SetPosition(HeadClearance::Keep(camera.position() + (target.position() - camera.position()) * t,
+                                           camera.forward(), Heads()));
     camera.SetEulerAngles(EaseAngles(camera.eulerAngles(), target.eulerAngles(), t));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
@@ -45,13 +47,16 @@ public:
     void InitCamera(engine::GameObject* shooter, engine::GameObject* keeper);
     void SetCamPos(int currentSP, bool isLft);
     void AddPositionZValueToCamera(float zV);
-    // Keeps the heading and the height, steps back to kNearestBallDistance if nearer, and tilts
-    // so the ball (a world position) sits kBallScreenHeight up the screen.
+    // Keeps the heading and the height, steps back to kNearestBallDistance if nearer, stands off
+    // the footballers' heads (HeadClearance), and tilts so the ball (a world position) sits
+    // kBallScreenHeight up the screen.
     void FrameBall(const engine::Vector3& ball);
     void ChangeCam(bool isgol);
 
     // One step of the glide toward the after-shot marker: each angle eases on its own.
     static engine::Vector3 EaseAngles(const engine::Vector3& from, const engine::Vector3& to, float t);
+    // Where the taker's and the keeper's heads are; the camera keeps clear of them.
+    std::vector<engine::Vector3> Heads() const;
 
 private:
     engine::Vector3 savedPosition{0.0f};

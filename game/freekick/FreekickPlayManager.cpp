@@ -491,7 +491,9 @@ void FreekickPlayManager::FinalizeFreekick(bool isGoll) {
         hUDFreekick->DisableTimeObjs();
     }
     EmitResult();
+    // A lesson says hit or missed the target its own way.
     if (tutoFreekick) return;
+    ShowOutcome();
     if (freekickKeeper) freekickKeeper->FinalizeMove(isGoll);
     if (freekicker) freekicker->FinalizeMove(isGoll);
     if (!isGoll) return;
@@ -524,6 +526,14 @@ void FreekickPlayManager::EmitResult() const {
                           {"wall", !isGoal && record && record->hitWall},
                           {"post", record && record->hitPost},
                           {"timeout", timedOut}});
+}
+
+void FreekickPlayManager::ShowOutcome() const {
+    if (!hUDFreekick) return;
+    const Outcome outcome = Result();
+    const FreekickShotRecord* record = ball ? ball->GetComponent<FreekickShotRecord>() : nullptr;
+    hUDFreekick->ShowOutcome(outcome == Outcome::Goal, outcome == Outcome::TimedOut, outcome == Outcome::Saved,
+                             record && record->hitPost);
 }
 
 void FreekickPlayManager::ChangeCameraAfterFreekick() {

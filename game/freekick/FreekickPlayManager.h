@@ -167,6 +167,8 @@ public:
     // hit the wall, or it went wide or over.
     enum class Outcome { Goal, TimedOut, Saved, Wall, Wide };
     Outcome Result() const;
+    // The decided kick's banner on the HUD.
+    void ShowOutcome() const;
 
 private:
     void BuildWall(TeamController& defending);

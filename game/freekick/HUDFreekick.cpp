@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SetPieceDirector.h"
 #include "game/freekick/FreekickPlayManager.h"
+#include "game/ui/OutcomeBanner.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -64,6 +65,11 @@ void HUDFreekick::FirstPhasePass() {
 void HUDFreekick::SecondPhasePass() {
     shotClock.Stop();
     UiKit::Show(phaseText, false);
+}
+
+void HUDFreekick::ShowOutcome(bool isGoal, bool timedOut, bool saved, bool post) {
+    if (!outcomeBanner) return;
+    if (const auto outcome = OutcomeBanner::Of(isGoal, timedOut, saved, post)) outcomeBanner->Show(*outcome);
 }
 
 void HUDFreekick::DisableTimeObjs() {

@@ -11,6 +11,8 @@ class Text;
 
 namespace game {
 
+class OutcomeBanner;
+
 // The free kick's screen: the how-to panel before the player's kick (time frozen until it is
 // dismissed or 10 s pass), the 10 s real-time countdown of each phase, its last five seconds on
 // screen, the "time out" banner, the "Aim Across" banner, and the app going away.
@@ -36,6 +38,8 @@ public:
     engine::Ref<engine::GameObject> tutorialTimeNote;
     // Says a lesson's target was missed before the lesson starts again.
     engine::Ref<engine::GameObject> lessonMissed;
+    // "GOAL!", "SAVED!", "POST!" or "MISSED" as a match's free kick is decided.
+    engine::Ref<OutcomeBanner> outcomeBanner;
     engine::Ref<engine::GameObject> phaseText;
     engine::Ref<engine::Text> phaseLabel;
 
@@ -53,6 +57,8 @@ public:
     void ShowAimAcross();
     // A lesson's target was missed: say so, then load the lesson again.
     void LessonMissed();
+    // The decided kick's word over the pitch; a time-out keeps to its own banner.
+    void ShowOutcome(bool isGoal, bool timedOut, bool saved, bool post);
 
 private:
     engine::Routine TimeOutShow();

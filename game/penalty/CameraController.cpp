@@ -33,6 +33,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::CloseUpsOff() {
+    EndReplay();
     if (auto* cam = Pick(shooterCams, selectedShooterCam)) cam->SetActive(false);
     if (auto* cam = Pick(keeperCams, selectedKeeperCam)) cam->SetActive(false);
 }
@@ -70,10 +71,12 @@ void CameraController::ChangeCam(int num) {
         case 1:
             Show(pkCam, false);
             if (auto* cam = Pick(shooterCams, selectedShooterCam)) cam->SetActive(true);
+            StartReplay(Pick(shooterVcs, selectedShooterCam), kTakerReplay);
             break;
         case 2:
             Show(pkCam, false);
             if (auto* cam = Pick(keeperCams, selectedKeeperCam)) cam->SetActive(true);
+            StartReplay(Pick(keeperVcs, selectedKeeperCam), kKeeperReplay);
             break;
         case 3:
             if (anim) anim->SetTrigger("pre");
@@ -122,7 +125,41 @@ void CameraController::Fading() {
     if (Hud::hud) Hud::hud->Fade(true, 0.0f);
 }
 
+void CameraController::StartReplay(engine::VirtualCamera* vc, const ReplayShot& shot) {
+    EndReplay();
+    if (!vc) return;
+    replayVc = vc;
+    replaySavedOffset = vc->followOffset;
+    replaySavedDamping = vc->followDamping;
+    // Snapped to the opening angle (after its enabling, which asks for a snap to its own), then
+    // easing slowly towards the nearer one while it is held.
+    vc->followOffset = shot.from;
+    vc->SnapNextUpdate();
+    vc->UpdateCamera(0.0f);
+    vc->followOffset = shot.to;
+    vc->followDamping = engine::Vector3(kReplayDamping);
+    replayLeft = kReplaySeconds;
+}
+
+void CameraController::EndReplay() {
+    engine::VirtualCamera* vc = replayVc.Get();
+    replayVc = nullptr;
+    replayLeft = 0.0f;
+    if (!vc) return;
+    // Back to the close-up's own framing, reached at its own pace: a quick settle, not a cut.
+    vc->followOffset = replaySavedOffset;
+    vc->followDamping = replaySavedDamping;
+}
+
 void CameraController::LateUpdate() {
+    if (replayLeft > 0.0f) {
+        replayLeft -= engine::Time::deltaTime();
+        if (replayLeft <= 0.0f) EndReplay();
+    }
+    PushAfterShot();
+}
+
+void CameraController::PushAfterShot() {
     // The rig's "Shoot" shot: the main camera edges down the run-up after the ball.
     if (!anim || !follow || pushed >= kShootPushMax) return;
     if (!anim->GetCurrentAnimatorStateInfo(0).IsName("Shoot")) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -29,6 +30,17 @@ public:
     // After the kick the follow point moves after the ball, up to this far along the run-up.
     static constexpr float kShootPushSpeed = 2.5f;
     static constexpr float kShootPushMax = 3.0f;
+    // An outcome's close-up opens on a replay-like angle for this long (game seconds), well inside
+    // the closing shots, then settles on its own framing. Its offsets are in the footballer's yaw:
+    // the taker seen low from the goal line, the keeper from behind his goal through the net; each
+    // creeps in slowly (kReplayDamping) while it is held.
+    static constexpr float kReplaySeconds = 1.4f;
+    static constexpr float kReplayDamping = 2.5f;
+    struct ReplayShot {
+        engine::Vector3 from, to;
+    };
+    static constexpr ReplayShot kTakerReplay{{3.2f, 0.45f, 9.0f}, {2.5f, 0.6f, 7.2f}};
+    static constexpr ReplayShot kKeeperReplay{{-2.0f, 1.25f, -3.8f}, {-1.6f, 1.2f, -3.2f}};
 
     engine::Ref<MatchScript> matchScript;
     engine::Ref<engine::GameObject> follow;
@@ -63,8 +75,18 @@ public:
     void FadeBeforeNextKick();
     void Fading();
 
+    // The close-up now opening on its replay angle, if any.
+    const engine::VirtualCamera* replaying() const { return replayLeft > 0.0f ? replayVc.Get() : nullptr; }
+
 private:
     void CloseUpsOff();
+    void StartReplay(engine::VirtualCamera* vc, const ReplayShot& shot);
+    void EndReplay();
+    void PushAfterShot();
+    engine::Ref<engine::VirtualCamera> replayVc;
+    engine::Vector3 replaySavedOffset{0.0f};
+    engine::Vector3 replaySavedDamping{0.0f};
+    float replayLeft = 0.0f;
     float pushed = 0.0f;  // how far the follow point has moved after the ball this kick
 };
 

@@ -16,6 +16,7 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/PowerButton.h"
 #include "game/ui/FlagGraphic.h"
+#include "game/ui/OutcomeBanner.h"
 #include "game/ui/UiDialog.h"
 #include "game/ui/UiKit.h"
 
@@ -240,6 +241,11 @@ void Hud::ShowMatchResult(bool res) {
 void Hud::ShowTimeOut() {
     Show(timeOut, true);
     Invoke(&Hud::HideTimeOut, ShotClock::kTimeOutShown);
+}
+
+void Hud::ShowOutcome(bool isGoal, bool isWait, bool isKeeperSave, bool postSav) {
+    if (!outcomeBanner) return;
+    if (const auto outcome = OutcomeBanner::Of(isGoal, isWait, isKeeperSave, postSav)) outcomeBanner->Show(*outcome);
 }
 
 void Hud::HideTimeOut() {

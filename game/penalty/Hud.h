@@ -16,6 +16,7 @@ class FlagGraphic;
 class GoalKeeperController;
 class MatchAwake;
 class MatchScript;
+class OutcomeBanner;
 class PowerButton;
 class TeamController;
 class TeamsScriptable;
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> scores;
     engine::Ref<engine::GameObject> matchAwake;
     engine::Ref<engine::GameObject> timeOut;
+    // "GOAL!", "SAVED!", "POST!" or "MISSED" as each kick is decided.
+    engine::Ref<OutcomeBanner> outcomeBanner;
     engine::Ref<engine::GameObject> shooterCanvas;
     engine::Ref<engine::GameObject> keeperButtons;
     engine::Ref<engine::GameObject> shooterTimerObj;
@@ -83,6 +86,8 @@ public:
     void Fade(bool karart, float seconds);
     void ShowMatchResult(bool res);
     void ShowTimeOut();
+    // The decided kick's word over the pitch; a time-out keeps to its own banner.
+    void ShowOutcome(bool isGoal, bool isWait, bool isKeeperSave, bool postSav);
     void TrainingNewShoot();
     void ActorNames(const std::string& team1Ac, const std::string& team2Ac);
     void NextButton();

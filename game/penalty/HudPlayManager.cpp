@@ -20,6 +20,7 @@
 #include "game/penalty/PlayManager.h"
 #include "game/penalty/ScoreManager.h"
 #include "game/ui/FlagGraphic.h"
+#include "game/ui/ScorePop.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -69,6 +70,8 @@ void HudPlayManager::SetScoreAndTimeInfos(int timeMin, int t1Scor, int t2Scor, c
 void HudPlayManager::ChangeScore(bool ist1) {
     (ist1 ? t1Score : t2Score) += 1;
     ShowScore();
+    if (scoreT)
+        if (auto* pop = scoreT->GetComponent<ScorePop>()) pop->Play();
 }
 
 void HudPlayManager::DisableScorePanel() {

@@ -210,6 +210,7 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
                           {"crossed", crossed}});
 
     React(isGoal, isKeeperSave, postSav);
+    if (Hud::hud) Hud::hud->ShowOutcome(isGoal, isWait, isKeeperSave, postSav);
     // The scorer's face after a goal or a wild miss, the keeper's after a save or the woodwork.
     ChangeCameras(!isGoal && (isKeeperSave || postSav) ? 2 : 1);
 

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/PitchGeometry.h"
 #include "game/core/PitchLawn.h"
+#include "game/pitch/CameraKeyLight.h"
 
 namespace game {
 
@@ -114,6 +115,8 @@ Stadium::Parts Stadium::Build(const Options& options) {
         .poolIntensity = 0.4f,
         .poolRange = 70.0f};
     ArenaBuilder::FloodlightPools(towers);
+    // The main key lights the backs of the takers; this lights the faces of whoever is in shot.
+    CameraKeyLight::Create(*night.key, towers.heads);
 
     // Pitch and the grass round it; only the pitch takes shadows.
     ArenaBuilder arena;

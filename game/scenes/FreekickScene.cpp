@@ -30,6 +30,7 @@
 #include "game/pitch/Stadium.h"
 #include "game/scenes/CoreTemplates.h"
 #include "game/training/TrainingLobut.h"
+#include "game/ui/OutcomeBanner.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -90,6 +91,7 @@ void BuildHud(engine::Transform& root, FreekickPlayManager& director) {
                              ->transform()
                              .parent()
                              ->gameObject();
+    hud->outcomeBanner = OutcomeBanner::Create(c);
     engine::Image* phase =
         UiKit::Panel(c, "FreekickPhase", {0.3f, 0.81f}, {0.7f, 0.89f}, UiKit::kNavyGlass, 12.0f);
     hud->phaseText = &phase->gameObject();

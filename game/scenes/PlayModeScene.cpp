@@ -47,6 +47,8 @@
 #include "game/scenes/PauseControls.h"
 #include "game/scenes/ShootingControls.h"
 #include "game/ui/FlagGraphic.h"
+#include "game/ui/OutcomeBanner.h"
+#include "game/ui/ScorePop.h"
 #include "game/ui/UiKit.h"
 
 namespace game {
@@ -150,6 +152,7 @@ void BuildHudOverlays(engine::Transform& canvas, Hud& hud) {
                                          {0.32f, 0.42f}, {0.68f, 0.58f}, UiKit::kRed);
     hud.timeOut = &banner->transform().parent()->gameObject();
     hud.timeOut->SetActive(false);
+    hud.outcomeBanner = OutcomeBanner::Create(canvas);
     engine::Text* hint = UiKit::Banner(canvas, "ShooterControls", "Swipe at the goal", 22, UiKit::kWhite,
                                        {0.38f, 0.02f}, {0.62f, 0.08f});
     hud.shooterCanvas = &hint->transform().parent()->gameObject();
@@ -250,6 +253,7 @@ void BuildScoreboard(engine::Transform& canvas, HudPlayManager& hud) {
     UiKit::ShrinkToFit(*hud.t1NameT, 14);
     hud.scoreT = UiKit::Label(root, "Score", "0 - 0", 24, UiKit::kGold, TextAnchor::MiddleCenter, {0.3f, 0},
                               {0.5f, 1});
+    hud.scoreT->gameObject().AddComponent<ScorePop>();
     hud.t2NameT =
         UiKit::Label(root, "T2Name", "", 22, UiKit::kWhite, TextAnchor::MiddleRight, {0.5f, 0}, {0.72f, 1});
     UiKit::ShrinkToFit(*hud.t2NameT, 14);

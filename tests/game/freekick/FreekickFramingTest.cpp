@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +15,9 @@
 #include "game/core/FootballerData.h"
 #include "game/core/PitchGeometry.h"
 #include "game/freekick/FreekickBall.h"
+#include "game/freekick/FreekickCamera.h"
 #include "game/freekick/FreekickTemplates.h"
+#include "game/pitch/HeadClearance.h"
 #include "game/ui/UiKit.h"
 #include "tests/game/freekick/FreekickFixture.h"
 
@@ -65,6 +68,25 @@ protected:
         return *director;
     }
 
+    // Runs `check` on a kick of every run-up style, by either foot, from near and far spots, on
+    // each screen.
+    template <class Check>
+    void EveryKick(Check check) {
+        for (const ScreenSize& size : kSizes) {
+            engine::Screen::SetSize(size.width, size.height, 96.0f);
+            for (const Taker& taker : kTakers) {
+                for (const bool left : {false, true}) {
+                    for (const int spot : kSpots) {
+                        SCOPED_TRACE(testing::Message()
+                                     << size.width << "x" << size.height << ", style " << taker.style
+                                     << (left ? " left" : " right") << "-footed, spot " << spot);
+                        check(KickBy(taker, left, spot), taker, size);
+                    }
+                }
+            }
+        }
+    }
+
     // The ball's square on the screen.
     Rect BallOnScreen(const FreekickPlayManager& kick) const {
         const engine::Camera& camera = *kick.cam;
@@ -96,38 +118,67 @@ protected:
 // lifts. Every run-up style (each brings the camera in by its own amount), both feet, near and
 // far spots, on each screen.
 TEST_F(FreekickFraming, TheBallSitsLowButWhollyOnScreenUnderNoPanelWithTheGoalInView) {
-    for (const ScreenSize& size : kSizes) {
-        engine::Screen::SetSize(size.width, size.height, 96.0f);
+    EveryKick([&](FreekickPlayManager& kick, const Taker& taker, const ScreenSize& size) {
         const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-        for (const Taker& taker : kTakers) {
-            for (const bool left : {false, true}) {
-                for (const int spot : kSpots) {
-                    SCOPED_TRACE(testing::Message()
-                                 << size.width << "x" << size.height << ", style " << taker.style
-                                 << (left ? " left" : " right") << "-footed, spot " << spot);
-                    FreekickPlayManager& kick = KickBy(taker, left, spot);
-                    ASSERT_EQ(kick.freekicker->shootTip, taker.style);
-                    const Rect ball = BallOnScreen(kick);
-                    EXPECT_GT(ball.width, 4.0f);
-                    EXPECT_GE(ball.x, 0.0f);
-                    EXPECT_LE(ball.xMax(), w);
-                    EXPECT_GE(ball.y, 0.0f);
-                    EXPECT_LE(ball.yMax(), h / 3.0f);
-                    float lowestTop = h;
-                    for (const auto& [name, panel] : InstructionPanels(kick)) {
-                        const Rect both = ball.Intersect(panel);
-                        EXPECT_FALSE(both.width > 0.0f && both.height > 0.0f) << "under " << name;
-                        if (name == "FreekickPhase") lowestTop = panel.y;
-                    }
-                    for (const float side : {-1.0f, 1.0f}) {
-                        const Vector2 bar = Screen(
-                            {side * PitchGeometry::kPostX, PitchGeometry::kBarHeight, kick.goalLine.z});
-                        EXPECT_GE(bar.x, 0.0f);
-                        EXPECT_LE(bar.x, w);
-                        EXPECT_LT(bar.y, lowestTop) << "the bar is under the instruction line";
-                    }
-                }
-            }
+        ASSERT_EQ(kick.freekicker->shootTip, taker.style);
+        const Rect ball = BallOnScreen(kick);
+        EXPECT_GT(ball.width, 4.0f);
+        EXPECT_GE(ball.x, 0.0f);
+        EXPECT_LE(ball.xMax(), w);
+        EXPECT_GE(ball.y, 0.0f);
+        EXPECT_LE(ball.yMax(), h / 3.0f);
+        float lowestTop = h;
+        for (const auto& [name, panel] : InstructionPanels(kick)) {
+            const Rect both = ball.Intersect(panel);
+            EXPECT_FALSE(both.width > 0.0f && both.height > 0.0f) << "under " << name;
+            if (name == "FreekickPhase") lowestTop = panel.y;
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector2 bar = Screen(
+                {side * PitchGeometry::kPostX, PitchGeometry::kBarHeight, kick.goalLine.z});
+            EXPECT_GE(bar.x, 0.0f);
+            EXPECT_LE(bar.x, w);
+            EXPECT_LT(bar.y, lowestTop) << "the bar is under the instruction line";
+        }
+    });
+}
+
+// The camera stands off the taker's head as the kick is set up and all through its glide after the
+// shot, which carries it past him: a head in the lens hides the ball and the goal.
+TEST_F(FreekickFraming, TheCameraKeepsClearOfTheTakersHeadBeforeAndAfterTheShot) {
+    EveryKick([&](FreekickPlayManager& kick, const Taker&, const ScreenSize&) {
+        const engine::Transform& camera = kick.cam->transform();
+        const Vector3 head = HeadClearance::HeadOf(kick.freekicker->transform().position());
+        EXPECT_GE(glm::length(camera.position() - head), HeadClearance::kMinDistance - 0.01f);
+        kick.freekickCamera->isShooted = true;
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 120; ++frame) {
+            eng.Step(1);
+            nearest = std::min(nearest, glm::length(camera.position() - head));
+        }
+        EXPECT_GE(nearest, HeadClearance::kMinDistance - 0.01f);
+    });
+}
+
+TEST(HeadClearance, MovesACameraOffEveryHeadAndLeavesAClearOneAlone) {
+    const Vector3 forward{0.0f, -0.2f, 1.0f};
+    const struct {
+        const char* where;
+        Vector3 eye;
+        std::vector<Vector3> heads;
+    } cases[] = {
+        {"clear", {0.0f, 2.3f, -6.0f}, {{0.0f, 1.7f, 0.0f}}},
+        {"over the shoulder", {1.0f, 2.3f, -1.0f}, {{2.0f, 1.7f, 0.0f}}},
+        {"inside the head", {0.0f, 1.7f, 0.0f}, {{0.0f, 1.7f, 0.0f}}},
+        {"under the chin", {0.0f, 1.0f, 0.5f}, {{0.0f, 1.7f, 0.0f}}},
+        {"between two", {0.0f, 2.0f, 0.0f}, {{-1.0f, 1.7f, 0.0f}, {1.0f, 1.7f, 0.3f}}},
+    };
+    for (const auto& c : cases) {
+        const Vector3 kept = HeadClearance::Keep(c.eye, forward, c.heads);
+        EXPECT_GE(HeadClearance::Nearest(kept, c.heads), HeadClearance::kMinDistance - 0.01f) << c.where;
+        for (const Vector3& head : c.heads) EXPECT_GE(kept.y, head.y - 1e-3f) << c.where;
+        if (HeadClearance::Nearest(c.eye, c.heads) >= HeadClearance::kMinDistance) {
+            EXPECT_EQ(kept, c.eye) << c.where;
         }
     }
 }

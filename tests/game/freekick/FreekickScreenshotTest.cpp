@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTest.h"
@@ -107,6 +109,26 @@ TEST(FreekickScreenshot, DrawsTheStrokeAndTheFlight) {
     std::printf("free-kick flight: %d frames rendered at %.1f fps\n", frames, frames / seconds);
     const engine::Bitmap flight = save("freekick-flight.png");
     EXPECT_GT(flight.CountDistinctColors(), 300);
+
+    // The result camera looks back at a footballer's front, against the main key: the face light
+    // from the towers behind it must light him. The same frame without it is the darker picture.
+    for (int i = 0; i < 600 && kick.cam->isActiveAndEnabled(); ++i) run.Step(1);
+    ASSERT_FALSE(kick.cam->isActiveAndEnabled()) << "the result camera took over";
+    run.Step(30);
+    const engine::Bitmap lit = save("freekick-result.png");
+    engine::GameObject* faceLight = engine::GameObject::Find("Face light");
+    ASSERT_NE(faceLight, nullptr);
+    faceLight->SetActive(false);
+    run.Step(1);
+    const engine::Bitmap unlit = save("freekick-result-unlit.png");
+    faceLight->SetActive(true);
+    const auto mean = [](const engine::Bitmap& picture) {
+        double sum = 0.0;
+        for (const std::uint8_t channel : picture.Pixels()) sum += channel;
+        return sum / static_cast<double>(std::max<size_t>(1, picture.Pixels().size()));
+    };
+    std::printf("result camera: mean level %.1f lit, %.1f without the face light\n", mean(lit), mean(unlit));
+    EXPECT_GT(mean(lit), mean(unlit) * 1.1);
 
     ui.Shutdown();
     render.DetachContext();

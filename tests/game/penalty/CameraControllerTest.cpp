@@ -14,6 +14,7 @@
 #include "game/penalty/Hud.h"
 #include "game/penalty/MatchScript.h"
 #include "game/penalty/PenaltyAnimators.h"
+#include "game/ui/OutcomeBanner.h"
 #include "tests/game/penalty/PlayModeFixture.h"
 
 namespace game::test {
@@ -93,6 +94,22 @@ TEST_F(PenaltyCameras, EveryOutcomeCutsToACloseUpAndTheEndShotWidensToTheStadium
             EXPECT_EQ(live->lookAt(), &match.shooterController->transform());
         }
         if (!keepers) ++takerShots;
+        // The word over the pitch, unless the kick ran out of time: that has its own banner.
+        const OutcomeBanner& banner = *Hud::hud->outcomeBanner;
+        if (Hud::hud->timeOut->activeSelf()) {
+            EXPECT_FALSE(banner.IsShowing()) << "kick " << outcomes;
+        } else {
+            const char* word = goal ? "GOAL!" : match.keeperSave ? "SAVED!" : match.postSave ? "POST!" : "MISSED";
+            EXPECT_EQ(banner.Message(), word) << "kick " << outcomes;
+        }
+        // The close-up opens on its replay angle and settles on its own framing while the flow
+        // still waits: the next kick comes no sooner for it.
+        EXPECT_EQ(cams.replaying(), live) << "kick " << outcomes;
+        const engine::Vector3 replayAngle = live->followOffset;
+        run->Step(static_cast<int>(60 * CameraController::kReplaySeconds) + 2);
+        EXPECT_EQ(cams.replaying(), nullptr) << "kick " << outcomes;
+        EXPECT_NE(live->followOffset, replayAngle) << "kick " << outcomes;
+        EXPECT_TRUE(match.shootOver || match.matchFinished) << "kick " << outcomes;
         StepUntil([&] { return !match.shootOver || match.matchFinished; }, 60 * 6);
     }
     ASSERT_TRUE(match.matchFinished);
