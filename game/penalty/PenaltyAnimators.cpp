@@ -42,22 +42,41 @@ MatchScript* PenaltyFlow() {
     return engine::Engine::CurrentOrNull() ? engine::FindObjectOfType<MatchScript>() : nullptr;
 }
 
-// A reaction picked by a trigger with a digit ("Happy0" to "Happy4"); each ends a kick.
-void AddClosing(engine::AnimatorController& controller, engine::AnimatorLayer& layer, const std::string& name,
-                int variants, bool hook, std::shared_ptr<const engine::AnimationClip> clip = nullptr) {
+// A closing state: it lasts kClosingSeconds and, with the hook, starts the next kick shortly before it ends.
+engine::AnimatorState& AddClosingState(engine::AnimatorLayer& layer, const std::string& name, bool hook,
+                                       std::shared_ptr<const engine::AnimationClip> clip) {
     engine::AnimatorState& state = layer.AddState(name, std::move(clip));
     state.emptyLength = PenaltyAnimators::kClosingSeconds;
     state.loop = false;
-    // Shortly before the state ends, the next kick starts.
     if (hook) {
         ClosingStateSMB<MatchScript>::AddTo(
             state,
             {.find = &PenaltyFlow, .ending = &MatchScript::DestroyThisAndNewShoot, .countEachVisit = false});
     }
+    return state;
+}
+
+// The keeper's reaction picked by a trigger with a digit ("Happy0" to "Happy2"), all on the one state.
+void AddClosing(engine::AnimatorController& controller, engine::AnimatorLayer& layer, const std::string& name,
+                int variants, std::shared_ptr<const engine::AnimationClip> clip) {
+    AddClosingState(layer, name, false, std::move(clip));
     for (int digit = 0; digit < variants; ++digit) {
         const std::string trigger = name + std::to_string(digit);
         controller.AddParameter(trigger, engine::AnimatorParameterType::Trigger);
         layer.AddAnyStateTransition(name).When(trigger).duration = 0.2f;
+    }
+}
+
+// The taker's reactions: each digit has its own state and clip ("Happy2" plays clips/happy2.json). A
+// taker is spawned for one kick, so he closes through one of them once.
+void AddTakerReactions(engine::AnimatorController& controller, engine::AnimatorLayer& layer,
+                       const std::string& name, int variants, const std::string& clipPrefix) {
+    for (int digit = 0; digit < variants; ++digit) {
+        const std::string trigger = name + std::to_string(digit);
+        const std::string path = "clips/" + clipPrefix + std::to_string(digit) + ".json";
+        AddClosingState(layer, trigger, true, Clip(path.c_str()));
+        controller.AddParameter(trigger, engine::AnimatorParameterType::Trigger);
+        layer.AddAnyStateTransition(trigger).When(trigger).duration = 0.2f;
     }
 }
 
@@ -88,8 +107,8 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::Taker() {
     back.hasExitTime = true;
     back.exitTime = 0.95f;
     back.duration = 0.25f;
-    AddClosing(*controller, base, "Happy", 5, true);
-    AddClosing(*controller, base, "Sad", 3, true);
+    AddTakerReactions(*controller, base, "Happy", 5, "happy");
+    AddTakerReactions(*controller, base, "Sad", 3, "sad");
     controller->Compile();
     return controller;
 }
@@ -136,8 +155,8 @@ std::shared_ptr<engine::AnimatorController> PenaltyAnimators::Keeper() {
     closing.defaultWeight = 0.0f;
     closing.AddState("Empty").emptyLength = 1.0f;
     closing.defaultState = "Empty";
-    AddClosing(*controller, closing, "Happy", 3, false, Clip("clips/keeper_happy.json"));
-    AddClosing(*controller, closing, "Sad", 3, false, Clip("clips/keeper_sad.json"));
+    AddClosing(*controller, closing, "Happy", 3, Clip("clips/keeper_happy.json"));
+    AddClosing(*controller, closing, "Sad", 3, Clip("clips/keeper_sad.json"));
     for (engine::AnimatorState& state : closing.states) {
         if (state.name != "Empty") state.AddHook<GKExitSkill>();
     }
