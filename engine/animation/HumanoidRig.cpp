@@ -57,6 +57,13 @@ public:
         p.colour = ColourOf(material);
         return p;
     }
+    // A tube that bends at its joints, swelling by bulge in the middle (muscle, a padded sock).
+    RigPart& Limb(std::string name, HumanBone bone, Vector3 size, Vector3 offset, RigMaterial material,
+                  float taper, float bulge) {
+        RigPart& p = Add(std::move(name), bone, RigShape::Tube, size, offset, material, taper);
+        p.bulge = bulge;
+        return p;
+    }
 
 private:
     Vector4 ColourOf(RigMaterial material) const {
@@ -135,9 +142,8 @@ void AddArm(PartList& parts, bool left, const HumanoidLook& look) {
     if (look.longSleevesAndGloves) {
         parts.Add(prefix + "Sleeve", upper, RigShape::Tube, {0.1f, 0.31f, 0.102f}, {0.0f, -0.14f, 0.0f},
                   RigMaterial::Shirt, 1.1f);
-        RigPart& forearm = parts.Add(prefix + "Forearm", lower, RigShape::Tube, {0.074f, 0.27f, 0.078f},
-                                     {0.0f, -0.12f, 0.0f}, RigMaterial::Shirt, 1.25f);
-        forearm.bulge = 0.05f;
+        parts.Limb(prefix + "Forearm", lower, {0.074f, 0.27f, 0.078f}, {0.0f, -0.12f, 0.0f},
+                   RigMaterial::Shirt, 1.25f, 0.05f);
         AddGlove(parts, prefix, hand, side, look);
         return;
     }
@@ -147,12 +153,10 @@ void AddArm(PartList& parts, bool left, const HumanoidLook& look) {
     RigPart& hem = parts.Add(prefix + "SleeveHem", upper, RigShape::Tube, {0.114f, 0.018f, 0.116f},
                              {0.0f, -0.128f, 0.0f}, RigMaterial::Shirt);
     hem.colour = look.numberColour;
-    RigPart& arm = parts.Add(prefix + "UpperArm", upper, RigShape::Tube, {0.072f, 0.3f, 0.08f},
-                             {0.0f, -0.145f, 0.0f}, RigMaterial::Skin, 1.2f);
-    arm.bulge = 0.08f;
-    RigPart& forearm = parts.Add(prefix + "Forearm", lower, RigShape::Tube, {0.056f, 0.27f, 0.064f},
-                                 {0.0f, -0.125f, 0.0f}, RigMaterial::Skin, 1.3f);
-    forearm.bulge = 0.06f;
+    parts.Limb(prefix + "UpperArm", upper, {0.072f, 0.3f, 0.08f}, {0.0f, -0.145f, 0.0f}, RigMaterial::Skin,
+               1.2f, 0.08f);
+    parts.Limb(prefix + "Forearm", lower, {0.056f, 0.27f, 0.064f}, {0.0f, -0.125f, 0.0f}, RigMaterial::Skin,
+               1.3f, 0.06f);
     AddHand(parts, prefix, hand, side);
 }
 
@@ -164,15 +168,12 @@ void AddLeg(PartList& parts, bool left, const HumanoidLook& look) {
     // Shorts cover the top of the thigh; the sock runs from below the knee into the boot.
     parts.Add(prefix + "ShortsLeg", upper, RigShape::Tube, {0.17f, 0.2f, 0.18f}, {0.0f, -0.075f, 0.0f},
               RigMaterial::Shorts, 1.04f);
-    RigPart& thigh = parts.Add(prefix + "Thigh", upper, RigShape::Tube, {0.1f, 0.45f, 0.112f},
-                               {0.0f, -0.225f, 0.005f}, RigMaterial::Skin, 1.4f);
-    thigh.bulge = 0.05f;
-    RigPart& calf = parts.Add(prefix + "Calf", lower, RigShape::Tube, {0.084f, 0.2f, 0.09f},
-                              {0.0f, -0.07f, 0.0f}, RigMaterial::Skin, 1.12f);
-    calf.bulge = 0.06f;
-    RigPart& sock = parts.Add(prefix + "Sock", lower, RigShape::Tube, {0.066f, 0.32f, 0.072f},
-                              {0.0f, -0.26f, -0.003f}, RigMaterial::Socks, 1.5f);
-    sock.bulge = 0.1f;
+    parts.Limb(prefix + "Thigh", upper, {0.1f, 0.45f, 0.112f}, {0.0f, -0.225f, 0.005f}, RigMaterial::Skin,
+               1.4f, 0.05f);
+    parts.Limb(prefix + "Calf", lower, {0.084f, 0.2f, 0.09f}, {0.0f, -0.07f, 0.0f}, RigMaterial::Skin, 1.12f,
+               0.06f);
+    parts.Limb(prefix + "Sock", lower, {0.066f, 0.32f, 0.072f}, {0.0f, -0.26f, -0.003f}, RigMaterial::Socks,
+               1.5f, 0.1f);
     parts.Add(prefix + "SockCuff", lower, RigShape::Tube, {0.1f, 0.035f, 0.106f}, {0.0f, -0.115f, -0.004f},
               RigMaterial::Socks);
     // The boot runs along the foot (+Z), narrowing to the toe, on a sole of its own.
