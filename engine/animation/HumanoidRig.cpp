@@ -221,7 +221,8 @@ std::vector<RigPart> HumanoidRig::BuildParts(const HumanoidLook& look) {
     PartList parts(out, look);
 
     // The trunk: shorts, waist and chest as one tapering line, the shoulders across its top.
-    parts.Add("Shorts", B::Hips, RigShape::Tube, {0.35f, 0.2f, 0.23f}, {0.0f, -0.02f, 0.0f},
+    // The shorts' seat ends inside the tops of their legs, so nothing hangs between them.
+    parts.Add("Shorts", B::Hips, RigShape::Tube, {0.35f, 0.16f, 0.23f}, {0.0f, 0.0f, 0.0f},
               RigMaterial::Shorts, 1.0f);
     parts.Add("ShirtWaist", B::Spine, RigShape::Tube, {0.32f, 0.2f, 0.2f}, {0.0f, 0.06f, 0.0f},
               RigMaterial::Shirt, 1.1f);
