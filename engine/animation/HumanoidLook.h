@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 
@@ -22,6 +23,8 @@ struct HumanoidLook {
     int backNumber = 10;  // printed on the back of the shirt
     Vector4 numberColour{1.0f, 1.0f, 1.0f, 1.0f};
     std::string emblem;
+    // The team's badge as kEmblemColumns by kEmblemRows colours, rows from the top; empty: none.
+    std::vector<Vector4> emblemSwatch;
     int shoeMaterial = 0;  // 0 to 12
     bool longSleevesAndGloves = false;
     Vector4 glovesColour{0.15f, 0.75f, 0.3f, 1.0f};
@@ -31,6 +34,8 @@ struct HumanoidLook {
         Vector4 colour;
         Vector4 accent;
     };
+    static constexpr int kEmblemColumns = 9;
+    static constexpr int kEmblemRows = 6;
     static constexpr int kSkinToneCount = 6;
     static constexpr int kHairColourCount = 6;
     static constexpr int kShoeMaterialCount = 13;

@@ -13,8 +13,9 @@
 namespace engine {
 
 // A low-poly humanoid: a hierarchy of bones with the standard names (Hips ... RightFoot) under the
-// object, about 1.8 units tall with the feet at the object's origin, facing +Z, and a list of rigid
-// parts per bone that the renderer draws. Add an Animator to the same object to move it.
+// object, about 1.8 units tall with the feet at the object's origin, facing +Z, and a list of
+// parts per bone, drawn as one mesh skinned to the bones. Add an Animator to the same object to
+// move it.
 class HumanoidRig : public Component {
 public:
     static HumanoidRig* Create(std::string name, const HumanoidLook& look, Transform* parent = nullptr);
@@ -29,6 +30,7 @@ public:
     static std::vector<RigPart> BuildParts(const HumanoidLook& look);
     // Where a bone sits in the rest pose, relative to its parent bone (the object for Hips).
     static Vector3 RestPosition(HumanBone bone);
+    static Quaternion RestRotation(HumanBone bone);
     static HumanBone ParentOf(HumanBone bone);  // Hips is its own parent
 
 private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/RigModel.h"
+#include "engine/animation/SkinnedRigModel.h"
 
 namespace engine {
 
@@ -16,13 +16,12 @@ void Put(std::string& key, const T& value) {
 }
 }  // namespace
 
-std::string RigMeshCache::Key(const std::vector<RigPart>& parts, HumanBone bone, bool coarse) {
+std::string RigMeshCache::Key(const std::vector<RigPart>& parts, bool coarse) {
     std::string key;
-    Put(key, bone);
     Put(key, coarse);
     // Names and emblem labels do not shape the mesh; the order of the parts does.
     for (const RigPart& part : parts) {
-        if (part.bone != bone) continue;
+        Put(key, part.bone);
         Put(key, part.shape);
         Put(key, part.size);
         Put(key, part.taper);
@@ -31,13 +30,17 @@ std::string RigMeshCache::Key(const std::vector<RigPart>& parts, HumanBone bone,
         Put(key, part.material);
         Put(key, part.colour);
         Put(key, part.variant);
+        Put(key, part.bulge);
+        Put(key, part.wrapHalfWidth);
+        Put(key, part.swatch.size());
+        for (const Vector4& colour : part.swatch) Put(key, colour);
     }
     return key;
 }
 
-std::shared_ptr<Mesh> RigMeshCache::BoneMesh(const std::vector<RigPart>& parts, HumanBone bone, bool coarse) {
-    auto [it, added] = entries.try_emplace(Key(parts, bone, coarse));
-    if (added) it->second.mesh = RigModel::BoneMesh(parts, bone, coarse);
+std::shared_ptr<Mesh> RigMeshCache::BodyMesh(const std::vector<RigPart>& parts, bool coarse) {
+    auto [it, added] = entries.try_emplace(Key(parts, coarse));
+    if (added) it->second.mesh = SkinnedRigModel::BodyMesh(parts, coarse);
     it->second.lastUse = ++uses;
     std::shared_ptr<Mesh> mesh = it->second.mesh;
     if (added) Trim();

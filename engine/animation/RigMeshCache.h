@@ -6,23 +6,21 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/animation/HumanBone.h"
 #include "engine/animation/RigPart.h"
 
 namespace engine {
 
 class Mesh;
 
-// Bone meshes built once per distinct set of parts and shared by every humanoid that looks the
-// same there: a match spawns each footballer again for every kick, and building the meshes was a
-// tenth of a headless match. A head depends only on skin, eyes and hair, so teammates share most
-// of their bones even where their numbers differ.
+// Body meshes built once per distinct look and shared by every humanoid that looks the same: a
+// match spawns each footballer again for every kick, and building the meshes was a tenth of a
+// headless match.
 class RigMeshCache {
 public:
-    // What RigModel::BoneMesh builds for these parts of the bone; callers must not edit it.
-    static std::shared_ptr<Mesh> BoneMesh(const std::vector<RigPart>& parts, HumanBone bone, bool coarse);
+    // What SkinnedRigModel::BodyMesh builds for these parts; callers must not edit it.
+    static std::shared_ptr<Mesh> BodyMesh(const std::vector<RigPart>& parts, bool coarse);
     // Past this many meshes, those no longer in use go, the least recently asked for first.
-    static constexpr size_t kCapacity = 256;
+    static constexpr size_t kCapacity = 64;
 
 private:
     struct Entry {
@@ -30,7 +28,7 @@ private:
         std::uint64_t lastUse = 0;
     };
     // Everything the mesh is built from, byte for byte.
-    static std::string Key(const std::vector<RigPart>& parts, HumanBone bone, bool coarse);
+    static std::string Key(const std::vector<RigPart>& parts, bool coarse);
     static void Trim();
 
     static std::unordered_map<std::string, Entry> entries;

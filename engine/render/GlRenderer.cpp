@@ -22,6 +22,7 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -42,10 +43,20 @@ constexpr size_t kMaxShadowRegions = 4;
 enum ShaderFlag : int { kLit = 2, kFogged = 8, kTwoSided = 32 };
 
 // Mesh program variants, indexed by these bits.
-enum MeshVariant : int { kCutoutVariant = 1, kShadowedVariant = 2, kTexturedVariant = 4 };
+enum MeshVariant : int {
+    kCutoutVariant = 1,
+    kShadowedVariant = 2,
+    kTexturedVariant = 4,
+    kSkinnedVariant = 8
+};
+
+std::string SkinnedDefines() {
+    return "#define ST_SKINNED 1\n#define ST_MAX_BONES " + std::to_string(SkinnedMeshRenderer::kMaxBones) +
+           "\n";
+}
 
 std::string MeshVariantDefines(int variant) {
-    std::string defines;
+    std::string defines = (variant & kSkinnedVariant) ? SkinnedDefines() : "";
     if (variant & kCutoutVariant) defines += "#define ST_CUTOUT 1\n";
     if (variant & kShadowedVariant) defines += "#define ST_SHADOWED 1\n";
     if (variant & kTexturedVariant) defines += "#define ST_TEXTURED 1\n";
@@ -144,6 +155,8 @@ bool GlRenderer::Init(std::string* error) {
     }
     if (!depthProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles, &reason, "",
                             &programs) ||
+        !depthSkinnedProgram.Build(ShaderLibrary::DepthVertex(), ShaderLibrary::DepthFragment(), gles,
+                                   &reason, SkinnedDefines().c_str(), &programs) ||
         !crowdProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
                             &reason, "#define ST_CROWD 1\n", &programs) ||
         !particleProgram.Build(ShaderLibrary::BillboardVertex(), ShaderLibrary::BillboardFragment(), gles,
@@ -157,7 +170,7 @@ bool GlRenderer::Init(std::string* error) {
                        m.Location("uNormalMatrix"), m.Location("uShadowMatrix"),  m.Location("uUvTransform"),
                        m.Location("uColor"),        m.Location("uTexture"),       m.Location("uShadowMap"),
                        m.Location("uFlags"),        m.Location("uAlphaCutoff"),   m.Location("uEmission"),
-                       m.Location("uSpecular"),     m.Location("uShadowStrength")};
+                       m.Location("uSpecular"),     m.Location("uShadowStrength"), m.Location("uBones")};
         m.Use();
         glUniform1i(meshLocs[v].texture, 0);
         glUniform1i(meshLocs[v].shadowMap, 1);
@@ -175,6 +188,9 @@ bool GlRenderer::Init(std::string* error) {
     }
     depthModel = depthProgram.Location("uModel");
     depthViewProj = depthProgram.Location("uViewProj");
+    depthSkinnedModel = depthSkinnedProgram.Location("uModel");
+    depthSkinnedViewProj = depthSkinnedProgram.Location("uViewProj");
+    depthSkinnedBones = depthSkinnedProgram.Location("uBones");
     glUseProgram(0);
 
     glGenBuffers(1, &quadIbo);
@@ -202,9 +218,17 @@ void GlRenderer::Gather(Gathered& out) const {
     for (Component* c : Engine::Current().AllComponents()) {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-            if (mesh->mesh && mesh->material)
-                out.meshes.push_back(
-                    {mesh, mesh->mesh.get(), mesh->transform().localToWorldMatrix(), mesh->farMesh.get()});
+            if (!mesh->mesh || !mesh->material) continue;
+            out.meshes.push_back(
+                {mesh, mesh->mesh.get(), mesh->transform().localToWorldMatrix(), mesh->farMesh.get()});
+            // The pose once a frame, for every view and the shadow map.
+            if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(mesh);
+                skinned && skinned->mesh->skinned()) {
+                SkinPose pose;
+                skinned->PoseMatrices(pose.bones);
+                pose.box = skinned->PoseBounds();
+                if (!pose.bones.empty()) out.poses.emplace(skinned, std::move(pose));
+            }
         } else if (const auto* crowd = dynamic_cast<const CrowdRenderer*>(c)) {
             if (!crowd->members.empty()) out.crowds.push_back(crowd);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
@@ -349,20 +373,34 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     View lightFrustum{};
     ExtractPlanes(shadowMatrix, lightFrustum.planes);
     std::vector<GlShadowMap::Caster> casters;
-    std::vector<std::pair<const GlMesh*, bool>> casterMeshes;  // and whether it casts from both sides
+    struct CasterDraw {
+        const GlMesh* mesh = nullptr;  // null: only stands for a bone of the skinned caster before it
+        bool twoSided = false;
+        const SkinPose* pose = nullptr;
+    };
+    std::vector<CasterDraw> casterMeshes;
     std::vector<Bounds> casterBounds;
     for (const MeshDraw& d : scene.meshes) {
         const MeshRenderer* r = d.renderer;
         if (!r->castShadows || r->material->transparent() || !OnLayer(camera, r->gameObject())) continue;
-        const Bounds box = d.mesh->bounds().Transformed(d.model);
+        const Bounds box = BoxOf(d, scene);
         if (!Visible(lightFrustum, box)) continue;
         // Shadows are soft and small: the coarse version casts them where there is one.
         const Mesh* source = d.farMesh ? d.farMesh : d.mesh;
         const GlMesh* mesh = cache.Get(*source);
         if (!mesh) continue;
+        const SkinPose* pose = source->skinned() ? PoseOf(d, scene) : nullptr;
         casters.push_back({source, source->version(), d.model, r->receiveShadows && r->material->lit});
-        casterMeshes.emplace_back(mesh, r->material->doubleSided);
+        casterMeshes.push_back({mesh, r->material->doubleSided, pose});
         casterBounds.push_back(box);
+        if (!pose) continue;
+        // A pose is checked bone by bone, each as a caster of its own that is never drawn, so an
+        // idling figure redraws the map no more often than rigid pieces moving as much would.
+        for (const Matrix4& bone : pose->bones) {
+            casters.push_back({source, source->version(), d.model * bone, false});
+            casterMeshes.push_back({});
+            casterBounds.push_back(Bounds{});
+        }
     }
     footprint = ShadowFootprint::Of(shadowMatrix, light.direction(), casterBounds);
     if (shadowMap.UpToDate(shadowMatrix, casters)) return true;
@@ -371,6 +409,8 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     std::vector<PixelRect> regions = footprint.GroupTexels(mapSize, 2);
     PixelRect::Merge(regions, kMaxShadowRegions);
     shadowMap.BeginPass(shadowMatrix, std::move(casters), regions);
+    depthSkinnedProgram.Use();
+    glUniformMatrix4fv(depthSkinnedViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     depthProgram.Use();
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glEnable(GL_DEPTH_TEST);
@@ -380,22 +420,34 @@ bool GlRenderer::RenderShadows(const View& view, const Gathered& scene, const Re
     glPolygonOffset(1.5f, 3.0f);
     const auto& drawn = shadowMap.casters();
     std::vector<PixelRect> casterTexels;
-    for (const Bounds& box : casterBounds)
-        casterTexels.push_back(ShadowFootprint::OnScreen(box, shadowMatrix, mapSize, mapSize, 2));
+    for (const Bounds& box : casterBounds) {
+        casterTexels.push_back(box.valid ? ShadowFootprint::OnScreen(box, shadowMatrix, mapSize, mapSize, 2)
+                                         : PixelRect{});
+    }
+    bool skinnedBound = false;
     for (const PixelRect& region : regions) {
         glScissor(region.x, region.y, region.width, region.height);
         for (size_t i = 0; i < drawn.size(); ++i) {
-            if (casterTexels[i].Intersection(region).empty()) continue;
+            const auto [mesh, twoSided, pose] = casterMeshes[i];
+            if (!mesh || casterTexels[i].Intersection(region).empty()) continue;
+            if ((pose != nullptr) != skinnedBound) {
+                skinnedBound = pose != nullptr;
+                (skinnedBound ? depthSkinnedProgram : depthProgram).Use();
+            }
+            if (pose) {
+                glUniformMatrix4fv(depthSkinnedBones, static_cast<GLsizei>(pose->bones.size()), GL_FALSE,
+                                   glm::value_ptr(pose->bones[0]));
+            }
             // Closed shapes cast with their faces towards the light only (half the pixels); thin
             // two-sided ones (boards, nets) cast from either side.
-            const auto [mesh, twoSided] = casterMeshes[i];
             if (twoSided) {
                 glDisable(GL_CULL_FACE);
             } else {
                 glEnable(GL_CULL_FACE);
                 glFrontFace(glm::determinant(glm::mat3(drawn[i].model)) < 0.0f ? GL_CCW : GL_CW);
             }
-            glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(drawn[i].model));
+            glUniformMatrix4fv(pose ? depthSkinnedModel : depthModel, 1, GL_FALSE,
+                               glm::value_ptr(drawn[i].model));
             glBindVertexArray(mesh->vao);
             glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             stats.drawCalls++;
@@ -448,7 +500,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
     for (const MeshDraw& d : scene.meshes) {
         const MeshRenderer* r = d.renderer;
         if (!OnLayer(camera, r->gameObject())) continue;
-        const Bounds box = d.mesh->bounds().Transformed(d.model);
+        const Bounds box = BoxOf(d, scene);
         if (!Visible(view, box)) {
             stats.culled++;
             continue;
@@ -462,7 +514,7 @@ void GlRenderer::RenderCamera(const Camera& camera, const Gathered& scene, const
             r->material->transparent()
                 ? glm::distance(box.center(), view.position)
                 : glm::distance(glm::clamp(view.position, box.min, box.max), view.position);
-        DrawItem item{r, mesh, d.model, distance, DrawItem::Shadow::None, {}, {}};
+        DrawItem item{r, mesh, d.model, PoseOf(d, scene), distance, DrawItem::Shadow::None, {}, {}};
         if (shadowed) PlanShadow(item, box, view, settings);
         (r->material->transparent() ? blended : opaque).push_back(std::move(item));
     }
@@ -580,10 +632,22 @@ void GlRenderer::UseMeshProgram(int variant) {
     boundMaterial = nullptr;
 }
 
-void GlRenderer::UseMaterial(const Material& material, bool shadowed) {
+const GlRenderer::SkinPose* GlRenderer::PoseOf(const MeshDraw& draw, const Gathered& scene) {
+    if (scene.poses.empty()) return nullptr;
+    const auto found = scene.poses.find(draw.renderer);
+    return found != scene.poses.end() && draw.mesh->skinned() ? &found->second : nullptr;
+}
+
+Bounds GlRenderer::BoxOf(const MeshDraw& draw, const Gathered& scene) {
+    const SkinPose* pose = PoseOf(draw, scene);
+    return pose ? pose->box : draw.mesh->bounds().Transformed(draw.model);
+}
+
+void GlRenderer::UseMaterial(const Material& material, bool shadowed, bool skinned) {
     const GLuint texture = material.texture ? cache.Get(*material.texture) : 0;
     UseMeshProgram((material.blend == BlendMode::Cutout ? kCutoutVariant : 0) |
-                   (shadowed ? kShadowedVariant : 0) | (texture ? kTexturedVariant : 0));
+                   (shadowed ? kShadowedVariant : 0) | (texture ? kTexturedVariant : 0) |
+                   (skinned ? kSkinnedVariant : 0));
     if (boundMaterial == &material) return;
     boundMaterial = &material;
     const MeshLocations& meshLoc = meshLocs[boundMeshProgram];
@@ -653,8 +717,12 @@ void GlRenderer::DrawMesh(const DrawItem& item, RenderStats& stats) {
 
 void GlRenderer::DrawMeshPass(const DrawItem& item, bool shadowed, RenderStats& stats) {
     const Material& material = *item.renderer->material;
-    UseMaterial(material, shadowed);
+    UseMaterial(material, shadowed, item.pose != nullptr);
     const MeshLocations& meshLoc = meshLocs[boundMeshProgram];
+    if (item.pose) {
+        glUniformMatrix4fv(meshLoc.bones, static_cast<GLsizei>(item.pose->bones.size()), GL_FALSE,
+                           glm::value_ptr(item.pose->bones[0]));
+    }
     int flags = 0;
     if (material.lit) flags |= kLit;
     if (currentFog && material.fog) flags |= kFogged;

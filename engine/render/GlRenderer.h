@@ -57,7 +57,12 @@ private:
     struct MeshLocations {
         SceneLocations scene;
         GLint model, viewProj, normalMatrix, shadowMatrix, uvTransform, color, texture, shadowMap, flags,
-            alphaCutoff, emission, specular, shadowStrength;
+            alphaCutoff, emission, specular, shadowStrength, bones;
+    };
+    // A skinned renderer's bones as they stand this frame, and the world box around them.
+    struct SkinPose {
+        std::vector<Matrix4> bones;
+        Bounds box;
     };
     struct BillboardLocations {
         SceneLocations scene;
@@ -68,6 +73,7 @@ private:
         const MeshRenderer* renderer;
         const GlMesh* mesh;
         Matrix4 model;
+        const SkinPose* pose;  // skinned meshes only
         float distance;
         // How the item looks up the shadow map: not at all (nothing can shadow it), everywhere,
         // or only inside shadowPixels and not in the rest of boxPixels.
@@ -125,6 +131,7 @@ private:
         std::vector<const Light*> lights;  // directional first (the shadowed one leading), at most four
         const Light* shadowLight = nullptr;
         LightSet lighting;
+        std::unordered_map<const MeshRenderer*, SkinPose> poses;
     };
 
     void Gather(Gathered& out) const;
@@ -135,7 +142,10 @@ private:
     void SetSceneUniforms(const SceneLocations& loc, const Gathered& scene, const Vector3& cameraPos) const;
     void UpdateCrowdLight(GlCrowd& g, const CrowdRenderer& crowd, const View& view, const Gathered& scene);
     void UseMeshProgram(int variant);
-    void UseMaterial(const Material& material, bool shadowed);
+    void UseMaterial(const Material& material, bool shadowed, bool skinned);
+    static const SkinPose* PoseOf(const MeshDraw& draw, const Gathered& scene);
+    // The world box of a draw: a skinned one's around its pose.
+    static Bounds BoxOf(const MeshDraw& draw, const Gathered& scene);
     void PlanShadow(DrawItem& item, const Bounds& box, const View& view,
                     const RenderSettings& settings) const;
     void DrawMesh(const DrawItem& item, RenderStats& stats);
@@ -154,8 +164,8 @@ private:
     bool gles = false;
     std::string description;
     // Mesh programs: bit 1 cutout (the only ones that discard), bit 2 shadowed (the only ones that
-    // read the shadow map), bit 4 textured (untextured surfaces read no texel at all).
-    static constexpr int kMeshVariants = 8;
+    // read the shadow map), bit 4 textured (untextured surfaces read no texel at all), bit 8 skinned.
+    static constexpr int kMeshVariants = 16;
     GlProgram meshPrograms[kMeshVariants];
     MeshLocations meshLocs[kMeshVariants]{};
     int boundMeshProgram = -1;
@@ -165,6 +175,8 @@ private:
     BillboardLocations crowdLoc{};
     BillboardLocations particleLoc{};
     GLint depthModel = -1, depthViewProj = -1;
+    GlProgram depthSkinnedProgram;  // the shadow map's pass for skinned casters
+    GLint depthSkinnedModel = -1, depthSkinnedViewProj = -1, depthSkinnedBones = -1;
     GlResourceCache cache;
     GlShadowMap shadowMap;
     ShadowFootprint footprint;  // of the casters in the map, for the camera being drawn

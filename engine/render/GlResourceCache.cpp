@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/MathTypes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -73,6 +74,7 @@ const GlMesh* GlResourceCache::Get(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(GlVertex)), scratch.data(),
                  usage);
     DescribeVertexLayout();
+    UploadSkin(mesh, entry, usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(std::uint32_t)),
                  indices->data(), usage);
@@ -137,9 +139,7 @@ void GlResourceCache::EndFrame() {
     if (frame % 60 != 0) return;
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (frame - it->second.lastUsed > kEvictAfterFrames) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            Free(it->second);
             it = meshes.erase(it);
         } else {
             ++it;
@@ -155,12 +155,40 @@ void GlResourceCache::EndFrame() {
     }
 }
 
-void GlResourceCache::Release() {
-    for (auto& [mesh, entry] : meshes) {
-        glDeleteVertexArrays(1, &entry.vao);
-        glDeleteBuffers(1, &entry.vbo);
-        glDeleteBuffers(1, &entry.ibo);
+void GlResourceCache::Free(GlMesh& entry) {
+    glDeleteVertexArrays(1, &entry.vao);
+    const GLuint buffers[3] = {entry.vbo, entry.ibo, entry.skinVbo};
+    glDeleteBuffers(entry.skinVbo ? 3 : 2, buffers);
+}
+
+void GlResourceCache::UploadSkin(const Mesh& mesh, GlMesh& entry, GLenum usage) {
+    // Expects the entry's vertex array bound. A rigid mesh leaves the attributes off: the skinned
+    // programs are never used with it.
+    if (!mesh.skinned()) {
+        glDisableVertexAttribArray(kBoneIndexAttribute);
+        glDisableVertexAttribArray(kBoneWeightAttribute);
+        return;
     }
+    if (!entry.skinVbo) glGenBuffers(1, &entry.skinVbo);
+    std::vector<Vector4> packed;
+    packed.reserve(mesh.positions.size() * 2);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        packed.push_back(mesh.boneIndices[i]);
+        packed.push_back(mesh.boneWeights[i]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, entry.skinVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(Vector4)), packed.data(),
+                 usage);
+    const auto stride = static_cast<GLsizei>(2 * sizeof(Vector4));
+    glEnableVertexAttribArray(kBoneIndexAttribute);
+    glVertexAttribPointer(kBoneIndexAttribute, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kBoneWeightAttribute);
+    glVertexAttribPointer(kBoneWeightAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(sizeof(Vector4)));
+}
+
+void GlResourceCache::Release() {
+    for (auto& [mesh, entry] : meshes) Free(entry);
     for (auto& [texture, entry] : textures) glDeleteTextures(1, &entry.id);
     meshes.clear();
     textures.clear();

@@ -24,6 +24,7 @@ struct GlMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
+    GLuint skinVbo = 0;  // bone indices and weights, attributes 4 and 5, for skinned meshes
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
     std::int64_t lastUsed = 0;
@@ -47,6 +48,9 @@ public:
     // Fills a VAO with the shared vertex layout (used for streamed geometry too).
     static void DescribeVertexLayout();
     static void Pack(const Mesh& mesh, std::vector<GlVertex>& out);
+    // Vertex attributes of the skinned programs: bone indices and weights.
+    static constexpr GLuint kBoneIndexAttribute = 4;
+    static constexpr GLuint kBoneWeightAttribute = 5;
 
     bool anisotropy = false;
 
@@ -56,6 +60,9 @@ private:
         std::uint64_t version = 0;
         std::int64_t lastUsed = 0;
     };
+    static void Free(GlMesh& entry);
+    void UploadSkin(const Mesh& mesh, GlMesh& entry, GLenum usage);
+
     std::unordered_map<const Mesh*, GlMesh> meshes;
     std::unordered_map<const Texture*, GlTexture> textures;
     std::vector<GlVertex> scratch;

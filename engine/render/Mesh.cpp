@@ -27,6 +27,8 @@ void Mesh::Clear() {
     uvs.clear();
     colors.clear();
     indices.clear();
+    boneIndices.clear();
+    boneWeights.clear();
     MarkChanged();
 }
 

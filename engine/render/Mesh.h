@@ -37,11 +37,19 @@ public:
     std::vector<Vector2> uvs;
     std::vector<Vector4> colors;  // empty: white
     std::vector<std::uint32_t> indices;
+    // Skinned meshes only: per vertex up to four bones (indices as floats) and their weights,
+    // summing to 1. Empty for rigid meshes; Append leaves them alone, so fill them last.
+    std::vector<Vector4> boneIndices;
+    std::vector<Vector4> boneWeights;
     // Meshes rebuilt every frame (trails) hint the renderer to stream them.
     bool dynamic = false;
 
     int vertexCount() const { return static_cast<int>(positions.size()); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    bool skinned() const {
+        return !positions.empty() && boneWeights.size() == positions.size() &&
+               boneIndices.size() == positions.size();
+    }
     const Bounds& bounds() const { return box; }
 
     void Clear();

@@ -38,11 +38,24 @@ const char* ShaderLibrary::VersionHeader(bool gles) {
     "    return exp(-d * d);\n"                                                       \
     "}\n"
 
+// Skinned meshes blend up to four bone matrices per vertex; the rig has 17 bones, a few dozen
+// uniforms, well inside what WebGL2 guarantees.
+#define ST_SKINNING_GLSL \
+    "#ifdef ST_SKINNED\n" \
+    "layout(location = 4) in vec4 aBones;    // up to four bones per vertex\n" \
+    "layout(location = 5) in vec4 aWeights;  // their weights, summing to 1\n" \
+    "uniform mat4 uBones[ST_MAX_BONES];      // bind pose to pose, in the model's space\n" \
+    "mat4 Skin() {\n" \
+    "    return uBones[int(aBones.x + 0.5)] * aWeights.x + uBones[int(aBones.y + 0.5)] * aWeights.y +\n" \
+    "           uBones[int(aBones.z + 0.5)] * aWeights.z + uBones[int(aBones.w + 0.5)] * aWeights.w;\n" \
+    "}\n" \
+    "#endif\n"
+
 // The mesh programs light per vertex and hand the fragment stage a multiplier and an addend
 // for its texel, fog already folded in: a software rasteriser pays for every interpolated value
 // and every operation per pixel, and at 720p there are a million of them.
 const char* ShaderLibrary::MeshVertex() {
-    return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL R"(
+    return ST_LIGHTING_GLSL ST_VERTEX_LIGHTING_GLSL ST_SKINNING_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -67,8 +80,14 @@ out vec3 vShadowMul;  // the shadowed light's share of vMul, and of the shine, b
 out vec3 vShadowAdd;  // by the shadow per pixel
 #endif
 void main() {
+#ifdef ST_SKINNED
+    mat4 skin = Skin();
+    vec4 world = uModel * (skin * vec4(aPosition, 1.0));
+    vec3 n = normalize(uNormalMatrix * (mat3(skin) * aNormal));
+#else
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
+#endif
 #ifdef ST_TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
@@ -166,11 +185,17 @@ void main() {
 }
 
 const char* ShaderLibrary::DepthVertex() {
-    return R"(
+    return ST_SKINNING_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+void main() {
+#ifdef ST_SKINNED
+    gl_Position = uViewProj * (uModel * (Skin() * vec4(aPosition, 1.0)));
+#else
+    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+#endif
+}
 )";
 }
 
@@ -270,5 +295,6 @@ void main() {
 
 #undef ST_LIGHTING_GLSL
 #undef ST_VERTEX_LIGHTING_GLSL
+#undef ST_SKINNING_GLSL
 
 }  // namespace engine

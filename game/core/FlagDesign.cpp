@@ -58,6 +58,19 @@ engine::Vector4 FlagDesign::ColorAt(float u, float v) const {
     return field;
 }
 
+std::vector<engine::Vector4> FlagDesign::Swatch(int columns, int rows) const {
+    std::vector<engine::Vector4> out;
+    if (colors.empty() || columns <= 0 || rows <= 0) return out;
+    out.reserve(static_cast<size_t>(columns * rows));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            out.push_back(ColorAt((static_cast<float>(x) + 0.5f) / static_cast<float>(columns),
+                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(rows)));
+        }
+    }
+    return out;
+}
+
 std::optional<FlagDesign::Pattern> FlagDesign::PatternFromName(std::string_view name) {
     for (const auto& [pattern, text] : kPatternNames) {
         if (name == text) return pattern;

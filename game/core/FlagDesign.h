@@ -22,6 +22,9 @@ struct FlagDesign {
 
     // The colour at (u, v), u from the hoist (0) to the fly (1), v from the top (0) to the bottom (1).
     engine::Vector4 ColorAt(float u, float v) const;
+    // The flag sampled at the middles of a grid of cells, rows from the top: a badge small enough
+    // to be built from coloured cells. Empty for a design without colours.
+    std::vector<engine::Vector4> Swatch(int columns, int rows) const;
 
     static std::optional<Pattern> PatternFromName(std::string_view name);
     static const char* PatternName(Pattern pattern);

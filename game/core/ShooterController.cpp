@@ -141,9 +141,13 @@ void ShooterController::Dress(const TeamController& team) {
     SetAmblemOnShirt(team.teamShirtAmblem);
     auto* rig = GetComponentInChildren<engine::HumanoidRig>(true);
     if (!rig) return;
-    rig->SetAppearance(ToRigAppearance<engine::HumanoidLook>(
+    auto look = ToRigAppearance<engine::HumanoidLook>(
         isKeeper ? team.teamKeeperShirtColor : team.teamMainShirtColor,
-        isKeeper ? team.teamKeeperNumColor : team.teamShirtNumColor, ""));
+        isKeeper ? team.teamKeeperNumColor : team.teamShirtNumColor, "");
+    // The badge is the team's flag; looks that agree share one mesh, so it is built once a team.
+    look.emblemSwatch =
+        amblemOnShirt.Swatch(engine::HumanoidLook::kEmblemColumns, engine::HumanoidLook::kEmblemRows);
+    rig->SetAppearance(look);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/animation/HumanoidRig.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 namespace {
@@ -111,15 +112,15 @@ TEST_F(RigHumanoid, ColoursNumberEmblemAndBootsComeFromTheAppearance) {
     EXPECT_EQ(Part(rig->parts(), "LeftBoot").colour, HumanoidLook::Shoe(12).colour);
 }
 
-// Every bone that carries parts is drawn by one mesh painted in its parts' colours.
-TEST_F(RigHumanoid, EachBoneDrawsItsPartsInTheirColours) {
+// The body is drawn by one skinned mesh painted in its parts' colours.
+TEST_F(RigHumanoid, TheBodyIsOneMeshInItsPartsColours) {
     HumanoidLook look;
     look.hairColour = HumanoidLook::HairColour(3);
     look.socksColour = {0.1f, 0.9f, 0.1f, 1.0f};
     HumanoidRig* rig = HumanoidRig::Create("Painted", look);
-    auto colours = [&](HumanBone bone) {
-        const auto* renderer = rig->Bone(bone)->gameObject().GetComponent<MeshRenderer>();
-        EXPECT_NE(renderer, nullptr) << HumanBoneName(bone);
+    auto colours = [&] {
+        const auto* renderer = rig->gameObject().GetComponent<SkinnedMeshRenderer>();
+        EXPECT_NE(renderer, nullptr);
         std::vector<Vector4> out = renderer ? renderer->mesh->colors : std::vector<Vector4>{};
         EXPECT_EQ(out.size(), renderer ? renderer->mesh->positions.size() : 0u);
         return out;
@@ -127,15 +128,16 @@ TEST_F(RigHumanoid, EachBoneDrawsItsPartsInTheirColours) {
     auto has = [](const std::vector<Vector4>& cs, const Vector4& c) {
         return std::find(cs.begin(), cs.end(), c) != cs.end();
     };
-    const auto head = colours(HumanBone::Head);
-    EXPECT_TRUE(has(head, look.skinTone));
-    EXPECT_TRUE(has(head, look.hairColour));
-    EXPECT_TRUE(has(colours(HumanBone::LeftLowerLeg), look.socksColour));
-    EXPECT_TRUE(has(colours(HumanBone::Chest), look.numberColour)) << "the number is drawn on the back";
+    for (const Vector4& c : {look.skinTone, look.hairColour, look.socksColour, look.numberColour})
+        EXPECT_TRUE(has(colours(), c)) << c.x << " " << c.y << " " << c.z;
+    for (int i = 0; i < kHumanBoneCount; ++i) {
+        EXPECT_EQ(rig->Bone(static_cast<HumanBone>(i))->gameObject().GetComponent<MeshRenderer>(), nullptr)
+            << "no rigid pieces on " << HumanBoneName(static_cast<HumanBone>(i));
+    }
 
     look.hairType = 0;
     rig->SetAppearance(look);
-    EXPECT_FALSE(has(colours(HumanBone::Head), look.hairColour)) << "a new look rebuilds the meshes";
+    EXPECT_FALSE(has(colours(), look.hairColour)) << "a new look rebuilds the mesh";
 }
 
 }  // namespace

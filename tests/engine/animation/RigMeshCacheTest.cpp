@@ -5,9 +5,9 @@
 
 #include "engine/animation/HumanoidRig.h"
 #include "engine/animation/RigMeshCache.h"
-#include "engine/animation/RigModel.h"
+#include "engine/animation/SkinnedRigModel.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 namespace {
@@ -16,31 +16,32 @@ using namespace engine;
 
 using RigMeshCacheTest = animtest::AnimationFixture;
 
-const std::shared_ptr<Mesh>& MeshOf(const HumanoidRig& rig, HumanBone bone) {
-    return rig.Bone(bone)->gameObject().GetComponent<MeshRenderer>()->mesh;
+const SkinnedMeshRenderer& RendererOf(const HumanoidRig& rig) {
+    return *rig.gameObject().GetComponent<SkinnedMeshRenderer>();
 }
 
-// Teammates share the bones they look the same on; a bone that differs anywhere gets its own mesh,
-// built as it would be without sharing.
-TEST_F(RigMeshCacheTest, BonesAreSharedOnlyWhereTheirPartsAgree) {
+// Footballers who look alike share one body (and one coarse body); any difference, a number or a
+// shirt, gets a mesh of its own, built as it would be without sharing.
+TEST_F(RigMeshCacheTest, BodiesAreSharedOnlyBetweenLooksThatAgree) {
     HumanoidLook look;
     look.backNumber = 7;
     HumanoidRig* seven = HumanoidRig::Create("Seven", look);
+    HumanoidRig* sevenAgain = HumanoidRig::Create("Seven again", look);
     look.backNumber = 9;
     HumanoidRig* nine = HumanoidRig::Create("Nine", look);
     look.shirtColour = {0.1f, 0.2f, 0.9f, 1.0f};
     HumanoidRig* blue = HumanoidRig::Create("Blue", look);
 
-    EXPECT_EQ(MeshOf(*seven, HumanBone::Head), MeshOf(*nine, HumanBone::Head));
-    EXPECT_NE(MeshOf(*seven, HumanBone::Chest), MeshOf(*nine, HumanBone::Chest)) << "numbers differ";
-    EXPECT_NE(MeshOf(*nine, HumanBone::Chest), MeshOf(*blue, HumanBone::Chest)) << "shirts differ";
+    EXPECT_EQ(RendererOf(*seven).mesh, RendererOf(*sevenAgain).mesh);
+    EXPECT_EQ(RendererOf(*seven).farMesh, RendererOf(*sevenAgain).farMesh);
+    EXPECT_NE(RendererOf(*seven).mesh, RendererOf(*nine).mesh) << "numbers differ";
+    EXPECT_NE(RendererOf(*nine).mesh, RendererOf(*blue).mesh) << "shirts differ";
     for (const HumanoidRig* rig : {seven, nine, blue}) {
-        for (const HumanBone bone : {HumanBone::Head, HumanBone::Chest, HumanBone::LeftUpperArm}) {
-            const auto fresh = RigModel::BoneMesh(rig->parts(), bone);
-            const auto& shared = MeshOf(*rig, bone);
-            EXPECT_EQ(shared->positions, fresh->positions) << HumanBoneName(bone);
-            EXPECT_EQ(shared->colors, fresh->colors) << HumanBoneName(bone);
-        }
+        const auto fresh = SkinnedRigModel::BodyMesh(rig->parts());
+        const auto& shared = RendererOf(*rig).mesh;
+        EXPECT_EQ(shared->positions, fresh->positions) << rig->gameObject().name;
+        EXPECT_EQ(shared->colors, fresh->colors) << rig->gameObject().name;
+        EXPECT_EQ(shared->boneWeights, fresh->boneWeights) << rig->gameObject().name;
     }
 }
 
@@ -50,17 +51,17 @@ TEST_F(RigMeshCacheTest, IdleMeshesGoAndHeldOnesStay) {
     HumanoidLook look;
     look.backNumber = 1;
     const std::vector<RigPart> kept = HumanoidRig::BuildParts(look);
-    const std::shared_ptr<Mesh> held = RigMeshCache::BoneMesh(kept, HumanBone::Chest, false);
+    const std::shared_ptr<Mesh> held = RigMeshCache::BodyMesh(kept, false);
     look.backNumber = 2;
     const std::vector<RigPart> dropped = HumanoidRig::BuildParts(look);
-    const std::weak_ptr<Mesh> idle = RigMeshCache::BoneMesh(dropped, HumanBone::Chest, false);
+    const std::weak_ptr<Mesh> idle = RigMeshCache::BodyMesh(dropped, false);
     for (int i = 0; i < static_cast<int>(RigMeshCache::kCapacity) + 8; ++i) {
         look.shirtColour.x = static_cast<float>(i) / 1000.0f;
-        RigMeshCache::BoneMesh(HumanoidRig::BuildParts(look), HumanBone::Chest, false);
+        RigMeshCache::BodyMesh(HumanoidRig::BuildParts(look), true);
     }
-    EXPECT_EQ(RigMeshCache::BoneMesh(kept, HumanBone::Chest, false), held);
+    EXPECT_EQ(RigMeshCache::BodyMesh(kept, false), held);
     EXPECT_TRUE(idle.expired());
-    EXPECT_NE(RigMeshCache::BoneMesh(dropped, HumanBone::Chest, false), nullptr) << "built again";
+    EXPECT_NE(RigMeshCache::BodyMesh(dropped, false), nullptr) << "built again";
 }
 
 }  // namespace

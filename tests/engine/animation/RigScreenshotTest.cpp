@@ -28,7 +28,7 @@ int Strongest(const Vector4& c) {
     return c.x >= c.y && c.x >= c.z ? 0 : (c.y >= c.z ? 1 : 2);
 }
 
-TEST_F(RigScreenshot, FootballerIsDrawnInItsKitFromItsParts) {
+TEST_F(RigScreenshot, FootballerIsDrawnInItsKitFollowingItsBones) {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();
@@ -51,7 +51,7 @@ TEST_F(RigScreenshot, FootballerIsDrawnInItsKitFromItsParts) {
     eng.Step(5);
     Bitmap frame;
     ASSERT_TRUE(renderer->ReadFrame(frame));
-    EXPECT_GT(renderer->stats().drawCalls, 16) << "a renderer per bone";
+    EXPECT_LE(renderer->stats().drawCalls, 3) << "one skinned draw for the body, and its shadow";
 
     const auto boneAt = [&](HumanBone bone, const Vector3& local) {
         return rig->Bone(bone)->TransformPoint(local);
