@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdAtlas.h"
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -194,6 +195,7 @@ CrowdRenderer* ArenaBuilder::Crowd(const std::string& name, std::shared_ptr<Text
     auto* crowd = GameObject::Create(name, parent)->AddComponent<CrowdRenderer>();
     crowd->atlas = std::move(atlas);
     crowd->atlasColumns = atlasColumns;
+    crowd->atlasRows = CrowdAtlas::kRows;
     crowd->excitement = excitement;
     return crowd;
 }

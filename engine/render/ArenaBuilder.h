@@ -105,7 +105,7 @@ public:
     // The towers; returns the masts' steel, for any more steel in the scene.
     std::shared_ptr<Material> FloodlightTowers(const Floodlights& lights, const Vector3& viewer);
 
-    // A crowd of figure cards from an atlas of atlasColumns figures.
+    // A crowd of figure cards from an atlas of atlasColumns figures laid out as CrowdAtlas's.
     static CrowdRenderer* Crowd(const std::string& name, std::shared_ptr<Texture> atlas, int atlasColumns,
                                 float excitement, Transform* parent = nullptr);
     // A member standing at `feet`: `size` give or take a tenth, a random figure, in the shirt colour
