@@ -13,7 +13,10 @@ namespace engine {
 
 namespace {
 
-constexpr float kBelow = -0.08f;  // the dome reaches under the horizon, behind the stands' roofs
+// The dome starts a little over the horizon, where the stands' roofs already hide it from the
+// pitch: the pixels under it would only cost a depth test. Below it the clear colour shows
+// (HorizonColour).
+constexpr float kLowest = 0.12f;
 constexpr int kWidth = 1024, kHeight = 256;
 
 std::uint32_t Mix(std::uint32_t h) {
@@ -26,7 +29,14 @@ float Unit(std::uint32_t h) { return static_cast<float>(h & 0xFFFFFFu) / 1677721
 
 }  // namespace
 
-float NightSky::Elevation(float v) { return kBelow + v * (1.5707963f - kBelow); }
+float NightSky::Elevation(float v) { return kLowest + v * (1.5707963f - kLowest); }
+
+Vector4 NightSky::SkyAt(const Look& look, float elevation) {
+    const float haze = std::exp(-std::max(0.0f, elevation) / look.hazeHeight);
+    Vector4 sky = glm::mix(look.zenith, look.haze, haze);
+    sky.w = 1.0f;
+    return sky;
+}
 
 std::shared_ptr<Mesh> NightSky::Dome(float radius, int tiles) {
     constexpr int kSegments = 32, kRings = 8;
@@ -62,8 +72,7 @@ Bitmap NightSky::Paint(const Look& look, int width, int height) {
         // Rows run from the top of the dome down to the horizon.
         const float v = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
         const float elevation = Elevation(v);
-        const float haze = std::exp(-std::max(0.0f, elevation) / look.hazeHeight);
-        const Vector4 sky = glm::mix(look.zenith, look.haze, haze);
+        const Vector4 sky = SkyAt(look, elevation);
         // Stars show only where the haze has thinned out.
         const float clear = Clamp01((elevation - 0.2f) / 0.4f);
         for (int x = 0; x < width; ++x) {
@@ -80,14 +89,26 @@ Bitmap NightSky::Paint(const Look& look, int width, int height) {
     return image;
 }
 
-std::shared_ptr<Texture> NightSky::Picture(const Look& look) {
-    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, look.haze), "night sky");
+namespace {
+
+std::string PictureKey(const NightSky::Look& look) {
     char key[160];
     std::snprintf(key, sizeof key, "night sky 1 %dx%d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.5f", kWidth, kHeight,
                   look.zenith.x, look.zenith.y, look.zenith.z, look.haze.x, look.haze.y, look.haze.z,
                   look.hazeHeight, look.stars);
-    auto texture = GeneratedTextures::Get(key, [look] { return Paint(look, kWidth, kHeight); }, "night sky");
-    return texture;
+    return key;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> NightSky::Picture(const Look& look) {
+    if (!Texture::PaintingEnabled()) return Texture::Create(Bitmap(1, 1, look.haze), "night sky");
+    return GeneratedTextures::Get(PictureKey(look), [look] { return Paint(look, kWidth, kHeight); }, "night sky");
+}
+
+void NightSky::Prepare(const Look& look) {
+    if (Texture::PaintingEnabled())
+        GeneratedTextures::Prepare(PictureKey(look), [look] { return Paint(look, kWidth, kHeight); }, "night sky");
 }
 
 }  // namespace engine

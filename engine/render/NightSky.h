@@ -23,13 +23,18 @@ public:
     };
 
     // A dome of `radius` on the ground's centre, its inside textured to `Paint`'s layout: u round
-    // the horizon `tiles` times, v from a little under the horizon (0) to the top (1).
+    // the horizon `tiles` times, v from its rim a little over the horizon (0) to the top (1).
     static std::shared_ptr<Mesh> Dome(float radius, int tiles);
     // The picture, painted once and kept in the disk cache; one texel of haze when nothing draws.
     static std::shared_ptr<Texture> Picture(const Look& look);
+    // Starts making the picture on a worker, so the scene that shows it finds it ready.
+    static void Prepare(const Look& look);
     static Bitmap Paint(const Look& look, int width, int height);
     // The elevation, in radians, of the dome's v.
     static float Elevation(float v);
+    // The sky's colour at an elevation (radians), stars aside. At Elevation(0), under the dome's
+    // rim, it is the colour to clear the screen with so that no seam shows.
+    static Vector4 SkyAt(const Look& look, float elevation);
 };
 
 }  // namespace engine

@@ -94,8 +94,11 @@ void AddBoards(ArenaBuilder& arena, float z, float fromX, float toX, float yaw, 
     }
 }
 
-void AddSky(ArenaBuilder& arena) {
-    auto sky = Material::Unlit(Vector4(1.0f), engine::NightSky::Picture({}));
+void AddSky(ArenaBuilder& arena, engine::Camera& camera) {
+    const engine::NightSky::Look look;
+    // Under the dome's rim the clear colour shows: the haze's there.
+    camera.backgroundColor = engine::NightSky::SkyAt(look, engine::NightSky::Elevation(0.0f));
+    auto sky = Material::Unlit(Vector4(1.0f), engine::NightSky::Picture(look));
     sky->name = "night sky";
     sky->fog = false;
     sky->doubleSided = true;
@@ -108,8 +111,8 @@ ArenaBuilder::Floodlights StadiumLights() {
             .aim = {0.0f, 0.0f, 25.0f},
             .haloSize = 18.0f,
             .haloAlpha = 0.5f,
-            .hazeSize = 44.0f,
-            .hazeAlpha = 0.12f,
+            .hazeSize = 24.0f,
+            .hazeAlpha = 0.1f,
             .poolDrop = 5.0f,
             .poolIntensity = 0.4f,
             .poolRange = 70.0f};
@@ -162,7 +165,7 @@ Stadium::Parts Stadium::Build(const Options& options) {
         MeshRenderer* frame = arena.Place("Goal frame", GoalFrame(), white, {0.0f, 0.0f, kHalfLength});
         frame->castShadows = frame->receiveShadows = true;
     }
-    AddSky(arena);
+    AddSky(arena, *parts.camera);
 
     // Stands: behind the goal, down both sides, and a low one at the far end; on a training ground
     // the one small stand behind the goal.

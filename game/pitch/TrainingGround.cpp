@@ -88,8 +88,6 @@ ArenaBuilder::Floodlights TrainingGround::Lights() {
             .aim = {0.0f, 0.0f, 30.0f},
             .haloSize = 12.0f,
             .haloAlpha = 0.5f,
-            .hazeSize = 30.0f,
-            .hazeAlpha = 0.1f,
             .poolDrop = 4.0f,
             .poolIntensity = 0.35f,
             .poolRange = 55.0f};

@@ -41,8 +41,8 @@ TEST(RenderNightSky, GlowsAtTheHorizonAndHasStarsOnlyAboveTheHaze) {
     EXPECT_EQ(starsIn(hazeRow, kHeight), 0);
 }
 
-// The dome wraps the whole ground at its radius, reaching a little under the horizon so no gap
-// shows over a roof, and its v follows the elevation the picture is painted for.
+// The dome wraps the whole ground at its radius, its v following the elevation the picture is
+// painted for; under its rim the clear colour shows, so it must match the picture's lowest row.
 TEST(RenderNightSky, DomeSitsAtItsRadiusWithItsTextureFollowingTheElevation) {
     constexpr float kRadius = 300.0f;
     const auto dome = NightSky::Dome(kRadius, 4);
@@ -55,7 +55,13 @@ TEST(RenderNightSky, DomeSitsAtItsRadiusWithItsTextureFollowingTheElevation) {
         EXPECT_NEAR(elevation, NightSky::Elevation(dome->uvs[static_cast<size_t>(i)].y), 1e-3f);
         lowest = std::min(lowest, elevation);
     }
-    EXPECT_LT(lowest, 0.0f);
+    EXPECT_NEAR(lowest, NightSky::Elevation(0.0f), 1e-3f);
+    const NightSky::Look look;
+    const Bitmap sky = NightSky::Paint(look, 64, 512);
+    const engine::Vector4 rim = NightSky::SkyAt(look, NightSky::Elevation(0.0f));
+    float darkest = 9.0f;
+    for (int x = 0; x < sky.width(); ++x) darkest = std::min(darkest, Brightness(sky.GetPixel(x, sky.height() - 1)));
+    EXPECT_NEAR(darkest, Brightness(rim), 0.01f) << "a seam under the dome";
 }
 
 }  // namespace
