@@ -1,9 +1,13 @@
 #include "engine/render/ArenaBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdAtlas.h"
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -132,12 +136,39 @@ void ArenaBuilder::Terraces(const Terrace& t, const TerraceLook& look, std::vect
         structure->Append(Panel(back, front0, backTop, frontTop), Matrix4(1.0f), &look.concrete);
         structure->Append(Panel(front0, back, frontTop, backTop), Matrix4(1.0f), &look.concrete);
     }
-    // The crowd stands at the front of each tread, on the slope.
+    const auto inAisle = [&](float along) {
+        if (look.aisleEvery <= 0.0f) return false;
+        const float offset = std::fmod(along - look.aisleEvery * 0.5f, look.aisleEvery);
+        return std::abs(offset) < look.aisleWidth * 0.5f + 0.25f ||
+               std::abs(offset) > look.aisleEvery - look.aisleWidth * 0.5f - 0.25f;
+    };
+    // A balcony needs rows above it to be worth one.
+    const auto balconyAt = [&](int tier) {
+        return look.tierEvery > 0 && tier > 0 && tier + 2 < t.tiers && tier % look.tierEvery == 0;
+    };
+    // The crowd stands at the front of each tread, on the slope; the row behind a balcony wall
+    // would only show their heads over it.
     for (int tier = 0; tier < t.tiers; ++tier) {
+        if (balconyAt(tier)) continue;
         const float z = look.step * static_cast<float>(tier) + 0.2f;
         for (float along = 0.6f; along < t.length - 0.6f; along += look.spacing) {
-            spots.push_back(local(along, front + z * slope, z));
+            if (!inAisle(along)) spots.push_back(local(along, front + z * slope, z));
         }
+    }
+    // Stairways: lighter strips just over the paint, the full height of the slope.
+    const float lift = 0.03f;
+    for (float x = look.aisleEvery * 0.5f; look.aisleEvery > 0.0f && x < t.length; x += look.aisleEvery) {
+        const float l = x - look.aisleWidth * 0.5f, r = x + look.aisleWidth * 0.5f;
+        structure->Append(Panel(local(l, front + lift, 0), local(r, front + lift, 0), local(l, top + lift, depth),
+                                local(r, top + lift, depth)),
+                          Matrix4(1.0f), &look.aisle);
+    }
+    for (int tier = 1; tier < t.tiers; ++tier) {
+        if (!balconyAt(tier)) continue;
+        const float z = look.step * static_cast<float>(tier), y = front + z * slope;
+        structure->Append(Panel(local(0, y - 0.1f, z), local(t.length, y - 0.1f, z), local(0, y + 0.9f, z),
+                                local(t.length, y + 0.9f, z)),
+                          Matrix4(1.0f), &look.balcony);
     }
     const float back = depth + 0.3f;
     const float roofHeight = top + 2.45f;
@@ -146,10 +177,23 @@ void ArenaBuilder::Terraces(const Terrace& t, const TerraceLook& look, std::vect
                       stand * At({t.length * 0.5f, (hidden + roofHeight) * 0.5f, back}, {},
                                  {t.length + 1.0f, roofHeight - hidden, 0.6f}),
                       &look.concrete);
-    structure->Append(*block,
-                      stand * At({t.length * 0.5f, roofHeight + 0.4f, back * 0.55f}, {-8.0f, 0, 0},
-                                 {t.length + 1.0f, 0.3f, back + 2.0f}),
-                      &look.roof);
+    const Matrix4 roof =
+        stand * At({t.length * 0.5f, roofHeight + 0.4f, back * 0.55f}, {-8.0f, 0, 0}, {t.length + 1.0f, 0.3f, back + 2.0f});
+    structure->Append(*block, roof, &look.roof);
+    if (look.supportsEvery > 0.0f) {
+        // The fascia along the roof's front edge, and the columns that carry it.
+        const Vector3 edge = Vector3(glm::inverse(stand) * roof * Vector4(0.0f, 0.0f, -0.5f, 1.0f));
+        structure->Append(*block, stand * At({t.length * 0.5f, edge.y - 0.2f, edge.z}, {-8.0f, 0, 0},
+                                             {t.length + 1.1f, 0.7f, 0.25f}),
+                          &look.fascia);
+        // From the ends inwards, and none in the middle, where they would stand behind the play.
+        const float clear = t.length * 0.5f - look.supportsEvery * 0.75f;
+        for (float x = 0.0f; x < clear + 0.01f; x += look.supportsEvery) {
+            for (float at : {x, t.length - x})
+                structure->Append(*block, stand * At({at, (front + edge.y) * 0.5f, edge.z}, {}, {0.28f, edge.y - front, 0.28f}),
+                                  &look.fascia);
+        }
+    }
     slopeMesh->RecalculateBounds();
     structure->RecalculateBounds();
     Place("Stand", structure, look.structure, Vector3(0.0f))->drawOrder = 1;
@@ -177,6 +221,8 @@ std::shared_ptr<Material> ArenaBuilder::FloodlightTowers(const Floodlights& ligh
     glow->blend = BlendMode::Additive;
     glow->doubleSided = true;
     glow->fog = false;
+    auto haze = std::make_shared<Material>(*glow);
+    haze->color.w = lights.hazeAlpha;
     for (const Vector3& head : lights.heads) {
         Place("Tower", Primitives::Cylinder(0.5f, head.y, 10), steel, Vector3(head.x, head.y * 0.5f, head.z));
         auto* lamps =
@@ -185,6 +231,11 @@ std::shared_ptr<Material> ArenaBuilder::FloodlightTowers(const Floodlights& ligh
         auto* halo =
             Place("Halo", Primitives::Quad(lights.haloSize, lights.haloSize), glow, head + Vector3(0, 1, 0));
         halo->transform().LookAt(halo->transform().position() * 2.0f - viewer);
+        if (lights.hazeSize > 0.0f) {
+            auto* glowing =
+                Place("Haze", Primitives::Quad(lights.hazeSize, lights.hazeSize), haze, head + Vector3(0, 0.5f, 0));
+            glowing->transform().LookAt(glowing->transform().position() * 2.0f - viewer);
+        }
     }
     return steel;
 }
@@ -194,6 +245,7 @@ CrowdRenderer* ArenaBuilder::Crowd(const std::string& name, std::shared_ptr<Text
     auto* crowd = GameObject::Create(name, parent)->AddComponent<CrowdRenderer>();
     crowd->atlas = std::move(atlas);
     crowd->atlasColumns = atlasColumns;
+    crowd->atlasRows = CrowdAtlas::kRows;
     crowd->excitement = excitement;
     return crowd;
 }

@@ -81,12 +81,23 @@ public:
         Vector4 roof;
         std::shared_ptr<Material> paint;      // textured with TerracePaint
         std::shared_ptr<Material> structure;  // lit white, taking the vertex colours
+        // Stairways up the slope every aisleEvery metres (none at 0), left empty of fans.
+        float aisleEvery = 0.0f;
+        float aisleWidth = 1.0f;
+        Vector4 aisle{0.24f, 0.25f, 0.28f, 1.0f};
+        // A balcony wall splits the slope into tiers every tierEvery rows (none at 0).
+        int tierEvery = 0;
+        Vector4 balcony{0.12f, 0.13f, 0.17f, 1.0f};
+        // Columns every supportsEvery metres in from the ends (none near the middle), from the
+        // front wall to the roof's edge, which has a lighter fascia.
+        float supportsEvery = 0.0f;
+        Vector4 fascia{0.55f, 0.56f, 0.6f, 1.0f};
     };
     // The paint of a slope, two tiers to a repeat: each tier's tread, seen almost edge on and lit
     // from above, then the next tier's riser, the tiers in alternating seat colours.
     static std::shared_ptr<Texture> TerracePaint(const Vector4& seatsA, const Vector4& seatsB);
     // One terrace, drawn after what stands in front of it (which hides much of it). Adds a spot at
-    // the front of each tread every look.spacing for the crowd.
+    // the front of each tread every look.spacing for the crowd, outside the aisles.
     void Terraces(const Terrace& terrace, const TerraceLook& look, std::vector<Vector3>& spots);
 
     // Floodlight towers: a steel mast up to each head, a bank of glowing lamps turned to `aim` and a
@@ -96,6 +107,8 @@ public:
         Vector3 aim;
         float haloSize;
         float haloAlpha;
+        float hazeSize = 0.0f;  // a wider, fainter glow in the air round each head (none at 0)
+        float hazeAlpha = 0.0f;
         float poolDrop;  // how far under its head a pool hangs
         float poolIntensity;
         float poolRange;
@@ -105,7 +118,7 @@ public:
     // The towers; returns the masts' steel, for any more steel in the scene.
     std::shared_ptr<Material> FloodlightTowers(const Floodlights& lights, const Vector3& viewer);
 
-    // A crowd of figure cards from an atlas of atlasColumns figures.
+    // A crowd of figure cards from an atlas of atlasColumns figures laid out as CrowdAtlas's.
     static CrowdRenderer* Crowd(const std::string& name, std::shared_ptr<Texture> atlas, int atlasColumns,
                                 float excitement, Transform* parent = nullptr);
     // A member standing at `feet`: `size` give or take a tenth, a random figure, in the shirt colour

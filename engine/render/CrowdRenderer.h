@@ -26,12 +26,19 @@ public:
     std::vector<CrowdMember> members;
     std::shared_ptr<Texture> atlas;  // columns of figures side by side; white = tinted by the member colour
     int atlasColumns = 1;
+    // 2: each figure again with its arms up in a second row under the first (CrowdAtlas's layout).
+    int atlasRows = 1;
     float alphaCutoff = 0.5f;
     bool lit = true;
     // Spectators hop on the spot; 0 sits still, 1 is a goal celebration.
     float excitement = 0.0f;
     float bounceHeight = 0.15f;
     float bounceSpeed = 6.0f;
+    // The share of the crowd with its arms up at any time: a few when calm, most of it on a goal.
+    float Cheer() const {
+        const float e = excitement < 0.0f ? 0.0f : excitement > 1.0f ? 1.0f : excitement;
+        return 0.02f + 0.85f * e * e;
+    }
 
     // Call after editing members so the next draw re-uploads them.
     void MarkChanged() { changeCount = ContentVersion::Next(); }

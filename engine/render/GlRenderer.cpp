@@ -182,7 +182,7 @@ bool GlRenderer::Init(std::string* error) {
                 b.Location("uCamRight"), b.Location("uCamUp"),  b.Location("uAtlasColumns"),
                 b.Location("uTime"),     b.Location("uBounce"), b.Location("uBounceSpeed"),
                 b.Location("uTexture"),  b.Location("uFlags"),  b.Location("uAlphaCutoff"),
-                b.Location("uFacing")};
+                b.Location("uFacing"),   b.Location("uAtlasRows"), b.Location("uCheer")};
         b.Use();
         glUniform1i(loc->texture, 0);
     }
@@ -829,6 +829,8 @@ void GlRenderer::DrawCrowd(const CrowdRenderer& crowd, const View& view, const G
     glUniform1f(crowdLoc.atlasColumns, static_cast<float>(std::max(1, crowd.atlasColumns)));
     glUniform1f(crowdLoc.bounce, Clamp01(crowd.excitement) * crowd.bounceHeight);
     glUniform1f(crowdLoc.bounceSpeed, crowd.bounceSpeed);
+    glUniform1f(crowdLoc.atlasRows, static_cast<float>(std::max(1, crowd.atlasRows)));
+    glUniform1f(crowdLoc.cheer, crowd.Cheer());
     glUniform1f(crowdLoc.alphaCutoff, crowd.alphaCutoff);
     BindBillboardTexture(crowd.atlas.get(), *whiteTexture);
     EnsureQuadIndices(g.count);

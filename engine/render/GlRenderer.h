@@ -67,7 +67,7 @@ private:
     struct BillboardLocations {
         SceneLocations scene;
         GLint model, viewProj, camRight, camUp, atlasColumns, time, bounce, bounceSpeed, texture, flags,
-            alphaCutoff, facing;
+            alphaCutoff, facing, atlasRows, cheer;
     };
     struct DrawItem {
         const MeshRenderer* renderer;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/BitmapFont.h"
+#include "engine/render/CrowdAtlas.h"
 #include "engine/render/GeneratedTextures.h"
 
 namespace engine {
@@ -158,47 +159,7 @@ void ProceduralTextures::PrepareLawn(const LawnLayout& l) {
 }
 
 std::shared_ptr<Texture> ProceduralTextures::CrowdAtlas(int columns, int cw, int ch) {
-    columns = std::max(1, columns);
-    Bitmap image(columns * cw, ch, Vector4(0.0f));
-    const Vector4 skins[] = {{0.96f, 0.80f, 0.66f, 1},
-                             {0.80f, 0.60f, 0.45f, 1},
-                             {0.55f, 0.38f, 0.26f, 1},
-                             {0.36f, 0.24f, 0.16f, 1}};
-    const Vector4 hairs[] = {{0.12f, 0.08f, 0.05f, 1},
-                             {0.45f, 0.30f, 0.15f, 1},
-                             {0.05f, 0.04f, 0.04f, 1},
-                             {0.60f, 0.55f, 0.45f, 1}};
-    const float fw = static_cast<float>(cw), fh = static_cast<float>(ch);
-    for (int i = 0; i < columns; ++i) {
-        const float x0 = static_cast<float>(i * cw);
-        const Vector4 skin = skins[i % 4];
-        const Vector4 hair = hairs[(i * 3 + 1) % 4];
-        const bool armsUp = (i % 3) == 1;
-        // Torso: a rounded block of grey, lighter at the shoulders (rows run from the top).
-        const int top = static_cast<int>(fh * 0.42f), bottom = ch;
-        for (int y = top; y < bottom; ++y) {
-            const float t = static_cast<float>(y - top) / static_cast<float>(bottom - top);
-            const float halfWidth = fw * (0.30f + 0.08f * std::min(1.0f, t * 4.0f));
-            const float grey = 0.95f - 0.3f * t;
-            image.FillRect(static_cast<int>(x0 + fw * 0.5f - halfWidth), y,
-                           static_cast<int>(halfWidth * 2.0f), 1, Vector4(grey, grey, grey, 1.0f));
-        }
-        if (armsUp) {
-            for (float side : {-1.0f, 1.0f}) {
-                const int ax = static_cast<int>(x0 + fw * 0.5f + side * fw * 0.34f - fw * 0.07f);
-                image.FillRect(ax, static_cast<int>(fh * 0.12f), static_cast<int>(fw * 0.14f),
-                               static_cast<int>(fh * 0.34f), Vector4(0.85f, 0.85f, 0.85f, 1.0f));
-                image.FillCircle(static_cast<float>(ax) + fw * 0.07f, fh * 0.11f, fw * 0.08f, skin);
-            }
-        }
-        // Neck, head and hair.
-        image.FillRect(static_cast<int>(x0 + fw * 0.44f), static_cast<int>(fh * 0.36f),
-                       static_cast<int>(fw * 0.12f), static_cast<int>(fh * 0.08f),
-                       skin * Vector4(0.85f, 0.85f, 0.85f, 1.0f));
-        image.FillEllipse(x0 + fw * 0.5f, fh * 0.28f, fw * 0.17f, fh * 0.10f, skin);
-        image.FillEllipse(x0 + fw * 0.5f, fh * 0.21f, fw * 0.17f, fh * 0.05f, hair);
-    }
-    auto texture = Texture::Create(std::move(image), "crowd");
+    auto texture = Texture::Create(CrowdAtlas::Paint(columns, cw, ch), "crowd");
     texture->wrap = TextureWrap::Clamp;
     return texture;
 }

@@ -63,7 +63,7 @@ public:
     static std::shared_ptr<Texture> Lawn(const LawnLayout& layout = {});
     // Starts painting the lawn on a worker, so the scene that shows it finds it ready.
     static void PrepareLawn(const LawnLayout& layout);
-    // Columns of seated spectators; grey shirts take each member's colour in a CrowdRenderer.
+    // Columns of spectators, seated over arms up (CrowdAtlas); grey shirts take each member's colour.
     static std::shared_ptr<Texture> CrowdAtlas(int columns = 4, int cellWidth = 32, int cellHeight = 64);
     static std::shared_ptr<Texture> AdBoard(std::string_view text, const Vector4& background,
                                             const Vector4& textColor, int width = 512, int height = 64);

@@ -222,9 +222,11 @@ uniform vec3 uCamRight;
 uniform vec3 uCamUp;
 uniform int uFlags;                        // 2 lit, 8 fog
 uniform float uAtlasColumns;
+uniform float uAtlasRows;
 uniform float uTime;
 uniform float uBounce;
 uniform float uBounceSpeed;
+uniform float uCheer;                      // 0..1: the share of a crowd with its arms up at a time
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
@@ -237,7 +239,12 @@ void main() {
     float hop = max(0.0, sin(uTime * uBounceSpeed + iParams.x * 37.0)) * uBounce;
     vec3 corner = world + right * (aCorner.x * iSize.x) + vec3(0.0, aCorner.y * iSize.y + hop, 0.0);
     float column = min(floor(iParams.x * uAtlasColumns), uAtlasColumns - 1.0);
-    vUv = vec2((column + aCorner.x + 0.5) / uAtlasColumns, aCorner.y);
+    // An atlas of two rows has each figure again with its arms up in the lower row; each member
+    // raises them in its own slow rhythm, the more often the more the crowd is roused.
+    float rows = max(uAtlasRows, 1.0);
+    float wave = 0.5 + 0.5 * sin(uTime * 1.3 + iParams.x * 91.0);
+    float raised = rows > 1.5 && uCheer > 0.0 ? step(1.0 - uCheer, wave) : 0.0;
+    vUv = vec2((column + aCorner.x + 0.5) / uAtlasColumns, (aCorner.y + rows - 1.0 - raised) / rows);
     vColor = iColor;
     vLight = iLight.rgb;
     vFog = iLight.a;

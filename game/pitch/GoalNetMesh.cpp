@@ -1,5 +1,8 @@
 #include "game/pitch/GoalNetMesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/ClothNet.h"
 #include "engine/render/Bitmap.h"
@@ -12,11 +15,22 @@ namespace game {
 
 namespace {
 
+// One mesh square of cord, soft-edged so that it filters smoothly close up; its mipmaps average
+// the cord into a faint veil far away, where a cut-out test would break it into dots.
 std::shared_ptr<engine::Texture> NetTexture() {
     static std::shared_ptr<engine::Texture> texture = [] {
-        engine::Bitmap net(32, 32, engine::Vector4(1.0f, 1.0f, 1.0f, 0.0f));
-        net.FillRect(0, 0, 32, 3, engine::Vector4(0.96f, 0.96f, 0.96f, 1.0f));
-        net.FillRect(0, 0, 3, 32, engine::Vector4(0.96f, 0.96f, 0.96f, 1.0f));
+        constexpr int kSize = 32;
+        constexpr float kHalfCord = 1.5f;  // texels either side of the cord's middle
+        engine::Bitmap net(kSize, kSize, engine::Vector4(1.0f, 1.0f, 1.0f, 0.0f));
+        // The cord runs along the square's edges, where the texture repeats.
+        const auto cord = [](int texel) {
+            const float at = static_cast<float>(texel) + 0.5f;
+            const float d = std::min(at, static_cast<float>(kSize) - at);
+            return engine::Clamp01(kHalfCord + 0.5f - d);
+        };
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                net.SetPixel(x, y, engine::Vector4(0.96f, 0.96f, 0.96f, std::max(cord(x), cord(y))));
         return engine::Texture::Create(std::move(net), "goal net");
     }();
     return texture;
@@ -30,7 +44,7 @@ void GoalNetMesh::Start() {
     mesh->name = "goal net";
     mesh->dynamic = true;
     auto material = engine::Material::Lit(engine::Vector4(1.0f), NetTexture());
-    material->blend = engine::BlendMode::Cutout;
+    material->blend = engine::BlendMode::Transparent;
     material->doubleSided = true;
     auto* renderer = gameObject().AddComponent<engine::MeshRenderer>(mesh, material);
     renderer->castShadows = false;

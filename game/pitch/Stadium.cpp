@@ -4,19 +4,25 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/render/ArenaBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CrowdRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NightSky.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Texture.h"
 #include "game/core/PitchGeometry.h"
 #include "game/core/PitchLawn.h"
+<<<<<<< HEAD
 #include "game/pitch/CameraKeyLight.h"
+=======
+#include "game/pitch/PitchSide.h"
+#include "game/pitch/StadiumCrowd.h"
+#include "game/pitch/TrainingGround.h"
+>>>>>>> wt-stadium
 
 namespace game {
 
@@ -35,6 +41,7 @@ namespace {
 constexpr Vector4 kSky{0.015f, 0.025f, 0.06f, 1.0f};
 constexpr float kHalfLength = PitchGeometry::kGoalLineZ;
 constexpr float kHalfWidth = PitchGeometry::kHalfWidth;
+constexpr float kSkyRadius = 300.0f;  // inside the cameras' far plane from anywhere round the pitch
 
 std::shared_ptr<engine::Mesh> GoalFrame() {
     auto frame = std::make_shared<engine::Mesh>();
@@ -91,6 +98,43 @@ void AddBoards(ArenaBuilder& arena, float z, float fromX, float toX, float yaw, 
     }
 }
 
+void AddSky(ArenaBuilder& arena, engine::Camera& camera) {
+    const engine::NightSky::Look look;
+    // Under the dome's rim the clear colour shows: the haze's there.
+    camera.backgroundColor = engine::NightSky::SkyAt(look, engine::NightSky::Elevation(0.0f));
+    auto sky = Material::Unlit(Vector4(1.0f), engine::NightSky::Picture(look));
+    sky->name = "night sky";
+    sky->fog = false;
+    sky->doubleSided = true;
+    // Drawn after the stands (order 1), so it only fills what nothing else covers.
+    arena.Place("Sky", engine::NightSky::Dome(kSkyRadius, 4), std::move(sky), Vector3(0.0f))->drawOrder = 2;
+}
+
+ArenaBuilder::Floodlights StadiumLights() {
+    return {.heads = {{-46, 26, 70}, {46, 26, 70}, {-46, 26, -4}, {46, 26, -4}},
+            .aim = {0.0f, 0.0f, 25.0f},
+            .haloSize = 18.0f,
+            .haloAlpha = 0.5f,
+            .hazeSize = 24.0f,
+            .hazeAlpha = 0.1f,
+            .poolDrop = 5.0f,
+            .poolIntensity = 0.4f,
+            .poolRange = 70.0f};
+}
+
+// The four stands round the pitch; the fans' seats go to the side that sits there.
+void AddStands(ArenaBuilder& arena, const ArenaBuilder::TerraceLook& look, std::vector<Vector3>& homeSeats,
+               std::vector<Vector3>& awaySeats) {
+    const std::array<ArenaBuilder::Terrace, 4> stands = {{
+        {{-44.0f, 0.0f, kHalfLength + 7.0f}, 0.0f, 88.0f, 14},
+        {{-kHalfWidth - 7.0f, 0.0f, -kHalfLength + 4.0f}, -90.0f, 2 * kHalfLength + 2.0f, 12},
+        {{kHalfWidth + 7.0f, 0.0f, kHalfLength + 6.0f}, 90.0f, 2 * kHalfLength + 2.0f, 12},
+        {{44.0f, 0.0f, -kHalfLength - 7.0f}, 180.0f, 88.0f, 8},
+    }};
+    for (size_t i = 0; i < stands.size(); ++i)
+        arena.Terraces(stands[i], look, (i == 0 || i == 1) ? homeSeats : awaySeats);
+}
+
 }  // namespace
 
 Stadium::Parts Stadium::Build(const Options& options) {
@@ -106,14 +150,7 @@ Stadium::Parts Stadium::Build(const Options& options) {
                                {0.0f, 2.0f, kHalfLength - 17.0f}, {0.0f, 1.2f, kHalfLength});
     parts.camera = night.camera;
     parts.floodlights = night.key;
-    const ArenaBuilder::Floodlights towers{
-        .heads = {{-46, 26, 70}, {46, 26, 70}, {-46, 26, -4}, {46, 26, -4}},
-        .aim = {0.0f, 0.0f, 25.0f},
-        .haloSize = 18.0f,
-        .haloAlpha = 0.5f,
-        .poolDrop = 5.0f,
-        .poolIntensity = 0.4f,
-        .poolRange = 70.0f};
+    const ArenaBuilder::Floodlights towers = options.trainingGround ? TrainingGround::Lights() : StadiumLights();
     ArenaBuilder::FloodlightPools(towers);
     // The main key lights the backs of the takers; this lights the faces of whoever is in shot.
     CameraKeyLight::Create(*night.key, towers.heads);
@@ -134,11 +171,10 @@ Stadium::Parts Stadium::Build(const Options& options) {
         MeshRenderer* frame = arena.Place("Goal frame", GoalFrame(), white, {0.0f, 0.0f, kHalfLength});
         frame->castShadows = frame->receiveShadows = true;
     }
-    const auto yellow = Material::Lit(Vector4(0.95f, 0.8f, 0.1f, 1.0f));
-    for (float x : {-kHalfWidth, kHalfWidth})
-        arena.Place("Corner post", Primitives::Cylinder(0.025f, 1.5f, 8), yellow, {x, 0.75f, kHalfLength});
+    AddSky(arena, *parts.camera);
 
-    // Stands: behind the goal, down both sides, and a low one at the far end.
+    // Stands: behind the goal, down both sides, and a low one at the far end; on a training ground
+    // the one small stand behind the goal.
     parts.stands = GameObject::Create("StadiumTribuns");
     engine::Transform& tribuns = parts.stands->transform();
     std::vector<Vector3> homeSeats, awaySeats;
@@ -149,48 +185,39 @@ Stadium::Parts Stadium::Build(const Options& options) {
                                          .concrete = {0.3f, 0.31f, 0.34f, 1.0f},
                                          .roof = {0.06f, 0.06f, 0.08f, 1.0f},
                                          .paint = Material::Lit(Vector4(1.0f), TerraceTexture()),
-                                         .structure = VertexColoured()};
-    const std::array<ArenaBuilder::Terrace, 4> stands = {{
-        {{-44.0f, 0.0f, kHalfLength + 7.0f}, 0.0f, 88.0f, 14},
-        {{-kHalfWidth - 7.0f, 0.0f, -kHalfLength + 4.0f}, -90.0f, 2 * kHalfLength + 2.0f, 12},
-        {{kHalfWidth + 7.0f, 0.0f, kHalfLength + 6.0f}, 90.0f, 2 * kHalfLength + 2.0f, 12},
-        {{44.0f, 0.0f, -kHalfLength - 7.0f}, 180.0f, 88.0f, 8},
-    }};
+                                         .structure = VertexColoured(),
+                                         .aisleEvery = 11.0f,
+                                         .tierEvery = 7,
+                                         .supportsEvery = 22.0f};
     arena.parent = &tribuns;
-    for (size_t i = 0; i < stands.size(); ++i)
-        arena.Terraces(stands[i], look, (i == 0 || i == 1) ? homeSeats : awaySeats);
+    if (options.trainingGround) {
+        TrainingGround::Build(arena, look, homeSeats);
+        PitchSide::CornerFlags(arena);
+    } else {
+        AddStands(arena, look, homeSeats, awaySeats);
+        PitchSide::Build(arena);
+    }
     arena.parent = nullptr;
 
     int sponsor = 0;
     parts.adBoards = GameObject::Create("AdBoards");
     arena.parent = &parts.adBoards->transform();
-    AddBoards(arena, kHalfLength + 4.0f, -33.0f, 33.0f, 0.0f, sponsor);
-    AddBoards(arena, -kHalfWidth - 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, 90.0f, sponsor);
-    AddBoards(arena, kHalfWidth + 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, -90.0f, sponsor);
+    AddBoards(arena, kHalfLength + 4.0f, options.trainingGround ? -15.0f : -33.0f,
+              options.trainingGround ? 15.0f : 33.0f, 0.0f, sponsor);
+    if (!options.trainingGround) {
+        AddBoards(arena, -kHalfWidth - 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, 90.0f, sponsor);
+        AddBoards(arena, kHalfWidth + 3.5f, -kHalfLength + 2.0f, kHalfLength - 2.0f, -90.0f, sponsor);
+    }
     arena.parent = nullptr;
     arena.FloodlightTowers(towers, parts.camera->transform().position());
 
     // Fans: the home support behind the goal and down the left, the away fans opposite.
-    const auto atlas = ProceduralTextures::CrowdAtlas(4, 32, 64);
-    auto crowd = [&](const char* name, const std::vector<Vector3>& seats, const Vector4& team,
-                     const Vector4& other) {
-        engine::CrowdRenderer* renderer = ArenaBuilder::Crowd(name, atlas, 4, 0.35f, &tribuns);
-        const int count = std::min(static_cast<int>(seats.size()), options.crowdCount / 2);
-        for (int i = 0; i < count; ++i) {
-            const Vector3& seat =
-                seats[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seats.size())))];
-            const Vector3 feet =
-                seat + Vector3(engine::Random::Range(-0.2f, 0.2f), -0.1f, engine::Random::Range(-0.1f, 0.1f));
-            renderer->members.push_back(ArenaBuilder::Spectator(feet, Vector2(0.55f, 0.85f), [&] {
-                const float pick = engine::Random::value();
-                return pick < 0.7f ? team : pick < 0.85f ? other : Vector4(0.2f, 0.2f, 0.22f, 1.0f);
-            }));
-        }
-        renderer->MarkChanged();
-        return renderer;
-    };
-    parts.homeEnd = crowd("Home fans", homeSeats, options.homeColour, options.awayColour);
-    parts.awayEnd = crowd("Away fans", awaySeats, options.awayColour, options.homeColour);
+    StadiumCrowd::SpendMatchDraws(options.streamFans);
+    parts.homeEnd = StadiumCrowd::Fill("Home fans", homeSeats, options.crowdShare,
+                                       {options.homeColour, options.awayColour}, 0x40e5u, tribuns);
+    if (!awaySeats.empty())
+        parts.awayEnd = StadiumCrowd::Fill("Away fans", awaySeats, options.crowdShare,
+                                           {options.awayColour, options.homeColour}, 0xa3a7u, tribuns);
     return parts;
 }
 

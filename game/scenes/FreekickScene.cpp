@@ -196,7 +196,7 @@ void FreekickScene::BuildTutorial() {
     CoreTemplates::EnsureGameManager();
     FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
     Stadium::Options options;
-    options.crowdCount = 0;
+    options.streamFans = 0;
     Stadium::Build(options);
     GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NightSky.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/ui/UiDemoScreen.h"
 #include "game/core/EffectSound.h"
@@ -44,6 +45,7 @@ void RegisterGameScenes() {
 void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
+    engine::NightSky::Prepare({});
     EffectSound::Ready(EffectSound::kMenuTheme);
 }
 

@@ -35,6 +35,7 @@
 #include "game/penalty/PowerButton.h"
 #include "game/penalty/ScoreManager.h"
 #include "game/penalty/SwipeTrail.h"
+#include "game/pitch/FlagSpot.h"
 #include "game/pitch/Speeker.h"
 #include "game/pitch/Stadium.h"
 #include "game/pitch/TribunManager.h"
@@ -377,8 +378,8 @@ void BuildFlagMats(TribunManager& stands, int team1, int team2) {
     }
 }
 
-// Rows of flags held up in front of the stands: waving groups at both ends and along the side for
-// the moving crowd, single flat ones for the static crowd.
+// Flags held up in the stands, scattered about their places in rows: waving groups at both ends and
+// along the side for the moving crowd, single flat ones for the static crowd.
 void BuildStands(engine::Transform& tribuns) {
     constexpr int kGroups = 3;
     constexpr int kFlagsPerGroup = 4;
@@ -389,8 +390,10 @@ void BuildStands(engine::Transform& tribuns) {
     auto blank = engine::Material::Lit(UiKit::kWhite);
     auto flag = [&](engine::Transform& parent, const char* name, engine::Vector3 at, float yaw) {
         GameObject* object = GameObject::Create(name, &parent);
-        object->transform().SetPosition(at);
-        object->transform().SetEulerAngles({0.0f, yaw, 0.0f});
+        const FlagSpot spot = FlagSpot::Scattered(at, yaw);
+        object->transform().SetPosition(spot.position);
+        object->transform().SetEulerAngles(spot.euler);
+        object->transform().SetLocalScale(engine::Vector3(spot.scale));
         auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, blank);
         // Held up in the stands, where no shadow is drawn: casting would only redraw the map as they wave.
         renderer->castShadows = false;

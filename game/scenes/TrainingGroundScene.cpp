@@ -258,8 +258,10 @@ GameObject* TrainingGroundScene::BuildLobut(engine::Transform& parent, int num, 
 void TrainingGroundScene::Build() {
     CoreTemplates::EnsureGameManager();
     Stadium::Options options;
-    // A training night: a few hundred fans came to watch.
-    options.crowdCount = 500;
+    // A training night at the club's own ground: a couple of hundred fans came to watch.
+    options.trainingGround = true;
+    options.crowdShare = 0.8f;
+    options.streamFans = 500;
     options.homeColour = PlayerLook().shirtColour;
     const Stadium::Parts stadium = Stadium::Build(options);
     GameObject::Create("Ground")->AddComponent<engine::PlaneCollider>();

@@ -113,7 +113,7 @@ void TutoMainScene::Build() {
     CoreTemplates::EnsureGameManager();
     const int tutoNum = GameManager::manager ? GameManager::manager->tutoNum : 0;
     Stadium::Options options;
-    options.crowdCount = 500;
+    options.streamFans = 500;
     const Stadium::Parts stadium = Stadium::Build(options);
     if (stadium.camera) {
         stadium.camera->transform().SetPosition(kCameraAt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -74,6 +75,55 @@ TEST_F(Arena, TerracesFaceTheArenaAndTheirCrowdStandsOnTheSlope) {
         }
         engine::Destroy(slope);
         engine::Destroy(engine::GameObject::Find("Stand"));
+        eng.Step(1);
+    }
+}
+
+// Fans stand on the treads, not on the stairways, and the row behind a balcony wall is left
+// empty (only their heads would show over it); a terrace without either keeps every place.
+TEST_F(Arena, NoFanStandsInAnAisleOrBehindABalcony) {
+    struct Case {
+        float aisleEvery;
+        int tierEvery;
+    };
+    const Case cases[] = {{0.0f, 0}, {11.0f, 0}, {0.0f, 3}, {8.0f, 4}};
+    constexpr float kLength = 40.0f;
+    constexpr int kTiers = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "aisles " << c.aisleEvery << " balconies " << c.tierEvery);
+        ArenaBuilder::TerraceLook look{.step = 0.9f,
+                                       .rise = 0.55f,
+                                       .frontHeight = 1.35f,
+                                       .spacing = 0.62f,
+                                       .concrete = {0.3f, 0.3f, 0.3f, 1.0f},
+                                       .roof = {0.1f, 0.1f, 0.1f, 1.0f},
+                                       .paint = engine::Material::Lit({1, 1, 1, 1}),
+                                       .structure = engine::Material::Lit({1, 1, 1, 1}),
+                                       .aisleEvery = c.aisleEvery,
+                                       .tierEvery = c.tierEvery,
+                                       .supportsEvery = 10.0f};
+        ArenaBuilder arena;
+        std::vector<Vector3> spots;
+        arena.Terraces({{0, 0, 0}, 0.0f, kLength, kTiers}, look, spots);
+        std::vector<int> perTier(kTiers, 0);
+        for (const Vector3& spot : spots) {
+            const int tier = static_cast<int>(spot.z / look.step);
+            ASSERT_GE(tier, 0);
+            ASSERT_LT(tier, kTiers);
+            ++perTier[static_cast<size_t>(tier)];
+            for (float aisle = c.aisleEvery * 0.5f; c.aisleEvery > 0.0f && aisle < kLength; aisle += c.aisleEvery)
+                EXPECT_GT(std::abs(spot.x - aisle), look.aisleWidth * 0.5f) << "on the stairway at " << aisle;
+        }
+        for (int tier = 0; tier < kTiers; ++tier) {
+            const bool behindBalcony = c.tierEvery > 0 && tier > 0 && tier + 2 < kTiers && tier % c.tierEvery == 0;
+            if (behindBalcony) {
+                EXPECT_EQ(perTier[static_cast<size_t>(tier)], 0) << "tier " << tier;
+            } else {
+                EXPECT_GT(perTier[static_cast<size_t>(tier)], c.aisleEvery > 0.0f ? 45 : 60) << "tier " << tier;
+            }
+        }
+        if (c.aisleEvery == 0.0f && c.tierEvery == 0) EXPECT_EQ(spots.size(), 63u * kTiers);
+        for (const char* name : {"Terraces", "Stand"}) engine::Destroy(engine::GameObject::Find(name));
         eng.Step(1);
     }
 }
