@@ -44,7 +44,9 @@ void RegisterGameScenes() {
 void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
+    EffectSound::Ready(EffectSound::kMenuOpening);
     EffectSound::Ready(EffectSound::kMenuTheme);
+    EffectSound::Prepare(EffectSound::kTrainingTheme);
 }
 
 std::string FirstSceneName() {
