@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config python3
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libimgui-dev libstb-dev
-  libespeak-ng-dev nlohmann-json3-dev fonts-dejavu-core
+  libespeak-ng-dev flite1-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   clang-14 libclang-rt-14-dev

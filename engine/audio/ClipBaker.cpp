@@ -1,5 +1,6 @@
 #include "engine/audio/ClipBaker.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __linux__
@@ -60,7 +61,10 @@ void ClipBaker::Queue(const std::string& key, Maker maker, bool urgent) {
         job.maker = std::move(maker);
         job.urgent = urgent;
         if (urgent) {
-            queue.push_front(key);
+            // Behind those wanted first already, in the order they were wanted.
+            const auto firstOrdinary = std::find_if(queue.begin(), queue.end(),
+                                                    [&](const std::string& k) { return !jobs[k].urgent; });
+            queue.insert(firstOrdinary, key);
         } else {
             queue.push_back(key);
         }

@@ -32,8 +32,9 @@ public:
 
     // Queues a clip unless one is queued, in the making or made under this key already.
     void Prepare(const std::string& key, Maker maker);
-    // The same for a clip wanted within the first frames (the menu's theme): it goes to the front
-    // of the queue, and the worker makes it at normal priority, since no frame can spare it a core.
+    // The same for a clip wanted within the first frames (the menu's theme): it goes ahead of the
+    // others in the queue (behind those wanted first before it), and the worker makes it at normal
+    // priority, since no frame can spare it a core.
     void PrepareFirst(const std::string& key, Maker maker);
     // The clip, made now if it is not yet; null for a key never prepared (or whose maker gave none).
     // Makers must give the same clip every time: one may run twice when taken while in the making.

@@ -1,12 +1,15 @@
 #include "engine/audio/MusicSynth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/audio/Biquad.h"
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/EffectSynth.h"
+#include "engine/audio/MusicComposer.h"
+#include "engine/audio/MusicScore.h"
+#include "engine/audio/SynthInstruments.h"
 #include "engine/audio/SynthMath.h"
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthTrack.h"
@@ -14,12 +17,12 @@
 namespace engine {
 
 using synth::kRate;
-using synth::kTwoPi;
 using Vowel = CrowdSynth::Vowel;
+using Groove = MusicScore::Groove;
+using Section = MusicScore::Section;
 
 namespace {
 
-constexpr float kMusicPeak = 0.7f;
 constexpr double kTail = 3.0;  // room for the last notes and the reverb to ring past the loop
 // Notes on the first beat start a little early (a singer's onset, a scoop); the loop starts this
 // far into the track so nothing is cut, and the early part folds onto the loop's end.
@@ -27,211 +30,215 @@ constexpr double kLeadIn = 0.25;
 const SynthReverb::Settings kHall{.size = 0.7f, .damping = 0.5f, .width = 1.0f};
 const SynthReverb::Settings kStands{.size = 0.85f, .damping = 0.45f, .width = 1.0f};
 
-struct Note {
-    double beat;
-    double beats;
-    float midi;
+// How a band plays a score. The level is a fixed gain rather than a normalisation, so a part of a
+// score comes out at the same level as the whole of it.
+struct Style {
+    float pad, bass, keys, lead, bell, kit;
+    bool arpeggio;  // keys run up and down the chord rather than stab it
+    float wet;
+    float gain;
+    std::uint64_t salt;
 };
+const Style kMenuStyle{0.018f, 0.22f, 0.05f, 0.09f, 0.05f, 0.7f, false, 0.3f, 0.45f, 0x3E7Eu};
+const Style kTrainingStyle{0.016f, 0.25f, 0.045f, 0.06f, 0.05f, 0.7f, true, 0.35f, 0.56f, 0x7A1Eu};
 
-// Beats to seconds for one tune, and the track it is written into.
-struct Song {
-    Song(double bpm, int bars)
-        : beat(60.0 / bpm), loopSeconds(bars * 4 * 60.0 / bpm), track(kRate, kLeadIn + loopSeconds + kTail) {}
-    double At(double beats) const { return kLeadIn + beats * beat; }
-    double Length(double beats) const { return beats * beat; }
-    void Wrap() { track.WrapAdd(track.Frame(loopSeconds), track.Frame(kLeadIn)); }
-    double beat;
-    double loopSeconds;
-    SynthTrack track;
+// One bar of drums, a character a sixteenth: k kick, s snare, h closed hat, o open hat, c crash.
+struct Kit {
+    const char* kick;
+    const char* snare;
+    const char* hat;
 };
-
-// Electric piano: a sine whose brightness (FM index) falls as the note rings.
-void AddKeys(SynthTrack& track, double start, double length, float midi, float gain, float pan) {
-    const double f = synth::MidiToHz(midi);
-    const int first = track.Frame(start), count = track.Frame(length + 0.4);
-    for (int i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double index = 1.6 * std::exp(-t / 0.25) + 0.2;
-        const double x = std::sin(kTwoPi * f * t + index * std::sin(kTwoPi * f * t)) +
-                         0.15 * std::sin(kTwoPi * 14.0 * f * t) * std::exp(-t / 0.03);
-        const float env =
-            synth::AttackHoldRelease(t, 0.003, length, 0.35) * static_cast<float>(std::exp(-t / 1.2));
-        track.AddPanned(first + i, static_cast<float>(x) * env * gain, pan);
+Kit KitFor(Groove groove) {
+    switch (groove) {
+        case Groove::HalfTime:
+            return {"k.........k.....", "........s.......", "h...h...h...h..."};
+        case Groove::Full:
+            return {"k...k...k...k...", "....s.......s...", "..h...h...h...h."};
+        case Groove::Driving:
+            return {"k...k...k.k.k...", "....s.......s...", "hhohhhohhhohhhoh"};
+        case Groove::None:
+            break;
     }
+    return {"", "", ""};
 }
 
-// Warm chords: detuned saws, darkened.
-void AddPad(SynthTrack& track, double start, double length, const std::vector<float>& chord, float gain,
-            SynthNoise& noise) {
-    for (float midi : chord) {
-        for (int v = 0; v < 4; ++v) {
-            const double step =
-                synth::MidiToHz(midi) * synth::CentsToRatio(static_cast<float>(v) * 7.0f - 10.5f) / kRate;
-            double phase = noise.Unit();
-            Biquad tone;
-            tone.SetLowPass(kRate, 1500.0f, 0.7f);
-            const float pan = static_cast<float>(v) / 1.5f - 1.0f;
-            const int first = track.Frame(start), count = track.Frame(length + 0.8);
-            for (int i = 0; i < count; ++i) {
-                phase += step;
-                phase -= std::floor(phase);
-                const float env =
-                    synth::AttackHoldRelease(static_cast<double>(i) / kRate, 0.25, length - 0.25, 0.8);
-                track.AddPanned(first + i, tone.Process(synth::Saw(phase, step)) * env * gain, pan * 0.7f);
-            }
-        }
-    }
-}
-
-void AddBass(SynthTrack& track, double start, double length, float midi, float gain) {
-    const double step = synth::MidiToHz(midi) / kRate;
-    double phase = 0.0;
-    Biquad tone;
-    const int first = track.Frame(start), count = track.Frame(length + 0.08);
-    for (int i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        if (i % 16 == 0)
-            tone.SetLowPass(kRate, static_cast<float>(220.0 + 1100.0 * std::exp(-t / 0.07)), 1.1f);
-        phase += step;
-        phase -= std::floor(phase);
-        const float x =
-            tone.Process(synth::Saw(phase, step)) + 0.6f * static_cast<float>(std::sin(kTwoPi * phase));
-        const float env = synth::AttackHoldRelease(t, 0.004, length - 0.01, 0.06);
-        track.Add(first + i, x * env * gain, x * env * gain);
-    }
-}
-
-// A soft lead: a narrow pulse with a vibrato that arrives as the note is held.
-void AddLead(SynthTrack& track, double start, double length, float midi, float gain) {
-    double phase = 0.0;
-    Biquad tone;
-    tone.SetLowPass(kRate, 3200.0f, 0.8f);
-    const int first = track.Frame(start), count = track.Frame(length + 0.15);
-    for (int i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double vibrato = 0.12 * synth::SmoothStep(0.15, 0.5, t) * std::sin(kTwoPi * 5.5 * t);
-        const double step = synth::MidiToHz(midi + static_cast<float>(vibrato)) / kRate;
-        phase += step;
-        phase -= std::floor(phase);
-        double other = phase + 0.3;
-        other -= std::floor(other);
-        const float pulse = synth::Saw(phase, step) - synth::Saw(other, step);
-        const float env = synth::AttackHoldRelease(t, 0.012, length - 0.012, 0.15);
-        track.AddPanned(first + i, tone.Process(pulse) * env * gain, 0.15f);
-    }
-}
-
-void AddKit(Song& song, double beat, char hit, float gain, SynthNoise& noise) {
-    const double t = song.At(beat);
+void Hit(SynthTrack& track, double t, char hit, float gain, SynthNoise& noise) {
     switch (hit) {
         case 'k':
-            EffectSynth::AddThump(song.track, t, 150.0f, 48.0f, 0.14, gain);
+            EffectSynth::AddThump(track, t, 150.0f, 48.0f, 0.14, gain);
             break;
         case 's':
-            EffectSynth::AddThump(song.track, t, 240.0f, 185.0f, 0.05, gain * 0.5f);
-            EffectSynth::AddNoiseBurst(song.track, t, 0.07, 2600.0f, 0.6f, gain * 1.6f, 0.1f, noise);
+            EffectSynth::AddThump(track, t, 240.0f, 185.0f, 0.05, gain * 0.5f);
+            EffectSynth::AddNoiseBurst(track, t, 0.07, 2600.0f, 0.6f, gain * 1.6f, 0.1f, noise);
             break;
         case 'h':
-            EffectSynth::AddNoiseBurst(song.track, t, 0.015, 8500.0f, 0.9f, gain, -0.35f, noise);
+            EffectSynth::AddNoiseBurst(track, t, 0.015, 8500.0f, 0.9f, gain * 0.25f, -0.35f, noise);
             break;
         case 'o':
-            EffectSynth::AddNoiseBurst(song.track, t, 0.09, 8000.0f, 0.9f, gain, -0.35f, noise);
+            EffectSynth::AddNoiseBurst(track, t, 0.09, 8000.0f, 0.9f, gain * 0.17f, -0.35f, noise);
+            break;
+        case 'c':
+            EffectSynth::AddNoiseBurst(track, t, 0.7, 6500.0f, 0.5f, gain * 0.35f, 0.3f, noise);
             break;
         default:
             break;
     }
 }
 
-// One character per step of pattern, a step lasting stepBeats; repeated to fill the loop.
-void AddPattern(Song& song, const std::string& pattern, double stepBeats, float gain, SynthNoise& noise) {
-    const auto steps = static_cast<int>(song.loopSeconds / song.beat / stepBeats + 0.5);
-    for (int s = 0; s < steps; ++s) {
-        const char hit = pattern[static_cast<size_t>(s) % pattern.size()];
-        AddKit(song, s * stepBeats, hit, gain * noise.Range(0.85f, 1.0f), noise);
-    }
-}
+class Band {
+public:
+    Band(const MusicScore& score, const Style& style, SynthTrack& track) : score(score), style(style), track(track) {}
 
-AudioClipPtr FinishLoop(Song& song, float wet, const char* name) {
-    song.track.AddReverb(kHall, wet);
-    song.Wrap();
-    song.track.Normalise(kMusicPeak);
-    return song.track.ToClip(name);
+    void PlaySection(size_t index, SynthNoise& noise) {
+        const Section& s = score.sections[index];
+        start = kLeadIn + score.SectionStart(index);
+        const size_t previous = (index + score.sections.size() - 1) % score.sections.size();
+        if (score.sections[previous].fillAtEnd && s.groove != Groove::None) Hit(track, At(0), 'c', style.kit, noise);
+        for (int bar = 0; bar < s.bars(); ++bar) {
+            const auto b = static_cast<size_t>(bar);
+            const bool fill = s.fillAtEnd && bar + 1 == s.bars();
+            Harmony(s.groove, s.chords[b], s.roots[b], bar * 4.0, noise);
+            Drums(s.groove, bar * 4.0, fill, noise);
+        }
+        for (const MusicScore::Note& n : s.melody) {
+            if (s.melodyVoice == MusicScore::Voice::Bell) {
+                SynthInstruments::Keys(track, At(n.beat), Beats(n.beats), n.midi, style.bell, 0.0f);
+            } else {
+                SynthInstruments::Lead(track, At(n.beat), Beats(n.beats) * 0.92, n.midi, style.lead);
+            }
+        }
+    }
+
+private:
+    double At(double beat) const { return start + beat * score.BeatSeconds(); }
+    double Beats(double beats) const { return beats * score.BeatSeconds(); }
+
+    void Harmony(Groove groove, const std::vector<float>& chord, float root, double b, SynthNoise& noise) {
+        const bool sparse = groove == Groove::None || groove == Groove::HalfTime;
+        SynthInstruments::Pad(track, At(b), Beats(4.0), chord, style.pad * (sparse ? 1.4f : 1.0f), noise);
+        switch (groove) {
+            case Groove::None:
+                SynthInstruments::Bass(track, At(b), Beats(3.8), root, style.bass * 0.7f);
+                break;
+            case Groove::HalfTime:
+                SynthInstruments::Bass(track, At(b), Beats(1.9), root, style.bass);
+                SynthInstruments::Bass(track, At(b + 2.0), Beats(1.4), root, style.bass * 0.9f);
+                SynthInstruments::Bass(track, At(b + 3.5), Beats(0.45), root + 7.0f, style.bass * 0.7f);
+                break;
+            case Groove::Full:
+            case Groove::Driving:
+                for (int e = 0; e < 8; ++e) {
+                    const bool up = groove == Groove::Driving ? e % 2 == 1 : e % 4 == 2;
+                    SynthInstruments::Bass(track, At(b + e * 0.5), Beats(0.45), root + (up ? 12.0f : 0.0f),
+                                           style.bass * (e % 2 == 0 ? 1.0f : 0.85f));
+                }
+                break;
+        }
+        if (style.arpeggio || groove == Groove::Driving) {
+            constexpr int order[] = {0, 1, 2, 1, 0, 2, 1, 2};
+            const float quieter = style.arpeggio ? 1.0f : 0.6f;
+            for (int s = 0; s < 16; ++s) {
+                const float n = chord[static_cast<size_t>(order[s % 8]) % chord.size()] + 12.0f;
+                SynthInstruments::Keys(track, At(b + s * 0.25), Beats(0.22), n,
+                                       style.keys * quieter * (s % 4 == 0 ? 1.4f : 0.9f), s % 2 == 0 ? -0.4f : 0.4f);
+            }
+        } else if (sparse) {
+            for (float n : chord) SynthInstruments::Keys(track, At(b), Beats(1.8), n, style.keys, 0.3f);
+        }
+        if (!style.arpeggio && (groove == Groove::Full || groove == Groove::Driving)) {
+            for (int e = 1; e < 8; e += 2) {
+                for (float n : chord) SynthInstruments::Keys(track, At(b + e * 0.5), Beats(0.3), n, style.keys, 0.3f);
+            }
+        }
+    }
+
+    void Drums(Groove groove, double b, bool fill, SynthNoise& noise) {
+        const Kit kit = KitFor(groove);
+        for (int step = 0; step < 16; ++step) {
+            const double t = At(b + step * 0.25);
+            const float g = style.kit * noise.Range(0.85f, 1.0f);
+            if (fill && step >= 8 && groove != Groove::None) {
+                // Sixteenths on the snare, louder into the next bar; the kick marks the beats.
+                Hit(track, t, 's', g * (0.25f + 0.05f * static_cast<float>(step - 8)), noise);
+                if (step % 4 == 0) Hit(track, t, 'k', g, noise);
+                continue;
+            }
+            if (fill && groove == Groove::None && step >= 12) {
+                Hit(track, t, 's', g * (0.1f + 0.05f * static_cast<float>(step - 12)), noise);
+                continue;
+            }
+            if (!kit.kick[0]) continue;
+            if (kit.kick[step] == 'k') Hit(track, t, 'k', g, noise);
+            if (kit.snare[step] == 's') Hit(track, t, 's', g * 0.64f, noise);
+            if (kit.hat[step] != '.') Hit(track, t, kit.hat[step], g, noise);
+        }
+    }
+
+    const MusicScore& score;
+    const Style& style;
+    SynthTrack& track;
+    double start = 0.0;
+};
+
+// The first sections of a score (all of them: the whole loop, folded onto itself).
+AudioClipPtr Perform(const MusicScore& score, const Style& style, size_t sections, std::uint64_t seed,
+                     std::string name) {
+    sections = std::min(sections, score.sections.size());
+    const bool whole = sections == score.sections.size();
+    const double seconds = score.SectionStart(sections);
+    SynthTrack track(kRate, kLeadIn + seconds + kTail);
+    Band band(score, style, track);
+    for (size_t i = 0; i < sections; ++i) {
+        // Each section its own draws, so a part of the score is played just as in the whole.
+        SynthNoise noise(seed ^ style.salt ^ ((i + 1) * 0x9E3779B97F4A7C15ULL));
+        band.PlaySection(i, noise);
+    }
+    track.AddReverb(kHall, style.wet);
+    if (whole) {
+        track.WrapAdd(track.Frame(seconds), track.Frame(kLeadIn));
+    } else {
+        const auto lead = static_cast<std::ptrdiff_t>(track.Frame(kLeadIn));
+        track.left.erase(track.left.begin(), track.left.begin() + lead);
+        track.right.erase(track.right.begin(), track.right.begin() + lead);
+        track.FadeOut(kTail);
+    }
+    track.Scale(style.gain);
+    return track.ToClip(std::move(name));
 }
 
 }  // namespace
 
 AudioClipPtr MusicSynth::MenuTheme(std::uint64_t seed) {
-    SynthNoise noise(seed ^ 0x3E7Eu);
-    Song song(120.0, 4);
-    // D - A - Bm - G, a bar each.
-    const std::vector<std::vector<float>> chords = {{62, 66, 69}, {61, 64, 69}, {62, 66, 71}, {62, 67, 71}};
-    constexpr float roots[] = {38, 45, 47, 43};
-    for (int bar = 0; bar < 4; ++bar) {
-        const double b = bar * 4.0;
-        AddPad(song.track, song.At(b), song.Length(4.0), chords[static_cast<size_t>(bar)], 0.018f, noise);
-        for (int e = 0; e < 8; ++e) {
-            const float root = roots[bar] + (e % 4 == 2 ? 12.0f : 0.0f);
-            AddBass(song.track, song.At(b + e * 0.5), song.Length(0.45), root, 0.22f);
-            if (e % 2 == 1) {
-                for (float n : chords[static_cast<size_t>(bar)])
-                    AddKeys(song.track, song.At(b + e * 0.5), song.Length(0.3), n, 0.05f, 0.3f);
-            }
-        }
-    }
-    const std::vector<Note> tune = {
-        {0, 0.5, 74},   {0.5, 0.5, 76},  {1, 1, 78},    {2, 0.5, 76},    {2.5, 0.5, 74}, {3, 1, 76},
-        {4, 0.5, 73},   {4.5, 0.5, 74},  {5, 1, 76},    {6, 1.5, 69},    {7.5, 0.5, 73}, {8, 0.5, 74},
-        {8.5, 0.5, 76}, {9, 1, 78},      {10, 0.5, 81}, {10.5, 0.5, 78}, {11, 1, 76},    {12, 1, 74},
-        {13, 0.5, 76},  {13.5, 0.5, 74}, {14, 1.5, 71}, {15.5, 0.5, 73}};
-    for (const Note& n : tune)
-        AddLead(song.track, song.At(n.beat), song.Length(n.beats) * 0.92, n.midi, 0.09f);
-    AddPattern(song, "k.h.", 0.25, 0.7f, noise);
-    AddPattern(song, "....s.......s...", 0.25, 0.45f, noise);
-    AddPattern(song, "..o...o...o...o.", 0.25, 0.12f, noise);
-    return FinishLoop(song, 0.3f, "music_menu");
+    const MusicScore score = MusicComposer::MenuScore(seed);
+    return Perform(score, kMenuStyle, score.sections.size(), seed, "music_menu");
+}
+
+AudioClipPtr MusicSynth::MenuThemeOpening(std::uint64_t seed) {
+    return Perform(MusicComposer::MenuScore(seed), kMenuStyle, 1, seed, "music_menu_opening");
+}
+
+double MusicSynth::MenuOpeningSeconds() {
+    return MusicComposer::MenuScore(1).SectionStart(1);
 }
 
 AudioClipPtr MusicSynth::TrainingTheme(std::uint64_t seed) {
-    SynthNoise noise(seed ^ 0x7A1Eu);
-    Song song(100.0, 4);
-    // Am - F - C - G.
-    const std::vector<std::vector<float>> chords = {{57, 60, 64}, {57, 60, 65}, {55, 60, 64}, {55, 59, 62}};
-    constexpr float roots[] = {45, 41, 48, 43};
-    constexpr int arpeggio[] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int bar = 0; bar < 4; ++bar) {
-        const double b = bar * 4.0;
-        const auto& chord = chords[static_cast<size_t>(bar)];
-        AddPad(song.track, song.At(b), song.Length(4.0), chord, 0.016f, noise);
-        AddBass(song.track, song.At(b), song.Length(1.9), roots[bar], 0.25f);
-        AddBass(song.track, song.At(b + 2.0), song.Length(1.4), roots[bar], 0.22f);
-        AddBass(song.track, song.At(b + 3.5), song.Length(0.45), roots[bar] + 7.0f, 0.18f);
-        for (int s = 0; s < 16; ++s) {
-            const float n = chord[static_cast<size_t>(arpeggio[s % 8])] + 12.0f;
-            AddKeys(song.track, song.At(b + s * 0.25), song.Length(0.22), n, s % 4 == 0 ? 0.07f : 0.045f,
-                    s % 2 == 0 ? -0.4f : 0.4f);
-        }
-    }
-    const std::vector<Note> bell = {{0, 1, 76}, {1, 1, 72}, {2, 2, 74}, {8, 1, 72}, {9, 1, 71}, {10, 2, 67}};
-    for (const Note& n : bell)
-        AddKeys(song.track, song.At(n.beat), song.Length(n.beats), n.midi + 12.0f, 0.05f, 0.0f);
-    AddPattern(song, "k.........k.....", 0.25, 0.7f, noise);
-    AddPattern(song, "....s.......s...", 0.25, 0.4f, noise);
-    AddPattern(song, "h.hhh.hhh.hhh.hh", 0.25, 0.08f, noise);
-    return FinishLoop(song, 0.35f, "music_training");
+    const MusicScore score = MusicComposer::TrainingScore(seed);
+    return Perform(score, kTrainingStyle, score.sections.size(), seed, "music_training");
 }
 
-AudioClipPtr MusicSynth::FanSong(int index, std::uint64_t seed) {
-    index = ((index % kFanSongCount) + kFanSongCount) % kFanSongCount;
-    SynthNoise noise(seed ^ (0xFA05u + static_cast<unsigned>(index)));
-    struct Chant {
-        double bpm;
-        std::vector<CrowdSynth::ChantNote> tune;  // in beats; converted below
-        std::string drum;                         // eighths: B big, b small
-        std::vector<double> claps;                // beats
-    };
+namespace {
+
+struct Chant {
+    double bpm;
+    std::vector<CrowdSynth::ChantNote> tune;  // four bars, in beats
+    std::string drum;                         // eighths: B big, b small
+    std::vector<double> claps;                // beats
+};
+
+const Chant& ChantFor(int index) {
     const Vowel O = Vowel::Oh, A = Vowel::Ah, E = Vowel::Eh;
     // clang-format off
-    const std::vector<Chant> chants = {
+    static const std::vector<Chant> chants = {
         {120.0,
          {{0, 1, 50, O}, {1, 1, 50, O}, {2, 1, 54, A}, {3, 1, 57, O}, {4, 1, 59, O}, {5, 1, 57, O}, {6, 2, 54, A},
           {8, 1, 55, O}, {9, 1, 55, O}, {10, 1, 59, A}, {11, 1, 57, O}, {12, 1, 54, O}, {13, 1, 52, O},
@@ -248,29 +255,57 @@ AudioClipPtr MusicSynth::FanSong(int index, std::uint64_t seed) {
          "B.b.B.b.B.b.B.bb", {}},
     };
     // clang-format on
-    const Chant& chant = chants[static_cast<size_t>(index)];
-    Song song(chant.bpm, 4);
-    std::vector<CrowdSynth::ChantNote> notes = chant.tune;
-    for (auto& n : notes) {
-        n.start = song.At(n.start);
-        n.length = song.Length(n.length) * 0.95;
+    return chants[static_cast<size_t>(((index % MusicSynth::kFanSongCount) + MusicSynth::kFanSongCount) % MusicSynth::kFanSongCount)];
+}
+
+}  // namespace
+
+AudioClipPtr MusicSynth::FanSong(int index, std::uint64_t seed) {
+    index = ((index % kFanSongCount) + kFanSongCount) % kFanSongCount;
+    SynthNoise noise(seed ^ (0xFA05u + static_cast<unsigned>(index)));
+    const Chant& chant = ChantFor(index);
+    const double beat = 60.0 / chant.bpm;
+    const double seconds = FanSongSeconds(index);
+    SynthTrack track(kRate, seconds);
+    // A bar of the drum alone to gather everyone, the chant three times (the claps join the second
+    // time, the third goes up a tone and more voices join in), then a shout.
+    const double first = kLeadIn + 4 * beat;
+    const int eighths = 8 * 13;
+    CrowdSynth::AddDrumPattern(track, chant.drum, kLeadIn, beat * 0.5, eighths, 0.9f, 0.55f, noise);
+    for (int round = 0; round < 3; ++round) {
+        const double at = first + round * 16 * beat;
+        std::vector<CrowdSynth::ChantNote> notes = chant.tune;
+        for (auto& n : notes) {
+            n.start = at + n.start * beat;
+            n.length = n.length * beat * 0.95;
+            if (round == 2) n.note += 2.0f;
+        }
+        CrowdSynth::AddChoir(track, notes, round == 2 ? 36 : 28, round == 2 ? 1.15f : 1.0f, noise);
+        if (round == 0) continue;
+        for (double c : chant.claps) CrowdSynth::AddClapTogether(track, at + c * beat, 30, 1.2f, noise);
+        if (chant.claps.empty()) {
+            for (int b = 0; b < 16; b += 2) CrowdSynth::AddClapTogether(track, at + (b + 1) * beat, 26, 0.9f, noise);
+        }
     }
-    CrowdSynth::AddChoir(song.track, notes, 28, 1.0f, noise);
-    const auto eighths = static_cast<int>(song.loopSeconds / song.beat * 2.0 + 0.5);
-    CrowdSynth::AddDrumPattern(song.track, chant.drum, song.At(0.0), song.beat * 0.5, eighths, 0.9f, 0.55f,
-                               noise);
-    for (double c : chant.claps) CrowdSynth::AddClapTogether(song.track, song.At(c), 30, 1.2f, noise);
-    song.track.AddReverb(kStands, 0.5f);
-    song.Wrap();
+    const double shout = first + 48 * beat;
+    CrowdSynth::AddChoir(track, {{shout, 0.9, 57, Vowel::Eh, 3.0f}}, 40, 1.2f, noise);
+    track.AddReverb(kStands, 0.5f);
 
     // The rest of the ground talking under the song.
-    SynthTrack bed(kRate, song.loopSeconds + 0.5);
     CrowdSynth::AddBabble(
-        bed, 0.0, song.loopSeconds + 0.5, 14, 1.0f, [](double) { return 0.35f; }, noise);
-    bed.WrapCrossfade(song.track.frames(), static_cast<int>(0.5 * kRate));
-    song.track.Mix(bed, 0, 1.0f);
-    song.track.Normalise(kMusicPeak);
-    return song.track.ToClip("fan_song_" + std::to_string(index + 1));
+        track, 0.0, seconds, 14, 1.0f, [](double) { return 0.35f; }, noise);
+    track.FadeIn(0.3);
+    track.FadeOut(1.5);
+    // Each song as loud as the others (a chant of long notes would sound louder at the same peak),
+    // with room left at the top.
+    constexpr float kSongRms = 0.089f, kSongPeak = 0.8f;  // -21 dB, -1.9 dBFS
+    track.Scale(std::min(kSongRms / std::max(1e-6f, track.Rms()), kSongPeak / std::max(1e-6f, track.Peak())));
+    return track.ToClip("fan_song_" + std::to_string(index + 1));
+}
+
+double MusicSynth::FanSongSeconds(int index) {
+    const double beat = 60.0 / ChantFor(index).bpm;
+    return kLeadIn + (4 + 48) * beat + 3.0;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/audio/CrowdSynth.h"
 #include "engine/audio/EffectSynth.h"
 #include "engine/audio/MatchSoundSynth.h"
+#include "engine/audio/MusicComposer.h"
 #include "engine/audio/MusicSynth.h"
 #include "engine/audio/SynthMath.h"
 #include "engine/core/DiskCache.h"
@@ -31,7 +32,7 @@ std::vector<SoundLibrary::Entry> WithMatchTakes(std::vector<SoundLibrary::Entry>
 
 constexpr const char* kCacheKind = "sound";
 // Bump when any made sound changes, so no run plays one kept from before.
-constexpr int kSynthVersion = 2;
+constexpr int kSynthVersion = 3;
 
 std::string CacheKey(const SoundLibrary::Entry& e, std::uint64_t seed) {
     return e.name + " seed " + std::to_string(seed) + " synth " + std::to_string(kSynthVersion);
@@ -92,12 +93,16 @@ const std::vector<SoundLibrary::Entry>& SoundLibrary::Entries() {
         {"cheer", fx, false, 4.5f, &CrowdSynth::Cheer},
         {"groan", fx, false, 3.2f, &CrowdSynth::Groan},
         {"applause", fx, false, 4.5f, &CrowdSynth::Applause},
-        {"music_menu", music, true, 8.0f, &MusicSynth::MenuTheme},
-        {"music_training", music, true, 9.6f, &MusicSynth::TrainingTheme},
-        {"fan_song_1", music, true, 8.0f, [](std::uint64_t s) { return MusicSynth::FanSong(0, s); }},
-        {"fan_song_2", music, true, 16.0f * 60.0f / 110.0f,
+        {"music_menu", music, true, static_cast<float>(MusicComposer::MenuScore(1).Seconds()), &MusicSynth::MenuTheme},
+        {"music_menu_opening", music, false, static_cast<float>(MusicSynth::MenuOpeningSeconds() + 3.0),
+         &MusicSynth::MenuThemeOpening},
+        {"music_training", music, true, static_cast<float>(MusicComposer::TrainingScore(1).Seconds()),
+         &MusicSynth::TrainingTheme},
+        {"fan_song_1", music, false, static_cast<float>(MusicSynth::FanSongSeconds(0)),
+         [](std::uint64_t s) { return MusicSynth::FanSong(0, s); }},
+        {"fan_song_2", music, false, static_cast<float>(MusicSynth::FanSongSeconds(1)),
          [](std::uint64_t s) { return MusicSynth::FanSong(1, s); }},
-        {"fan_song_3", music, true, 16.0f * 60.0f / 90.0f,
+        {"fan_song_3", music, false, static_cast<float>(MusicSynth::FanSongSeconds(2)),
          [](std::uint64_t s) { return MusicSynth::FanSong(2, s); }},
     });
     return entries;

@@ -2,35 +2,51 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-// The commentator's voice: espeak-ng turns a line of text into a 22050 Hz mono clip.
-// espeak-ng is one per process, so every SpeechSynth shares one initialisation; each keeps
-// its own cache of spoken lines.
+// The commentator's voice: turns a line of text into a mono clip, through one of two speech
+// engines. Flite's recorded voices are the commentator's; espeak-ng's formant voice stays for
+// builds without flite and for comparing them. Each SpeechSynth keeps its own cache of lines.
 class SpeechSynth {
 public:
-    SpeechSynth() = default;
+    enum class Engine { Espeak, Flite };
+    struct Voice {
+        Engine engine;
+        std::string name;  // flite's voice ("rms", ...); espeak-ng has the one it is set up with
+        bool operator==(const Voice&) const = default;
+    };
+    // The commentator: flite's American man.
+    static Voice DefaultVoice();
+    // Every voice there is, the default first: the one espeak-ng voice and flite's four.
+    static std::vector<Voice> Voices();
+    static std::string VoiceLabel(const Voice& voice);
 
+    explicit SpeechSynth(Voice voice = DefaultVoice());
+
+    const Voice& voice() const { return chosen; }
     // Cached by text. Never null: when speech is unavailable the clip is a short silence, so the
     // caller's "has the line finished?" logic still runs. With synthesis off (AudioClip) it is a
-    // silent clip as long as the line would take to say, near enough: espeak-ng is never started.
+    // silent clip as long as the line would take to say, near enough: no engine is started.
     AudioClipPtr Speak(const std::string& line);
     // Uncached rendering (benchmarks, tools).
     AudioClipPtr Render(const std::string& line);
-    // False (after one log line) when espeak-ng or its voice data could not be loaded.
-    static bool Available();
+    // False (after one log line) when the voice's engine or its data could not be loaded.
+    static bool Available(const Voice& voice = DefaultVoice());
     // Where espeak-ng's voice data lives when it is not in the system folder (a phone app ships
     // it in its own bundle). Only takes effect before the first line is spoken.
     static void SetDataPath(std::string folder);
 
+    // The rate of silent stand-in clips (a voice's own clips are at its own rate).
     static constexpr int kFrequency = 22050;
     // Longer text is cut: a commentary line is a sentence, not a chapter.
     static constexpr size_t kMaxLineBytes = 400;
 
 private:
+    Voice chosen;
     std::unordered_map<std::string, AudioClipPtr> cache;
 };
 

@@ -14,6 +14,8 @@ public:
     // Every stadium's murmur, asked for as the game starts so it is made before one opens.
     static constexpr const char* kStadiumMurmur = "crowd_calm";
     static constexpr const char* kMenuTheme = "music_menu";
+    // The theme's first section, made first at a cold start so the menu is never silent.
+    static constexpr const char* kMenuOpening = "music_menu_opening";
     static constexpr const char* kTrainingTheme = "music_training";
 
     // Has the sound made ahead, so its first play does not stall a frame.

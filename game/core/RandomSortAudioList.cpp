@@ -15,7 +15,7 @@ void RandomSortAudioList::Start() {
 }
 
 void RandomSortAudioList::Update() {
-    if (source && !source->isPlaying()) AnotherSong();
+    if (singing && source && !source->isPlaying()) AnotherSong();
 }
 
 void RandomSortAudioList::AnotherSong() {
@@ -25,10 +25,10 @@ void RandomSortAudioList::AnotherSong() {
         for (int i = 0; i < songs; ++i) randomNums.push_back(i);
     }
     const int left = static_cast<int>(randomNums.size());
-    int pick = engine::Random::Range(0, left);
+    int pick = draws.RangeInt(0, left);
     // A new round must not open with the song that closed the last one.
     if (sungOnce && left > 1 && randomNums[static_cast<size_t>(pick)] == tempInt) {
-        pick = (pick + 1 + engine::Random::Range(0, left - 1)) % left;
+        pick = (pick + 1 + draws.RangeInt(0, left - 1)) % left;
     }
     tempInt = randomNums[static_cast<size_t>(pick)];
     randomNums.erase(randomNums.begin() + pick);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class AudioSource;
@@ -20,6 +21,7 @@ public:
     std::vector<engine::AudioClipPtr> fanClips;
     std::vector<int> randomNums;  // songs not yet sung this round
     int tempInt = 0;              // the song last chosen
+    bool singing = true;          // false: the song playing ends and no other starts
 
     void Start() override;
     void Update() override;
@@ -27,6 +29,8 @@ public:
 
 private:
     bool sungOnce = false;
+    // Its own draws: which song the fans sing must not move the game's generator.
+    engine::RandomGenerator draws{0xFA75u};
 };
 
 }  // namespace game

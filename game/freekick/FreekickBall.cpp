@@ -154,7 +154,10 @@ void FreekickBall::StopBall(float finalizeTime) {
                 Speeker::speeker->FreekickMissesSpeak();
             }
         }
-        if (TribunSound::tribunSound) TribunSound::tribunSound->TribunSoundsFreekick(false);
+        if (TribunSound::tribunSound) {
+            TribunSound::tribunSound->TribunSoundsFreekick(false);
+            TribunSound::tribunSound->Moment(keeperSaved ? CrowdMood::Moment::Save : CrowdMood::Moment::Miss);
+        }
     }
     if (shooted && rigid) rigid->velocity = carried;
     shooted = false;

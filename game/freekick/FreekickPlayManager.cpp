@@ -30,6 +30,7 @@
 #include "game/freekick/HUDFreekick.h"
 #include "game/freekick/WallMan.h"
 #include "game/pitch/Speeker.h"
+#include "game/pitch/TribunSound.h"
 
 namespace game {
 
@@ -560,6 +561,7 @@ void FreekickPlayManager::LateSpeekerTalk() {
     if (speekerTalked) return;
     speekerTalked = true;
     if (Speeker::speeker) Speeker::speeker->FreekickPreSpeak();
+    if (TribunSound::tribunSound) TribunSound::tribunSound->Moment(CrowdMood::Moment::RunUp);
 }
 
 void FreekickPlayManager::LateCloseTrail() {

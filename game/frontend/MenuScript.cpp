@@ -254,14 +254,29 @@ void MenuScript::ItsQuickMatch() {
 }
 
 bool MenuScript::PlayMenuMusic() {
-    menuMusic->clip = EffectSound::Ready(EffectSound::kMenuTheme);
-    if (!menuMusic->clip) return false;
-    menuMusic->Play();
-    return true;
+    // The opening is asked for first, so it is made first: it is a fifth of the theme's work.
+    const engine::AudioClipPtr opening = EffectSound::Ready(EffectSound::kMenuOpening);
+    if (const engine::AudioClipPtr theme = EffectSound::Ready(EffectSound::kMenuTheme)) {
+        // The opening is the theme's first section sample for sample: the theme takes over where it is.
+        const bool handOver = menuMusic->clip == opening && opening && menuMusic->isPlaying();
+        const float at = handOver ? menuMusic->time() : 0.0f;
+        menuMusic->clip = theme;
+        menuMusic->loop = true;
+        menuMusic->Play();
+        if (handOver) menuMusic->SetTime(at);
+        return true;
+    }
+    if (opening && menuMusic->clip != opening) {
+        menuMusic->clip = opening;
+        menuMusic->loop = false;
+        menuMusic->Play();
+    }
+    return false;
 }
 
 // The theme is made from the start of the run on a worker; a first run can show the menu before
-// it is ready, and plays it the frame it is.
+// it is ready, and plays its opening meanwhile (or, before even that is ready, starts the frame
+// one of them is).
 engine::Routine MenuScript::WaitForMenuMusic() {
     while (menuMusic && !PlayMenuMusic()) co_await engine::NextFrame();
 }

@@ -243,6 +243,10 @@ void MatchScript::ShootFinished(bool isGoal, bool isWait, bool isKeeperSave, boo
 
 void MatchScript::React(bool isGoal, bool isKeeperSave, bool postSav) const {
     if (auto* stands = engine::FindObjectOfType<TribunManager>()) stands->OpenObjects(false);
+    if (TribunSound* crowd = TribunSound::tribunSound; crowd && !isGoal) {
+        crowd->Moment(isKeeperSave ? CrowdMood::Moment::Save
+                                   : (postSav ? CrowdMood::Moment::NearMiss : CrowdMood::Moment::Miss));
+    }
     Speeker* speeker = Speeker::speeker;
     if (!speeker) return;
     if (isGoal) {

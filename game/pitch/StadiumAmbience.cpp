@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/core/EffectSound.h"
+#include "game/pitch/TribunSound.h"
 
 namespace game {
 
@@ -12,7 +13,12 @@ void StadiumAmbience::Awake() {
 }
 
 void StadiumAmbience::Update() {
-    if (!source || source->clip) return;
+    if (source && source->clip) {
+        // Swelling with each moment of the match and falling back when nothing happens.
+        source->volume = kVolume * (TribunSound::tribunSound ? TribunSound::tribunSound->mood.BedVolume() : 1.0f);
+        return;
+    }
+    if (!source) return;
     // The loop starts the first frame the clip is ready; a worker starved of a core is waited for a
     // moment only, then the clip is made here.
     waited += engine::Time::unscaledDeltaTime();

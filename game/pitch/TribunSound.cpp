@@ -126,7 +126,12 @@ void TribunSound::PlayThisSound(int num) {
     audioSource->PlayOneShot(clips[static_cast<size_t>(num)], 0.4f + 0.6f * Intensity(num));
 }
 
+void TribunSound::Moment(CrowdMood::Moment moment) {
+    mood.React(moment);
+}
+
 void TribunSound::Update() {
+    mood.Step(engine::Time::deltaTime());
     excitement = std::max(kCalmExcitement, excitement - kSettlePerSecond * engine::Time::deltaTime());
     for (const auto& crowd : crowds) {
         if (crowd) crowd->excitement = excitement;
@@ -137,10 +142,14 @@ void TribunSound::TribunSoundsPenalty(int which, int shNum) {
     PreparePenalties(shNum);
     tempRndAudioNum = ClipFor(which, shNum, draws);
     PlayThisSound(tempRndAudioNum);
+    // A miss is told apart (saved, the woodwork, wide) where the kick's result is known.
+    if (which <= 0) mood.React(CrowdMood::Moment::Goal);
+    if (which >= 2) mood.React(CrowdMood::Moment::RunUp);
 }
 
 void TribunSound::TribunSoundsFreekick(bool isGoal) {
     PlayThisSound(isGoal ? kFreekickGoal : kFreekickMiss);
+    if (isGoal) mood.React(CrowdMood::Moment::Goal);
 }
 
 void TribunSound::PlayAnons() {

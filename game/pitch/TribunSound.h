@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/pitch/CrowdMood.h"
 
 namespace engine {
 class AudioSource;
@@ -39,11 +40,15 @@ public:
     static constexpr float kCalmExcitement = 0.1f;
     static constexpr float kSettlePerSecond = 0.2f;
     float excitement = kCalmExcitement;
+    // What the murmur's and the songs' loudness follow.
+    CrowdMood mood;
 
     void PlayThisSound(int num);
     void TribunSoundsPenalty(int which, int shNum);
     void TribunSoundsFreekick(bool isGoal);
     void PlayAnons();
+    // A moment the stands react to beyond the reaction's clip (a save, the woodwork, a run-up).
+    void Moment(CrowdMood::Moment moment);
 
     // The clip a penalty reaction plays: which 0 goal, 1 miss, 2 tension or time-out; shNum the pair.
     static int ClipFor(int which, int shNum, engine::RandomGenerator& draws);

@@ -46,7 +46,9 @@ void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
     engine::NightSky::Prepare({});
+    EffectSound::Ready(EffectSound::kMenuOpening);
     EffectSound::Ready(EffectSound::kMenuTheme);
+    EffectSound::Prepare(EffectSound::kTrainingTheme);
 }
 
 std::string FirstSceneName() {

@@ -21,6 +21,7 @@
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
+#include "game/core/RandomSortAudioList.h"
 #include "game/core/TeamsList.h"
 #include "game/freekick/FreekickBot.h"
 #include "game/manager/ManagerModeBot.h"
@@ -39,6 +40,7 @@
 #include "game/pitch/Speeker.h"
 #include "game/pitch/Stadium.h"
 #include "game/pitch/TribunManager.h"
+#include "game/pitch/FanChants.h"
 #include "game/pitch/StadiumAmbience.h"
 #include "game/pitch/TribunSound.h"
 #include "game/pitch/Triggerer.h"
@@ -466,6 +468,14 @@ GameObject* BuildCommentary(const Stadium::Parts& stadium) {
     auto* noise = crowd->AddComponent<TribunSound>();
     noise->audioSource = roar;
     for (engine::CrowdRenderer* stand : {stadium.homeEnd, stadium.awayEnd}) noise->crowds.emplace_back(stand);
+    GameObject* fans = GameObject::Create("FanChants", &sounds->transform());
+    auto* songs = fans->AddComponent<engine::AudioSource>();
+    songs->playOnAwake = false;
+    auto* list = fans->AddComponent<RandomSortAudioList>();
+    list->source = songs;
+    auto* chants = fans->AddComponent<FanChants>();
+    chants->source = songs;
+    chants->list = list;
     return sounds;
 }
 

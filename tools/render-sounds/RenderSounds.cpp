@@ -1,8 +1,11 @@
-// render-sounds OUTDIR [--seed N] [--line TEXT]
+// render-sounds OUTDIR [--seed N] [--line TEXT] [--voices LINES.json]
 // Writes each made sound and one commentary line as 32-bit float WAV into OUTDIR and prints
-// their length, peak and loudness, so a change to a generator can be heard and measured.
+// their length, peak and loudness, so a change to a generator can be heard and measured. With
+// --voices it speaks every line of a commentary file with every voice instead, and prints each
+// voice's time to make a sentence, its length and its pitch, so voices can be compared.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +19,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SpeechSynth.h"
+#include "VoiceMeasure.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -73,6 +78,63 @@ Levels Measure(const engine::AudioClip& clip) {
     return l;
 }
 
+std::vector<std::string> CommentaryLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) return lines;
+    for (const auto& [set, list] : doc.items()) {
+        if (!list.is_array()) continue;
+        for (const auto& line : list) {
+            if (line.is_string()) lines.push_back(line.get<std::string>());
+        }
+    }
+    return lines;
+}
+
+// Every voice over the same lines; the first few lines of each are written out to be heard.
+int CompareVoices(const std::filesystem::path& outDir, const std::filesystem::path& linesFile) {
+    const std::vector<std::string> lines = CommentaryLines(linesFile);
+    if (lines.empty()) {
+        std::cerr << "render-sounds: no lines in " << linesFile << "\n";
+        return 1;
+    }
+    constexpr size_t kWritten = 4;
+    std::printf("%-16s %6s %9s %9s %7s %7s %8s %8s %6s\n", "voice", "lines", "s/line", "spoken s", "rms dB",
+                "voiced", "pitch Hz", "spread st", "glide");
+    for (const engine::SpeechSynth::Voice& voice : engine::SpeechSynth::Voices()) {
+        const std::string label = engine::SpeechSynth::VoiceLabel(voice);
+        if (!engine::SpeechSynth::Available(voice)) {
+            std::fprintf(stderr, "render-sounds: %s is not available\n", label.c_str());
+            continue;
+        }
+        engine::SpeechSynth speech(voice);
+        speech.Render("Warming up.");  // the voice's set-up is not a line's cost
+        double making = 0.0, spoken = 0.0, rms = 0.0, voiced = 0.0, pitch = 0.0, spread = 0.0, glide = 0.0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const engine::AudioClipPtr clip = speech.Render(lines[i]);
+            making += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            spoken += clip->length();
+            rms += Measure(*clip).rmsDb;
+            const VoiceMeasure m = VoiceMeasure::Of(clip->Samples(), clip->frequency());
+            voiced += m.voicedShare;
+            pitch += m.medianHz;
+            spread += m.spreadSemitones;
+            glide += m.glideSemitones;
+            if (i < kWritten) {
+                std::string file = label + "_" + std::to_string(i + 1) + ".wav";
+                std::replace(file.begin(), file.end(), ' ', '_');
+                WriteWav(outDir / file, *clip);
+            }
+        }
+        const auto n = static_cast<double>(lines.size());
+        std::printf("%-16s %6zu %9.3f %9.2f %7.1f %7.2f %8.0f %8.2f %6.2f\n", label.c_str(), lines.size(), making / n,
+                    spoken / n, rms / n, voiced / n, pitch / n, spread / n, glide / n);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,12 +145,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path outDir = argv[1];
     std::uint64_t seed = 1;
     std::string line = "What a goal! He has smashed it into the top corner!";
+    std::filesystem::path voicesFrom;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seed") {
             seed = std::stoull(argv[i + 1]);
         } else if (flag == "--line") {
             line = argv[i + 1];
+        } else if (flag == "--voices") {
+            voicesFrom = argv[i + 1];
         } else {
             std::cerr << "render-sounds: unknown option " << flag << "\n";
             return 2;
@@ -100,6 +165,7 @@ int main(int argc, char** argv) {
         std::cerr << "render-sounds: cannot make " << outDir << ": " << error.message() << "\n";
         return 1;
     }
+    if (!voicesFrom.empty()) return CompareVoices(outDir, voicesFrom);
 
     std::vector<std::pair<std::string, engine::AudioClipPtr>> clips;
     for (const auto& entry : engine::SoundLibrary::Entries()) {

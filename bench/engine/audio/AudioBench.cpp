@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/MusicSynth.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SpeechSynth.h"
 
@@ -64,5 +65,32 @@ BENCHMARK_CAPTURE(AudioBenchCrowdReaction, groan, "groan")->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(AudioBenchCrowdReaction, applause, "applause")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+// Making a whole tune, uncached, as the clip worker does once per run (and the menu's opening
+// before the menu can play anything at a cold start).
+void AudioBenchMusic(benchmark::State& state, engine::AudioClipPtr (*make)(std::uint64_t)) {
+    std::uint64_t seed = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(make(seed++));
+}
+BENCHMARK_CAPTURE(AudioBenchMusic, menu, &engine::MusicSynth::MenuTheme)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, menu_opening, &engine::MusicSynth::MenuThemeOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, training, &engine::MusicSynth::TrainingTheme)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, fan_song_1, +[](std::uint64_t s) { return engine::MusicSynth::FanSong(0, s); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, fan_song_2, +[](std::uint64_t s) { return engine::MusicSynth::FanSong(1, s); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, fan_song_3, +[](std::uint64_t s) { return engine::MusicSynth::FanSong(2, s); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
     EXPECT_EQ(made.load(), 0);
 }
 
-TEST(ClipBaker, AClipWantedFirstIsMadeBeforeTheOnesQueuedEarlier) {
+TEST(ClipBaker, ClipsWantedFirstAreMadeInTheirOrderBeforeTheOnesQueuedEarlier) {
     BusyWorker busy;
     std::mutex lock;
     std::vector<std::string> order;
@@ -126,11 +126,12 @@ TEST(ClipBaker, AClipWantedFirstIsMadeBeforeTheOnesQueuedEarlier) {
     busy.started.wait();
     baker.Prepare("crowd", maker("crowd"));
     baker.Prepare("cheer", maker("cheer"));
+    baker.PrepareFirst("opening", maker("opening"));
     baker.PrepareFirst("theme", maker("theme"));
     busy.release.set_value();
     while (!baker.IsMade("cheer")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard guard(lock);
-    EXPECT_EQ(order, (std::vector<std::string>{"theme", "crowd", "cheer"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"opening", "theme", "crowd", "cheer"}));
 }
 
 }  // namespace

@@ -7,30 +7,55 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SpeechSynth.h"
+#include "engine/core/Log.h"
 
 namespace {
 
 using audiotest::AudioTest;
 using engine::SpeechSynth;
 
-TEST_F(AudioTest, SpeechLineHasPlausibleLengthAndIsNotSilent) {
-    ASSERT_TRUE(SpeechSynth::Available());
-    SpeechSynth speech;
-    const engine::AudioClipPtr clip = speech.Speak("What a save by the keeper!");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->frequency(), 22050);
-    EXPECT_EQ(clip->channels(), 1);
-    EXPECT_GT(clip->length(), 0.5f);
-    EXPECT_LT(clip->length(), 6.0f);
-    const std::vector<float> samples = clip->Samples();
-    EXPECT_GT(audiotest::RmsDb(samples), -35.0);
-    EXPECT_LE(audiotest::Peak(samples), 1.0f);
-    const std::vector<float> ending(samples.end() - 22050 / 50, samples.end());
-    EXPECT_LT(audiotest::Peak(ending), 0.01f) << "the last sound of the line was cut";
+SpeechSynth::Voice Espeak() {
+    return {SpeechSynth::Engine::Espeak, "en-gb"};
+}
 
-    const engine::AudioClipPtr longer =
-        speech.Speak("He runs up, he shoots, and the ball flies past the keeper into the corner of the net!");
-    EXPECT_GT(longer->length(), clip->length() * 1.5f);
+// Every voice of both engines: a line is heard, whole, and a longer line takes longer.
+TEST_F(AudioTest, EveryVoiceSpeaksALineOfPlausibleLengthThatIsNotSilent) {
+    for (const SpeechSynth::Voice& voice : SpeechSynth::Voices()) {
+        SCOPED_TRACE(SpeechSynth::VoiceLabel(voice));
+        ASSERT_TRUE(SpeechSynth::Available(voice));
+        SpeechSynth speech(voice);
+        const engine::AudioClipPtr clip = speech.Speak("What a save by the keeper!");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(clip->frequency(), 8000);
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_GT(clip->length(), 0.5f);
+        EXPECT_LT(clip->length(), 6.0f);
+        const std::vector<float> samples = clip->Samples();
+        EXPECT_GT(audiotest::RmsDb(samples), -35.0);
+        EXPECT_LE(audiotest::Peak(samples), 1.0f);
+        const std::vector<float> ending(samples.end() - clip->frequency() / 50, samples.end());
+        EXPECT_LT(audiotest::Peak(ending), 0.01f) << "the last sound of the line was cut";
+
+        const engine::AudioClipPtr longer = speech.Speak(
+            "He runs up, he shoots, and the ball flies past the keeper into the corner of the net!");
+        EXPECT_GT(longer->length(), clip->length() * 1.5f);
+    }
+}
+
+TEST_F(AudioTest, TheCommentatorIsFlitesVoice) {
+    EXPECT_EQ(SpeechSynth().voice().engine, SpeechSynth::Engine::Flite);
+    EXPECT_EQ(engine::AudioSystem::Get().Speech().voice(), SpeechSynth::DefaultVoice());
+}
+
+TEST_F(AudioTest, AnUnknownFliteVoiceGivesShortSilence) {
+    engine::Log::SetQuiet(true);
+    const SpeechSynth::Voice missing{SpeechSynth::Engine::Flite, "nobody"};
+    EXPECT_FALSE(SpeechSynth::Available(missing));
+    const engine::AudioClipPtr clip = SpeechSynth(missing).Speak("Goal!");
+    engine::Log::SetQuiet(false);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->samples(), 0);
+    EXPECT_EQ(audiotest::Peak(clip->Samples()), 0.0f);
 }
 
 TEST_F(AudioTest, SpokenLinesAreCachedPerText) {
@@ -42,7 +67,8 @@ TEST_F(AudioTest, SpokenLinesAreCachedPerText) {
 }
 
 // A run nobody hears (synthesis off) gets silent lines about as long as spoken ones, so whatever
-// waits for the commentator waits about as long; short and long lines, pauses and none.
+// waits for the commentator waits about as long; short and long lines, pauses and none. The
+// estimate is espeak-ng's, and stays so: headless runs' timing hangs on it (flite takes longer).
 TEST_F(AudioTest, WithSynthesisOffALineIsSilentAndAboutAsLongAsSpoken) {
     ASSERT_TRUE(SpeechSynth::Available());
     const char* lines[] = {
@@ -53,7 +79,7 @@ TEST_F(AudioTest, WithSynthesisOffALineIsSilentAndAboutAsLongAsSpoken) {
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        const float spoken = SpeechSynth().Speak(line)->length();
+        const float spoken = SpeechSynth(Espeak()).Speak(line)->length();
         engine::AudioClip::SetSynthesisEnabled(false);
         const engine::AudioClipPtr silent = SpeechSynth().Speak(line);
         engine::AudioClip::SetSynthesisEnabled(true);
@@ -65,13 +91,16 @@ TEST_F(AudioTest, WithSynthesisOffALineIsSilentAndAboutAsLongAsSpoken) {
 }
 
 TEST_F(AudioTest, OddTextStillGivesAPlayableClip) {
-    SpeechSynth speech;
-    for (const std::string& line : {std::string(), std::string("\x01\x02\n\t"), std::string(5000, 'a'),
-                                    std::string("Caf\xC3\xA9 ol\xC3\xA9 <speak>tag</speak> [[h@'l@U]]")}) {
-        const engine::AudioClipPtr clip = speech.Speak(line);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_GT(clip->samples(), 0);
-        EXPECT_LT(clip->length(), 60.0f) << "the line should have been cut";
+    for (const SpeechSynth::Voice& voice : {SpeechSynth::DefaultVoice(), Espeak()}) {
+        SCOPED_TRACE(SpeechSynth::VoiceLabel(voice));
+        SpeechSynth speech(voice);
+        for (const std::string& line : {std::string(), std::string("\x01\x02\n\t"), std::string(5000, 'a'),
+                                        std::string("Caf\xC3\xA9 ol\xC3\xA9 <speak>tag</speak> [[h@'l@U]]")}) {
+            const engine::AudioClipPtr clip = speech.Speak(line);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_GT(clip->samples(), 0);
+            EXPECT_LT(clip->length(), 60.0f) << "the line should have been cut";
+        }
     }
 }
 
@@ -86,10 +115,10 @@ TEST(AudioSpeechDeathTest, MissingVoiceDataGivesSilence) {
             const auto empty = std::filesystem::temp_directory_path() / "stoppage-no-voices";
             std::filesystem::create_directories(empty);
             SpeechSynth::SetDataPath(empty.string());
-            SpeechSynth speech;
+            SpeechSynth speech(Espeak());
             const engine::AudioClipPtr clip = speech.Speak("Goal!");
             const bool silentClip = clip && clip->samples() > 0 && audiotest::Peak(clip->Samples()) == 0.0f;
-            std::exit(!SpeechSynth::Available() && silentClip ? 0 : 1);
+            std::exit(!SpeechSynth::Available(Espeak()) && silentClip ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
