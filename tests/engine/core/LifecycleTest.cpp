@@ -205,6 +205,33 @@ TEST_F(LifecycleTest, RememberedLookupsFollowComponentsAddedAndDestroyed) {
     EXPECT_EQ(seenInDestroy, nullptr);
 }
 
+// The scene-wide lookups keep their casts between calls; the answers must still follow components
+// as they come, go and are shown or hidden, and never carry over from one engine to the next.
+TEST_F(LifecycleTest, SceneLookupsFollowComponentsAndEngines) {
+    struct Marker : engine::Component {};
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+    GameObject* a = GameObject::Create("a");
+    auto* onA = a->AddComponent<Marker>();
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onA) << "a missing answer is forgotten when one is added";
+    auto* onB = GameObject::Create("b")->AddComponent<Marker>();
+    a->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onB) << "hidden objects are skipped";
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(true), onA);
+    a->SetActive(true);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(), (std::vector<Marker*>{onA, onB}));
+    engine::Destroy(a);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onA) << "destroys wait for the end of the frame";
+    eng.Step(1);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true), (std::vector<Marker*>{onB}));
+    {
+        engine::Engine other{engine::EngineSettings{.headless = true, .seed = 2, .seeded = true}};
+        EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr) << "another engine's scene is its own";
+        auto* there = GameObject::Create("there")->AddComponent<Marker>();
+        EXPECT_EQ(engine::FindObjectOfType<Marker>(), there);
+    }
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onB) << "back to the first engine's answer";
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesEveryActiveComponent) {
     GameObject::Create("a")->AddComponent<Recorder>(&journal);
     GameObject* off = GameObject::Create("off");
