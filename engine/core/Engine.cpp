@@ -71,7 +71,10 @@ void Engine::ActivateComponent(Component& c) {
     if (c.destroyed || !c.owner->activeInHierarchy() || !c.isEnabled || c.enabledCalled) return;
     c.enabledCalled = true;
     c.OnEnable();
-    if (!c.started) pendingStart.push_back(&c);
+    if (!c.started) {
+        pendingStart.push_back(&c);
+        startsQueued = true;
+    }
 }
 
 void Engine::DeactivateComponent(Component& c) {
@@ -104,7 +107,10 @@ void Engine::EndConstruction() {
 }
 
 void Engine::FlushStarts() {
-    if (pendingStart.empty()) return;
+    // What waits from before is held back until it is shown and enabled again, which queues it
+    // again: with nothing queued since the last flush, nothing can start.
+    if (!startsQueued) return;
+    startsQueued = false;
     std::vector<Ref<Component>> queue;
     queue.swap(pendingStart);
     std::vector<Ref<Component>> notYet;

@@ -159,6 +159,7 @@ private:
     };
     HookedList hooked[3];
     std::vector<Ref<Component>> pendingStart;
+    bool startsQueued = false;  // something went into pendingStart since the last flush
     std::vector<Ref<Component>> pendingActivation;  // built during construction
     struct PendingDestroy {
         std::shared_ptr<LifeToken> target;

@@ -68,6 +68,28 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_THAT(journal, ElementsAre("lamp.Awake", "lamp.OnEnable"));
 }
 
+// Start waits while a component is hidden or disabled, through frames where nothing changes, and
+// runs once, in the order they were first queued, when both are shown again.
+TEST_F(LifecycleTest, StartWaitsForHiddenAndDisabledComponents) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>(&journal);
+    GameObject* b = GameObject::Create("b");
+    auto* onB = b->AddComponent<Recorder>(&journal);
+    a->SetActive(false);
+    onB->SetEnabled(false);
+    journal.clear();
+    eng.Step(3);
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains(::testing::HasSubstr("Start"))));
+    onB->SetEnabled(true);
+    a->SetActive(true);
+    journal.clear();
+    eng.Step(2);
+    std::vector<std::string> starts;
+    for (const std::string& line : journal)
+        if (line.ends_with(".Start")) starts.push_back(line);
+    EXPECT_THAT(starts, ElementsAre("a.Start", "b.Start"));
+}
+
 TEST_F(LifecycleTest, SetActiveReachesTheWholeSubtree) {
     GameObject* root = GameObject::Create("root");
     GameObject* mid = GameObject::Create("mid", &root->transform());
