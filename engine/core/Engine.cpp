@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/core/Component.h"
@@ -14,10 +15,13 @@ namespace {
 enum PerFrameHook : int { kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2 };
 Engine* current = nullptr;
 constexpr int kMaxDestroyRounds = 16;
+// Shared by every engine, so no two engines' component lists ever carry the same stamp.
+std::atomic<std::uint64_t> lastComponentsStamp{0};
 }  // namespace
 
 Engine::Engine(const EngineSettings& s) : settings(s), previous(current) {
     current = this;
+    ComponentsChanged();
     const std::uint64_t seed =
         s.seeded ? s.seed
                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -48,6 +52,7 @@ void Engine::AddObject(std::unique_ptr<GameObject> object) {
 
 void Engine::RegisterComponent(Component& c) {
     components.push_back(&c);
+    ComponentsChanged();
     for (HookedList& list : hooked) list.stale = true;
     if (constructionDepth > 0) {
         pendingActivation.push_back(&c);
@@ -66,7 +71,10 @@ void Engine::ActivateComponent(Component& c) {
     if (c.destroyed || !c.owner->activeInHierarchy() || !c.isEnabled || c.enabledCalled) return;
     c.enabledCalled = true;
     c.OnEnable();
-    if (!c.started) pendingStart.push_back(&c);
+    if (!c.started) {
+        pendingStart.push_back(&c);
+        startsQueued = true;
+    }
 }
 
 void Engine::DeactivateComponent(Component& c) {
@@ -99,7 +107,10 @@ void Engine::EndConstruction() {
 }
 
 void Engine::FlushStarts() {
-    if (pendingStart.empty()) return;
+    // What waits from before is held back until it is shown and enabled again, which queues it
+    // again: with nothing queued since the last flush, nothing can start.
+    if (!startsQueued) return;
+    startsQueued = false;
     std::vector<Ref<Component>> queue;
     queue.swap(pendingStart);
     std::vector<Ref<Component>> notYet;
@@ -298,6 +309,7 @@ void Engine::DestroyNow(GameObject& root) {
         }
         auto owned =
             std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
+        ComponentsChanged();
         if (owned != objects.end()) owned->reset();  // frees it; the slot is compacted later
     }
     needsCompact = true;
@@ -314,6 +326,7 @@ void Engine::DestroyComponentNow(Component& c) {
     invokes.CancelAll(&c);
     auto slot = std::find(components.begin(), components.end(), &c);
     if (slot != components.end()) *slot = nullptr;
+    ComponentsChanged();
     auto& owned = c.owner->components;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }),
                 owned.end());
@@ -324,12 +337,17 @@ void Engine::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
     components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+    ComponentsChanged();
     for (HookedList& list : hooked) list.stale = true;
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
 
 void Engine::RequestSceneLoad(const std::string& name) {
     requestedScene = name;
+}
+
+void Engine::ComponentsChanged() {
+    componentsStamp = ++lastComponentsStamp;
 }
 
 void Engine::UnloadScene() {

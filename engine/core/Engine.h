@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -106,6 +107,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
     // Every live component, in creation order (entries may be null until the end of the frame).
     const std::vector<Component*>& AllComponents() const { return components; }
+    // Changes whenever a component is added to or taken from the list, and is never the same for two
+    // engines, so what was worked out from AllComponents can be kept until it changes.
+    std::uint64_t ComponentsStamp() const { return componentsStamp; }
 
 private:
     friend class GameObject;
@@ -122,6 +126,7 @@ private:
     void DestroyComponentNow(Component& component);
     void UnloadScene();
     void Compact();
+    void ComponentsChanged();
     void DispatchPause();
 
     template <class Fn>
@@ -144,6 +149,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;
+    std::uint64_t componentsStamp = 0;
     // Per per-frame hook (FixedUpdate, Update, LateUpdate): the indexes in `components` of those
     // not known to lack it, so a pass skips the many that have none without touching them. Made
     // again before a pass once components were added or compacted, or one turned out to lack it.
@@ -153,6 +159,7 @@ private:
     };
     HookedList hooked[3];
     std::vector<Ref<Component>> pendingStart;
+    bool startsQueued = false;  // something went into pendingStart since the last flush
     std::vector<Ref<Component>> pendingActivation;  // built during construction
     struct PendingDestroy {
         std::shared_ptr<LifeToken> target;
@@ -174,12 +181,32 @@ private:
 void Destroy(Object* object, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject* object);
 
+// Every component that is a T, in creation order, active or not, with the component it is: the
+// dynamic casts over the whole scene are made again only when components came or went (the bots
+// ask every frame).
+template <class T>
+const std::vector<std::pair<Component*, T*>>& ComponentsOfType() {
+    struct Kept {
+        std::uint64_t stamp = 0;
+        std::vector<std::pair<Component*, T*>> list;
+    };
+    thread_local Kept kept;
+    const Engine& engine = Engine::Current();
+    if (kept.stamp != engine.ComponentsStamp()) {
+        kept.list.clear();
+        for (Component* c : engine.AllComponents()) {
+            if (auto* t = dynamic_cast<T*>(c)) kept.list.emplace_back(c, t);
+        }
+        kept.stamp = engine.ComponentsStamp();
+    }
+    return kept.list;
+}
+
 // The first component of type T on an active object, searched through the whole scene.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (Component* c : Engine::Current().AllComponents()) {
-        if (!c || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().IsDestroyed()) return t;
+    for (const auto& [c, t] : ComponentsOfType<T>()) {
+        if ((includeInactive || c->gameObject().activeInHierarchy()) && !c->gameObject().IsDestroyed()) return t;
     }
     return nullptr;
 }
@@ -187,9 +214,9 @@ T* FindObjectOfType(bool includeInactive = false) {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Component* c : Engine::Current().AllComponents()) {
-        if (!c || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().IsDestroyed()) out.push_back(t);
+    for (const auto& [c, t] : ComponentsOfType<T>()) {
+        if ((includeInactive || c->gameObject().activeInHierarchy()) && !c->gameObject().IsDestroyed())
+            out.push_back(t);
     }
     return out;
 }

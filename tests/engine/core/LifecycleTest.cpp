@@ -68,6 +68,28 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_THAT(journal, ElementsAre("lamp.Awake", "lamp.OnEnable"));
 }
 
+// Start waits while a component is hidden or disabled, through frames where nothing changes, and
+// runs once, in the order they were first queued, when both are shown again.
+TEST_F(LifecycleTest, StartWaitsForHiddenAndDisabledComponents) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>(&journal);
+    GameObject* b = GameObject::Create("b");
+    auto* onB = b->AddComponent<Recorder>(&journal);
+    a->SetActive(false);
+    onB->SetEnabled(false);
+    journal.clear();
+    eng.Step(3);
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains(::testing::HasSubstr("Start"))));
+    onB->SetEnabled(true);
+    a->SetActive(true);
+    journal.clear();
+    eng.Step(2);
+    std::vector<std::string> starts;
+    for (const std::string& line : journal)
+        if (line.ends_with(".Start")) starts.push_back(line);
+    EXPECT_THAT(starts, ElementsAre("a.Start", "b.Start"));
+}
+
 TEST_F(LifecycleTest, SetActiveReachesTheWholeSubtree) {
     GameObject* root = GameObject::Create("root");
     GameObject* mid = GameObject::Create("mid", &root->transform());
@@ -203,6 +225,33 @@ TEST_F(LifecycleTest, RememberedLookupsFollowComponentsAddedAndDestroyed) {
     engine::Destroy(doomed);
     eng.Step(1);
     EXPECT_EQ(seenInDestroy, nullptr);
+}
+
+// The scene-wide lookups keep their casts between calls; the answers must still follow components
+// as they come, go and are shown or hidden, and never carry over from one engine to the next.
+TEST_F(LifecycleTest, SceneLookupsFollowComponentsAndEngines) {
+    struct Marker : engine::Component {};
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+    GameObject* a = GameObject::Create("a");
+    auto* onA = a->AddComponent<Marker>();
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onA) << "a missing answer is forgotten when one is added";
+    auto* onB = GameObject::Create("b")->AddComponent<Marker>();
+    a->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onB) << "hidden objects are skipped";
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(true), onA);
+    a->SetActive(true);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(), (std::vector<Marker*>{onA, onB}));
+    engine::Destroy(a);
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onA) << "destroys wait for the end of the frame";
+    eng.Step(1);
+    EXPECT_EQ(engine::FindObjectsOfType<Marker>(true), (std::vector<Marker*>{onB}));
+    {
+        engine::Engine other{engine::EngineSettings{.headless = true, .seed = 2, .seeded = true}};
+        EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr) << "another engine's scene is its own";
+        auto* there = GameObject::Create("there")->AddComponent<Marker>();
+        EXPECT_EQ(engine::FindObjectOfType<Marker>(), there);
+    }
+    EXPECT_EQ(engine::FindObjectOfType<Marker>(), onB) << "back to the first engine's answer";
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesEveryActiveComponent) {
