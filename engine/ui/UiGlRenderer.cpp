@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -230,20 +231,33 @@ void UiGlRenderer::UploadFonts(ImFontAtlas& atlas) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // WebGL has no texture swizzle: there the coverage goes in as luminance-alpha, white beside each
+    // alpha, which samples the same.
+    std::vector<unsigned char> whiteAlpha;
+    GLenum format = GL_RED;
+    if constexpr (GlApi::kWebGl) {
+        whiteAlpha.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 2u, 255);
+        for (size_t i = 0; i < whiteAlpha.size() / 2; ++i) whiteAlpha[i * 2 + 1] = pixels[i];
+        pixels = whiteAlpha.data();
+        format = GL_LUMINANCE_ALPHA;
+    }
     if (fontTexture && width == fontWidth && height == fontHeight) {
         // A rebake of the same size goes into the same storage: a software rasteriser keeps a
         // deleted texture until every frame that drew with it is done, three atlases at a time.
         glBindTexture(GL_TEXTURE_2D, fontTexture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
     } else {
         if (fontTexture) glDeleteTextures(1, &fontTexture);
         glGenTextures(1, &fontTexture);
         glBindTexture(GL_TEXTURE_2D, fontTexture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        if (format == GL_RED) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+        }
+        const auto internal = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
         fontWidth = width;
         fontHeight = height;
     }
