@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -29,11 +30,7 @@ public:
     using Writer =
         std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string&)>;
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr bool kThreadsAvailable = false;
-#else
-    static constexpr bool kThreadsAvailable = true;
-#endif
+    static constexpr bool kThreadsAvailable = engine::kThreadsAvailable;
 
     // `writer` is AtomicFile::Write unless a test needs to hold the disk still.
     explicit FileWriteQueue(bool threaded = kThreadsAvailable, Writer writer = {});

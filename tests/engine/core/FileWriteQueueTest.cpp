@@ -86,6 +86,7 @@ TEST_F(FileWriteQueueTest, WritesInOrderAndTheNewestBytesOfAFileWin) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        if (c.threaded && !FileWriteQueue::kThreadsAvailable) continue;
         FakeDisk disk;
         FileWriteQueue queue(c.threaded, disk.Writer());
         EXPECT_EQ(queue.threaded(), c.threaded);
@@ -102,6 +103,7 @@ TEST_F(FileWriteQueueTest, WritesInOrderAndTheNewestBytesOfAFileWin) {
 }
 
 TEST_F(FileWriteQueueTest, FramesGoOnWhileTheDiskIsBusy) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     FakeDisk disk;
     auto* queue = eng.AddSystem<FileWriteQueue>(true, disk.Writer());
     disk.Hold();
@@ -115,6 +117,7 @@ TEST_F(FileWriteQueueTest, FramesGoOnWhileTheDiskIsBusy) {
 }
 
 TEST_F(FileWriteQueueTest, ASceneChangeOrTheAppGoingAwayWaitsForWhatWasAskedBefore) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     engine::SceneManager::Register("Next", [] {});
     const struct {
         const char* label;
@@ -138,6 +141,7 @@ TEST_F(FileWriteQueueTest, ASceneChangeOrTheAppGoingAwayWaitsForWhatWasAskedBefo
 }
 
 TEST_F(FileWriteQueueTest, WhatWasAskedForIsWrittenBeforeTheQueueEnds) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     FakeDisk disk;
     disk.slow = std::chrono::milliseconds(20);
     {
@@ -151,6 +155,7 @@ TEST_F(FileWriteQueueTest, WhatWasAskedForIsWrittenBeforeTheQueueEnds) {
 TEST_F(FileWriteQueueTest, AFailureReachesItsCallerOnTheMainThreadAtTheNextFrame) {
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "on a worker" : "without threads");
+        if (threaded && !FileWriteQueue::kThreadsAvailable) continue;
         FakeDisk disk;
         disk.failure = "No space left on device";
         engine::Engine local(engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
