@@ -176,5 +176,41 @@ TEST_F(FileWriteQueueTest, AFailureReachesItsCallerOnTheMainThreadAtTheNextFrame
     }
 }
 
+// The browser build's copy to lasting storage: it hears of each file written whole, in order, not of
+// failed ones, and its own failure reaches the write's caller.
+TEST_F(FileWriteQueueTest, TheWrittenHookHearsEachWholeFileAndCanTellItsCaller) {
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "on a worker" : "without threads");
+        if (threaded && !FileWriteQueue::kThreadsAvailable) continue;
+        std::mutex lock;
+        std::vector<std::string> heard;
+        FileWriteQueue::SetWrittenHook([&](const fs::path& file, FileWriteQueue::Failure onFailure) {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                heard.push_back(file.string());
+            }
+            if (file == "backup" && onFailure) onFailure("the browser's storage is full");
+        });
+        FakeDisk disk;
+        FileWriteQueue queue(threaded, disk.Writer());
+        std::vector<std::string> told;
+        const auto tell = [&](const std::string& why) {
+            std::lock_guard<std::mutex> guard(lock);
+            told.push_back(why);
+        };
+        queue.Write("save", Bytes("1"), tell);
+        queue.Write("backup", Bytes("1"), tell);
+        queue.Flush();
+        disk.failure = "No space left on device";
+        queue.Write("lists", Bytes("1"), tell);
+        queue.Flush();
+        queue.ReportFailures();
+        FileWriteQueue::SetWrittenHook({});
+        EXPECT_EQ(heard, (std::vector<std::string>{"save", "backup"}));
+        EXPECT_EQ(told,
+                  (std::vector<std::string>{"the browser's storage is full", "No space left on device"}));
+    }
+}
+
 }  // namespace
 }  // namespace enginetest
