@@ -38,6 +38,8 @@ function(st_web_page target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+    # emscripten 3.1.6 calls its HTML minifier with a malformed command line and fails the link.
+    -sMINIFY_HTML=0
     # SDL's browser audio calls these from its inline JavaScript, which the linker cannot see. They
     # are read from a file, as their names start with a dollar sign that no shell should meet.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
