@@ -37,6 +37,12 @@ if [[ ! -w "$system_cache" ]]; then
   fi
 fi
 
+# emscripten's JavaScript optimiser needs Debian's acorn, which Debian's node finds by itself and
+# other builds of node (e.g. NodeSource's) do not.
+if [[ -d /usr/share/nodejs ]]; then
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+fi
+
 prefix="$(tools/web/deps.sh)"
 
 build=build-web
