@@ -50,14 +50,34 @@ mkdir -p "$src"
 (cd "$src" && apt-get "${apt_opts[@]}" -qq source "${sources[@]}" >&2)
 find_src() { find "$src" -maxdepth 1 -type d -name "$1-*" | head -n 1; }
 
-# SDL2: static, without its tests; emscripten drives video, audio and input through the browser.
+# SDL2: compiled straight from its sources with its own emscripten configuration
+# (include/SDL_config_emscripten.h), as emscripten's own packaging of it does: the CMake route spends
+# minutes on checks whose answers that file already holds. A backend folder is taken only where the
+# configuration names that backend; files of a driver it leaves off compile to nothing.
 sdl="$(find_src libsdl2)"
 log "SDL2 from $(basename "$sdl")"
-emcmake cmake -S "$sdl" -B "$work/build-sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL2_DISABLE_SDL2MAIN=ON >&2
-nice -n 10 cmake --build "$work/build-sdl2" -j "$jobs" >&2
-cmake --install "$work/build-sdl2" >&2
+sdl_folders=(. atomic audio cpuinfo dynapi events file haptic joystick libm locale misc power render
+             render/software render/opengles2 sensor stdlib thread timer video video/yuv2rgb
+             audio/emscripten audio/disk audio/dummy video/emscripten joystick/emscripten haptic/dummy
+             sensor/dummy power/emscripten filesystem/emscripten timer/unix loadso/dlopen
+             locale/emscripten misc/emscripten thread/generic)
+mkdir -p "$work/build-sdl2" "$prefix/include/SDL2"
+for folder in "${sdl_folders[@]}"; do
+  for c in "$sdl/src/$folder"/*.c; do
+    rel="${c#"$sdl/src/"}"
+    echo "$c $work/build-sdl2/$(echo "${rel#./}" | tr / _).o"
+  done
+done | nice -n 10 xargs -P "$jobs" -n 2 sh -c 'emcc -O2 -w -I"$0" -c "$1" -o "$2"' "$sdl/include"
+emar rcs "$prefix/lib/libSDL2.a" "$work"/build-sdl2/*.o
+install -m 0644 "$sdl"/include/*.h "$prefix/include/SDL2/"
+cat > "$prefix/lib/pkgconfig/sdl2.pc" <<EOF
+prefix=$prefix
+Name: sdl2
+Description: SDL2 for the web build
+Version: $(candidate libsdl2-dev)
+Libs: -L\${prefix}/lib -lSDL2
+Cflags: -I\${prefix}/include/SDL2
+EOF
 
 # Bullet: only the three libraries the physics module links.
 bullet="$(find_src bullet)"
@@ -108,11 +128,10 @@ EOF
 imgui="$(find_src imgui)"
 log "Dear ImGui from $(basename "$imgui")"
 mkdir -p "$prefix/include/imgui" "$work/build-imgui"
-for f in imgui imgui_demo imgui_draw imgui_tables imgui_widgets; do
-  em++ -O2 -I"$imgui" -I"$prefix/include" -DIMGUI_DISABLE_STB_RECT_PACK_IMPLEMENTATION \
+for f in imgui imgui_demo imgui_draw imgui_tables imgui_widgets; do echo "$f"; done |
+  nice -n 10 xargs -P "$jobs" -I{} em++ -O2 -I"$imgui" -I"$prefix/include" -DIMGUI_DISABLE_STB_RECT_PACK_IMPLEMENTATION \
     '-DIMGUI_STB_RECT_PACK_FILENAME=<stb/stb_rect_pack.h>' -DIMGUI_DISABLE_STB_TRUETYPE_IMPLEMENTATION \
-    '-DIMGUI_STB_TRUETYPE_FILENAME=<stb/stb_truetype.h>' -c "$imgui/$f.cpp" -o "$work/build-imgui/$f.o"
-done
+    '-DIMGUI_STB_TRUETYPE_FILENAME=<stb/stb_truetype.h>' -c "$imgui/{}.cpp" -o "$work/build-imgui/{}.o"
 emar rcs "$prefix/lib/libimgui.a" "$work"/build-imgui/*.o
 install -m 0644 "$imgui"/*.h "$prefix/include/imgui/"
 cat > "$prefix/lib/pkgconfig/imgui.pc" <<EOF
