@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/web/deps.sh: builds the libraries the web build links (SDL2, Bullet, Dear ImGui, stb) with
+# tools/web/deps.sh: builds the libraries the web build links (SDL2, Bullet, Dear ImGui, stb, flite) with
 # emscripten from Debian's source packages, once, into a prefix outside the clone, and prints the
 # prefix. The prefix is keyed by the emscripten version, the Debian versions and this script, so a
 # second run (or a second clone) reuses it.
@@ -143,6 +143,32 @@ Requires: stb
 Libs: -L\${prefix}/lib -limgui
 Cflags: -I\${prefix}/include/imgui
 EOF
+
+# flite: the commentator's voice. The archive has lost the Debian half of flite's source package
+# (its .debian.tar.xz is not served), so apt fetches the rest and reports failure; the original
+# tarball it fetched is checked here against the hash in the .dsc, which apt checked against the
+# signed index, and built as it is: the libraries and the four US voices, not the tools.
+(cd "$src" && apt-get "${apt_opts[@]}" -qq source --download-only flite >&2) || true
+flite_dsc="$(find "$src" -maxdepth 1 -name 'flite_*.dsc' | head -n 1)"
+flite_tar="$(find "$src" -maxdepth 1 -name 'flite_*.orig.tar.*' | head -n 1)"
+want="$(awk -v name="$(basename "$flite_tar")" '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 }
+                                                 on && $3 == name { print $1 }' "$flite_dsc")"
+if [[ -z "$want" || "$(sha256sum "$flite_tar" | cut -d ' ' -f 1)" != "$want" ]]; then
+  log "flite's tarball does not match its .dsc; not building it"
+  exit 1
+fi
+mkdir -p "$work/flite"
+tar -xf "$flite_tar" -C "$work/flite" --strip-components=1
+log "flite from $(basename "$flite_tar")"
+# Its configure knows no wasm host; a 32-bit cross build is what it needs to hear.
+(cd "$work/flite" && emconfigure ./configure --host=i686-pc-linux-gnu --build=x86_64-pc-linux-gnu \
+  --disable-shared --with-audio=none CFLAGS=-O2 >&2)
+for d in include src lang; do nice -n 10 emmake make -C "$work/flite/$d" -j "$jobs" >&2; done
+mkdir -p "$prefix/include/flite"
+install -m 0644 "$work/flite"/include/*.h "$prefix/include/flite/"
+for lib in flite flite_usenglish flite_cmulex flite_cmu_us_rms flite_cmu_us_slt flite_cmu_us_awb flite_cmu_us_kal; do
+  cp "$work/flite/build/"*/lib/lib$lib.a "$prefix/lib/"
+done
 
 # GLM and nlohmann-json are headers with CMake package files, found through the prefix.
 cp -r /usr/include/glm /usr/include/nlohmann "$prefix/include/"
