@@ -8,7 +8,7 @@
 // before is drawn), so the intervals are presented frames even where a swap returns at once.
 // --finish waits for the whole frame instead (glFinish after the swap): nothing overlaps.
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <chrono>
 #include <cmath>

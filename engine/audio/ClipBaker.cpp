@@ -22,6 +22,8 @@ void SetPolicy(pthread_t thread, int policy) {
 
 }  // namespace
 
+ClipBaker::ClipBaker(bool threaded) : usesThreads(threaded && kThreadsAvailable) {}
+
 ClipBaker::~ClipBaker() {
     {
         std::lock_guard lock(mutex);
@@ -64,7 +66,7 @@ void ClipBaker::Queue(const std::string& key, Maker maker, bool urgent) {
         } else {
             queue.push_back(key);
         }
-        if (!worker.joinable()) worker = std::thread(&ClipBaker::Work, this);
+        if (usesThreads && !worker.joinable()) worker = std::thread(&ClipBaker::Work, this);
     }
     changed.notify_all();
 }
@@ -98,16 +100,31 @@ void ClipBaker::Work() {
     while (true) {
         changed.wait(lock, [&] { return stopping || !queue.empty(); });
         if (stopping) return;
-        const std::string key = queue.front();
-        queue.pop_front();
-        Job& job = jobs[key];
+        MakeNext(lock);
+    }
+}
+
+void ClipBaker::MakeNext(std::unique_lock<std::mutex>& lock) {
+    const std::string key = queue.front();
+    queue.pop_front();
+    Job& job = jobs[key];
 #ifdef __linux__
-        if (job.urgent) SetPolicy(pthread_self(), SCHED_OTHER);
+    const bool raise = usesThreads && job.urgent;
+    if (raise) SetPolicy(pthread_self(), SCHED_OTHER);
 #endif
-        Make(lock, job);
+    Make(lock, job);
 #ifdef __linux__
-        if (job.urgent) SetPolicy(pthread_self(), SCHED_IDLE);
+    if (raise) SetPolicy(pthread_self(), SCHED_IDLE);
 #endif
+}
+
+void ClipBaker::Bake(std::chrono::steady_clock::duration budget) {
+    if (usesThreads) return;
+    const auto until = std::chrono::steady_clock::now() + budget;
+    std::unique_lock lock(mutex);
+    while (!stopping && !queue.empty()) {
+        MakeNext(lock);
+        if (std::chrono::steady_clock::now() >= until) return;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -16,12 +18,15 @@ namespace engine {
 // half a second to synthesise; made on the frame that first plays it, the game would freeze at the
 // very moment of the goal. Clips are made in the order they were asked for, on a core the game
 // leaves idle, and kept for the rest of the run under their key. Taking one that is not made yet
-// makes it at once on the caller's thread: no worse than having no worker.
+// makes it at once on the caller's thread: no worse than having no worker. Without threads the
+// main loop bakes the queue a little each frame instead (Bake).
 class ClipBaker {
 public:
     using Maker = std::function<AudioClipPtr()>;
+    // What a frame without a worker spends on baking, on top of its own work.
+    static constexpr std::chrono::milliseconds kFrameBudget{4};
 
-    ClipBaker() = default;
+    explicit ClipBaker(bool threaded = kThreadsAvailable);
     // Finishes the clip in hand, drops the rest of the queue and stops the worker.
     ~ClipBaker();
     ClipBaker(const ClipBaker&) = delete;
@@ -39,6 +44,10 @@ public:
     // Makers must give the same clip every time: one may run twice when taken while in the making.
     AudioClipPtr Take(const std::string& key);
     bool IsMade(const std::string& key) const;
+    // Without a worker: makes queued clips in the worker's order until `budget` is spent (the clip
+    // begun last is finished, so one clip is made whenever any waits). Does nothing with a worker.
+    void Bake(std::chrono::steady_clock::duration budget = kFrameBudget);
+    bool threaded() const { return usesThreads; }
 
 private:
     enum class State { Queued, Making, Made };
@@ -50,10 +59,13 @@ private:
     };
     void Queue(const std::string& key, Maker maker, bool urgent);
     void Work();
+    // Takes the front of the queue and makes it; with the lock held, and the queue not empty.
+    void MakeNext(std::unique_lock<std::mutex>& lock);
     // Runs the job's maker with the lock released; the job is Made when it returns (by whichever
     // of two makers finished first).
     void Make(std::unique_lock<std::mutex>& lock, Job& job);
 
+    const bool usesThreads;
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::map<std::string, Job> jobs;

@@ -23,9 +23,19 @@ bool EventsLog::Open(const std::string& path, std::string* error) {
     return true;
 }
 
+void EventsLog::OpenStream(std::FILE* stream, std::string linePrefix) {
+    Close();
+    file = stream;
+    owned = false;
+    prefix = std::move(linePrefix);
+    failed = false;
+}
+
 void EventsLog::Close() {
-    if (file) std::fclose(file);
+    if (file && owned) std::fclose(file);
     file = nullptr;
+    owned = true;
+    prefix.clear();
 }
 
 void EventsLog::Write(EventJson event) {
@@ -37,7 +47,7 @@ void EventsLog::Write(EventJson event) {
     }
     if (!line.contains("t")) line["t"] = Time::realtimeSinceStartup();
     // Texts can quote designer files; a byte that is not UTF-8 is replaced rather than thrown over.
-    const std::string text = line.dump(-1, ' ', false, EventJson::error_handler_t::replace) + "\n";
+    const std::string text = prefix + line.dump(-1, ' ', false, EventJson::error_handler_t::replace) + "\n";
     // A full disk must not stop the game: warn once and keep playing.
     if ((std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) &&
         !failed) {

@@ -20,12 +20,17 @@ public:
 
     // Returns false, with a reason, when the file cannot be created.
     bool Open(const std::string& path, std::string* error = nullptr);
+    // Writes to a stream the log does not own (standard output, where the browser build's page
+    // reads the console), each line after `linePrefix` so it stands out from the rest.
+    void OpenStream(std::FILE* stream, std::string linePrefix);
     void Close();
     bool IsOpen() const { return file != nullptr; }
     void Write(EventJson event);
 
 private:
     std::FILE* file = nullptr;
+    bool owned = true;
+    std::string prefix;
     bool failed = false;
 };
 

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace {
+
+FileWriteQueue::Written& WrittenHook() {
+    static FileWriteQueue::Written hook;
+    return hook;
+}
+
+}  // namespace
+
+void FileWriteQueue::SetWrittenHook(Written hook) {
+    WrittenHook() = std::move(hook);
+}
+
 FileWriteQueue::FileWriteQueue(bool threaded, Writer write)
     : usesThreads(threaded && kThreadsAvailable),
       writer(write ? std::move(write)
@@ -48,7 +61,10 @@ void FileWriteQueue::Write(std::filesystem::path file, std::vector<std::uint8_t>
 
 void FileWriteQueue::Perform(Job& job) {
     std::string error;
-    if (writer(job.file, job.bytes, error)) return;
+    if (writer(job.file, job.bytes, error)) {
+        if (const Written& hook = WrittenHook()) hook(job.file, std::move(job.onFailure));
+        return;
+    }
     std::lock_guard<std::mutex> guard(lock);
     failures.push_back({std::move(job.onFailure), std::move(error)});
 }

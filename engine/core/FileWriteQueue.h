@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -29,11 +30,13 @@ public:
     using Writer =
         std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string&)>;
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr bool kThreadsAvailable = false;
-#else
-    static constexpr bool kThreadsAvailable = true;
-#endif
+    static constexpr bool kThreadsAvailable = engine::kThreadsAvailable;
+    // Hears of each file written whole, on the thread that wrote it (the main thread without
+    // threads), with the write's failure callback: the browser build copies its files to lasting
+    // storage here, and tells the caller when that fails as a full disk would be told. Set it at
+    // start-up, before the first write.
+    using Written = std::function<void(const std::filesystem::path& file, Failure onFailure)>;
+    static void SetWrittenHook(Written hook);
 
     // `writer` is AtomicFile::Write unless a test needs to hold the disk still.
     explicit FileWriteQueue(bool threaded = kThreadsAvailable, Writer writer = {});

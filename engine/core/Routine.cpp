@@ -22,7 +22,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
+suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
     waitKind = WaitKind::Scaled;
     waitStart = CurrentClock().time;
     waitTicks = SecondsToTicks(wait.seconds);
@@ -30,7 +30,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) 
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
     waitKind = WaitKind::Realtime;
     waitStart = CurrentClock().unscaledTime;
     waitTicks = SecondsToTicks(wait.seconds);
@@ -38,20 +38,20 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::Frame;
     waitFrame = CurrentClock().frameCount;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
     waitKind = WaitKind::Until;
     condition = std::move(wait.condition);
     waitFrame = CurrentClock().frameCount;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
+suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
     waitKind = WaitKind::While;
     condition = std::move(wait.condition);
     waitFrame = CurrentClock().frameCount;

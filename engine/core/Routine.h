@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "engine/core/CoroutineCompat.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ struct RoutineState;
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Scaled, Realtime, Frame, Until, While, Child };
 
@@ -50,21 +50,21 @@ public:
         std::shared_ptr<RoutineState> state;  // set when scheduled
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        suspend_always initial_suspend() noexcept { return {}; }
+        suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(WaitForSeconds wait);
-        std::suspend_always await_transform(WaitForSecondsRealtime wait);
-        std::suspend_always await_transform(NextFrame wait);
-        std::suspend_always await_transform(WaitUntil wait);
-        std::suspend_always await_transform(WaitWhile wait);
+        suspend_always await_transform(WaitForSeconds wait);
+        suspend_always await_transform(WaitForSecondsRealtime wait);
+        suspend_always await_transform(NextFrame wait);
+        suspend_always await_transform(WaitUntil wait);
+        suspend_always await_transform(WaitWhile wait);
 
         struct ChildAwaiter {
             bool done;
             bool await_ready() const noexcept { return done; }
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_suspend(coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
         ChildAwaiter await_transform(Routine child);

@@ -1,10 +1,23 @@
 #include "engine/nrbf/NrbfValue.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/nrbf/NrbfError.h"
 
 namespace engine {
+
+namespace {
+
+// The same bits as another type of the same size (std::bit_cast is missing from some libraries).
+template <typename To, typename From>
+To SameBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+}  // namespace
 
 NrbfValue NrbfValue::Bits(NrbfPrimitiveType primitive, std::uint64_t pattern) {
     NrbfValue v;
@@ -23,11 +36,11 @@ NrbfValue NrbfValue::Text(NrbfPrimitiveType primitive, std::string value) {
 }
 
 NrbfValue NrbfValue::Single(float value) {
-    return Bits(NrbfPrimitiveType::Single, std::bit_cast<std::uint32_t>(value));
+    return Bits(NrbfPrimitiveType::Single, SameBits<std::uint32_t>(value));
 }
 
 NrbfValue NrbfValue::Double(double value) {
-    return Bits(NrbfPrimitiveType::Double, std::bit_cast<std::uint64_t>(value));
+    return Bits(NrbfPrimitiveType::Double, SameBits<std::uint64_t>(value));
 }
 
 NrbfValue NrbfValue::Reference(std::size_t objectIndex) {
@@ -38,11 +51,11 @@ NrbfValue NrbfValue::Reference(std::size_t objectIndex) {
 }
 
 float NrbfValue::AsSingle() const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(Expect(NrbfPrimitiveType::Single)));
+    return SameBits<float>(static_cast<std::uint32_t>(Expect(NrbfPrimitiveType::Single)));
 }
 
 double NrbfValue::AsDouble() const {
-    return std::bit_cast<double>(Expect(NrbfPrimitiveType::Double));
+    return SameBits<double>(Expect(NrbfPrimitiveType::Double));
 }
 
 const std::string& NrbfValue::AsDecimal() const {

@@ -22,8 +22,8 @@ std::string GlString(GLenum name) {
 GlProgramCache::GlProgramCache() {
     if (!DiskCache::Enabled()) return;
     // Desktop GL has the calls from 4.1 or with the extension; GLES from 3.0, which we need anyway.
-    const bool calls = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 ||
-                       epoxy_has_gl_extension("GL_ARB_get_program_binary");
+    const bool calls = !GlApi::IsDesktop() || GlApi::Version() >= 41 ||
+                       GlApi::HasExtension("GL_ARB_get_program_binary");
     if (!calls) return;
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);

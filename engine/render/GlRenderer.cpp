@@ -121,8 +121,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string* error) {
-    gles = !epoxy_is_desktop_gl();
-    const int version = epoxy_gl_version();
+    gles = !GlApi::IsDesktop();
+    const int version = GlApi::Version();
     if ((gles && version < 30) || (!gles && version < 33)) {
         if (error) {
             *error = std::string("the GL context is too old (") + (gles ? "GLES " : "GL ") +
@@ -192,7 +192,7 @@ bool GlRenderer::Init(std::string* error) {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    cache.anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+    cache.anisotropy = GlApi::HasExtension("GL_EXT_texture_filter_anisotropic");
     whiteTexture = Texture::Create(Bitmap(1, 1, Vector4(1.0f)), "white");
     dotTexture = ProceduralTextures::SoftDot(32);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Engine-private: only RenderSystem.cpp and renderer sources include this (it pulls in GL).
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cstdint>
 #include <memory>

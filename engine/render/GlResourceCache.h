@@ -1,7 +1,7 @@
 #pragma once
 
 // Engine-private: only renderer sources include this (it pulls in GL).
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,9 +1,10 @@
 #include "engine/ui/UiGlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -107,10 +108,11 @@ GLuint Link(const char* version, const char* vertexDeclarations, const char* fra
 
 // The state ImGui's back end saves and puts back around its drawing, so the 3D pass finds what it left.
 struct SavedState {
-    GLint activeTexture, program, texture, sampler, arrayBuffer, vertexArray, polygonMode[2];
+    GLint activeTexture, program, texture, sampler, arrayBuffer, vertexArray, polygonMode;
     GLint viewport[4], scissor[4];
     GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEquationRgb, blendEquationAlpha;
-    GLboolean blend, cullFace, depthTest, stencilTest, scissorTest, primitiveRestart;
+    GLboolean blend, cullFace, depthTest, stencilTest, scissorTest;
+    bool primitiveRestart;
 
     void Save(bool gles, int glVersion) {
         glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
@@ -121,7 +123,7 @@ struct SavedState {
         if (gles || glVersion >= 330) glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
         glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
         glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-        if (!gles) glGetIntegerv(GL_POLYGON_MODE, polygonMode);
+        polygonMode = gles ? 0 : GlApi::PolygonMode();
         glGetIntegerv(GL_VIEWPORT, viewport);
         glGetIntegerv(GL_SCISSOR_BOX, scissor);
         glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
@@ -135,7 +137,7 @@ struct SavedState {
         depthTest = glIsEnabled(GL_DEPTH_TEST);
         stencilTest = glIsEnabled(GL_STENCIL_TEST);
         scissorTest = glIsEnabled(GL_SCISSOR_TEST);
-        primitiveRestart = !gles && glVersion >= 310 ? glIsEnabled(GL_PRIMITIVE_RESTART) : GL_FALSE;
+        primitiveRestart = !gles && glVersion >= 310 && GlApi::PrimitiveRestart();
     }
     void Restore(bool gles, int glVersion) const {
         const auto enable = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
@@ -154,8 +156,8 @@ struct SavedState {
         enable(GL_DEPTH_TEST, depthTest);
         enable(GL_STENCIL_TEST, stencilTest);
         enable(GL_SCISSOR_TEST, scissorTest);
-        if (!gles && glVersion >= 310) enable(GL_PRIMITIVE_RESTART, primitiveRestart);
-        if (!gles) glPolygonMode(GL_FRONT_AND_BACK, static_cast<GLenum>(polygonMode[0]));
+        if (!gles && glVersion >= 310) GlApi::SetPrimitiveRestart(primitiveRestart);
+        if (!gles) GlApi::SetPolygonMode(polygonMode);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
     }
@@ -178,8 +180,8 @@ UiGlRenderer::UiGlRenderer() = default;
 UiGlRenderer::~UiGlRenderer() = default;
 
 bool UiGlRenderer::Init() {
-    gles = !epoxy_is_desktop_gl();
-    glVersion = epoxy_gl_version() * 10;
+    gles = !GlApi::IsDesktop();
+    glVersion = GlApi::Version() * 10;
     const char* version = gles ? "#version 300 es\n" : "#version 330 core\n";
     const char* vertex = gles ? kVertexDeclarations300es : kVertexDeclarations130;
     const char* fragment = gles ? kFragmentDeclarations300es : kFragmentDeclarations130;
@@ -229,20 +231,33 @@ void UiGlRenderer::UploadFonts(ImFontAtlas& atlas) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // WebGL has no texture swizzle: there the coverage goes in as luminance-alpha, white beside each
+    // alpha, which samples the same.
+    std::vector<unsigned char> whiteAlpha;
+    GLenum format = GL_RED;
+    if constexpr (GlApi::kWebGl) {
+        whiteAlpha.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 2u, 255);
+        for (size_t i = 0; i < whiteAlpha.size() / 2; ++i) whiteAlpha[i * 2 + 1] = pixels[i];
+        pixels = whiteAlpha.data();
+        format = GL_LUMINANCE_ALPHA;
+    }
     if (fontTexture && width == fontWidth && height == fontHeight) {
         // A rebake of the same size goes into the same storage: a software rasteriser keeps a
         // deleted texture until every frame that drew with it is done, three atlases at a time.
         glBindTexture(GL_TEXTURE_2D, fontTexture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
     } else {
         if (fontTexture) glDeleteTextures(1, &fontTexture);
         glGenTextures(1, &fontTexture);
         glBindTexture(GL_TEXTURE_2D, fontTexture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        if (format == GL_RED) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+        }
+        const auto internal = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
         fontWidth = width;
         fontHeight = height;
     }
@@ -300,14 +315,9 @@ void UiGlRenderer::Draw(const std::vector<const UiMesh*>& meshes, ImDrawData* im
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_SCISSOR_TEST);
-    if (!gles && glVersion >= 310) glDisable(GL_PRIMITIVE_RESTART);
-    if (!gles) glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    bool upperLeft = false;
-    if (!gles && glVersion >= 450) {
-        GLint origin = 0;
-        glGetIntegerv(GL_CLIP_ORIGIN, &origin);
-        upperLeft = origin == GL_UPPER_LEFT;
-    }
+    if (!gles && glVersion >= 310) GlApi::SetPrimitiveRestart(false);
+    if (!gles) GlApi::SetPolygonFill();
+    const bool upperLeft = !gles && glVersion >= 450 && GlApi::ClipOriginUpperLeft();
     glViewport(0, 0, fbWidth, fbHeight);
     const float l = 0.0f, r = displayWidth;
     float t = 0.0f, b = displayHeight;

@@ -10,7 +10,7 @@ namespace engine {
 
 struct UiMesh;
 
-// The UI's GL side (desktop GL 3.3 core or GLES 3.0, through epoxy). Each canvas mesh keeps its
+// The UI's GL side (desktop GL 3.3 core, GLES 3.0 or WebGL 2, through GlApi). Each canvas mesh keeps its
 // vertex and index buffers between frames and is uploaded again only when its version changes.
 // Draw calls use the cheapest program that gives the same pixels: plain colours skip the texture
 // fetch (on desktop GL; on GLES only opaque ones), opaque ones skip blending too. The render state

@@ -41,6 +41,7 @@ struct BusyWorker {
 };
 
 TEST(ClipBaker, AClipStillQueuedIsMadeAtOnceOnTheThreadThatTakesIt) {
+    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     BusyWorker busy;  // outlives the baker, whose worker it holds up
     ClipBaker baker;
     baker.Prepare("busy", busy.Maker());
@@ -60,6 +61,7 @@ TEST(ClipBaker, AClipStillQueuedIsMadeAtOnceOnTheThreadThatTakesIt) {
 }
 
 TEST(ClipBaker, AClipTheWorkerIsStillMakingIsMadeByTheTakerRatherThanWaitedFor) {
+    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     BusyWorker busy;
     ClipBaker baker;
     baker.Prepare("busy", busy.Maker());
@@ -88,6 +90,7 @@ TEST(ClipBaker, MakesEachKeyOnceAndKeepsIt) {
 }
 
 TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
+    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     std::atomic<int> made{0};
     BusyWorker busy;
     std::thread releaser;
@@ -111,6 +114,7 @@ TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
 }
 
 TEST(ClipBaker, AClipWantedFirstIsMadeBeforeTheOnesQueuedEarlier) {
+    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     BusyWorker busy;
     std::mutex lock;
     std::vector<std::string> order;
@@ -131,6 +135,44 @@ TEST(ClipBaker, AClipWantedFirstIsMadeBeforeTheOnesQueuedEarlier) {
     while (!baker.IsMade("cheer")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard guard(lock);
     EXPECT_EQ(order, (std::vector<std::string>{"theme", "crowd", "cheer"}));
+}
+
+// Without threads the main loop bakes the queue in the frames' spare time, in the worker's order.
+TEST(ClipBaker, WithoutAWorkerTheQueueIsBakedAFewClipsAFrame) {
+    std::vector<std::string> order;
+    const auto maker = [&](const std::string& name, std::chrono::milliseconds takes = {}) {
+        return [&order, name, takes] {
+            std::this_thread::sleep_for(takes);
+            order.push_back(name);
+            return Clip(name.c_str());
+        };
+    };
+    ClipBaker baker(false);
+    EXPECT_FALSE(baker.threaded());
+    baker.Prepare("crowd", maker("crowd"));
+    baker.Prepare("cheer", maker("cheer"));
+    baker.PrepareFirst("theme", maker("theme"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(order.empty()) << "nothing is made behind the game's back";
+
+    baker.Bake(std::chrono::milliseconds(0));
+    EXPECT_EQ(order, std::vector<std::string>{"theme"}) << "a frame with no time to spare still makes one";
+    EXPECT_TRUE(baker.IsMade("theme"));
+
+    // Taken before its turn: made at once, and not made again later.
+    EXPECT_EQ(baker.Take("cheer")->name(), "cheer");
+    baker.Bake(std::chrono::seconds(10));
+    EXPECT_EQ(order, (std::vector<std::string>{"theme", "cheer", "crowd"}));
+
+    // A frame's budget stops the baking between clips.
+    for (int i = 0; i < 200; ++i)
+        baker.Prepare("chant" + std::to_string(i), maker("chant", std::chrono::milliseconds(1)));
+    order.clear();
+    baker.Bake(std::chrono::milliseconds(40));
+    EXPECT_GT(order.size(), 1u);
+    EXPECT_LT(order.size(), 200u);
+    baker.Bake(std::chrono::seconds(10));
+    EXPECT_EQ(order.size(), 200u);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(FileWriteQueueTest, WritesInOrderAndTheNewestBytesOfAFileWin) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        if (c.threaded && !FileWriteQueue::kThreadsAvailable) continue;
         FakeDisk disk;
         FileWriteQueue queue(c.threaded, disk.Writer());
         EXPECT_EQ(queue.threaded(), c.threaded);
@@ -102,6 +103,7 @@ TEST_F(FileWriteQueueTest, WritesInOrderAndTheNewestBytesOfAFileWin) {
 }
 
 TEST_F(FileWriteQueueTest, FramesGoOnWhileTheDiskIsBusy) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     FakeDisk disk;
     auto* queue = eng.AddSystem<FileWriteQueue>(true, disk.Writer());
     disk.Hold();
@@ -115,6 +117,7 @@ TEST_F(FileWriteQueueTest, FramesGoOnWhileTheDiskIsBusy) {
 }
 
 TEST_F(FileWriteQueueTest, ASceneChangeOrTheAppGoingAwayWaitsForWhatWasAskedBefore) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     engine::SceneManager::Register("Next", [] {});
     const struct {
         const char* label;
@@ -138,6 +141,7 @@ TEST_F(FileWriteQueueTest, ASceneChangeOrTheAppGoingAwayWaitsForWhatWasAskedBefo
 }
 
 TEST_F(FileWriteQueueTest, WhatWasAskedForIsWrittenBeforeTheQueueEnds) {
+    if (!FileWriteQueue::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     FakeDisk disk;
     disk.slow = std::chrono::milliseconds(20);
     {
@@ -151,6 +155,7 @@ TEST_F(FileWriteQueueTest, WhatWasAskedForIsWrittenBeforeTheQueueEnds) {
 TEST_F(FileWriteQueueTest, AFailureReachesItsCallerOnTheMainThreadAtTheNextFrame) {
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "on a worker" : "without threads");
+        if (threaded && !FileWriteQueue::kThreadsAvailable) continue;
         FakeDisk disk;
         disk.failure = "No space left on device";
         engine::Engine local(engine::EngineSettings{.headless = true, .seed = 1, .seeded = true});
@@ -168,6 +173,42 @@ TEST_F(FileWriteQueueTest, AFailureReachesItsCallerOnTheMainThreadAtTheNextFrame
         EXPECT_EQ(heardOn, std::this_thread::get_id());
         local.Step(1);
         EXPECT_EQ(heard.size(), 1u) << "once";
+    }
+}
+
+// The browser build's copy to lasting storage: it hears of each file written whole, in order, not of
+// failed ones, and its own failure reaches the write's caller.
+TEST_F(FileWriteQueueTest, TheWrittenHookHearsEachWholeFileAndCanTellItsCaller) {
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "on a worker" : "without threads");
+        if (threaded && !FileWriteQueue::kThreadsAvailable) continue;
+        std::mutex lock;
+        std::vector<std::string> heard;
+        FileWriteQueue::SetWrittenHook([&](const fs::path& file, FileWriteQueue::Failure onFailure) {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                heard.push_back(file.string());
+            }
+            if (file == "backup" && onFailure) onFailure("the browser's storage is full");
+        });
+        FakeDisk disk;
+        FileWriteQueue queue(threaded, disk.Writer());
+        std::vector<std::string> told;
+        const auto tell = [&](const std::string& why) {
+            std::lock_guard<std::mutex> guard(lock);
+            told.push_back(why);
+        };
+        queue.Write("save", Bytes("1"), tell);
+        queue.Write("backup", Bytes("1"), tell);
+        queue.Flush();
+        disk.failure = "No space left on device";
+        queue.Write("lists", Bytes("1"), tell);
+        queue.Flush();
+        queue.ReportFailures();
+        FileWriteQueue::SetWrittenHook({});
+        EXPECT_EQ(heard, (std::vector<std::string>{"save", "backup"}));
+        EXPECT_EQ(told,
+                  (std::vector<std::string>{"the browser's storage is full", "No space left on device"}));
     }
 }
 

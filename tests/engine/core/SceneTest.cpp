@@ -98,6 +98,25 @@ TEST_F(SceneTest, EventTextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     EXPECT_EQ(nlohmann::json::parse(lines[0])["text"], "You need more gems for Ur\uFFFDguay");
 }
 
+// The browser build's page reads the log from the console: each line behind its prefix, and the
+// stream is left open for the rest of the output when the log closes.
+TEST_F(SceneTest, EventsGoToABorrowedStreamEachLineBehindItsPrefix) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    eng.GetEvents().OpenStream(stream, "ST-EVENT ");
+    eng.LoadSceneNow("TestA");
+    engine::Events::Emit({{"event", "draw"}, {"n", 7}});
+    eng.GetEvents().Close();
+    EXPECT_FALSE(engine::Events::Enabled());
+    EXPECT_GE(std::fputs("after\n", stream), 0) << "still open";
+    std::rewind(stream);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), stream));
+    std::fclose(stream);
+    EXPECT_EQ(text, "ST-EVENT {\"event\":\"scene\",\"name\":\"TestA\",\"t\":0.0}\n"
+                    "ST-EVENT {\"event\":\"draw\",\"n\":7,\"t\":0.0}\nafter\n");
+}
+
 // A little scene whose every choice comes from Random: same seed, same story.
 std::vector<std::string> PlaySeeded(std::uint64_t seed, const std::string& path) {
     engine::Engine local(engine::EngineSettings{.headless = true, .seed = seed, .seeded = true});
