@@ -1,6 +1,8 @@
 #include "engine/audio/SpeechSynth.h"
 
+#if !ST_SPEECH_NONE
 #include <espeak-ng/espeak_ng.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -32,13 +34,20 @@ std::mutex speakLock;  // espeak-ng keeps global state
 // events' user data is not on every callback (not on the last one), so it cannot be relied on.
 std::vector<float>* collecting = nullptr;
 
+std::string dataPath;  // empty: espeak-ng's own search (ESPEAK_DATA_PATH, then the system folder)
+
+#if ST_SPEECH_NONE
+// A build without a synthesiser (the browser's): the commentator is silent, and says so once.
+void Initialise() {
+    initialised = true;
+    Log::Info("speech: no speech synthesiser in this build; commentary will be silent");
+}
+#else
 int Collect(short* wav, int count, espeak_EVENT*) {
     if (!wav || count <= 0 || !collecting) return 0;
     for (int i = 0; i < count; ++i) collecting->push_back(static_cast<float>(wav[i]) / 32768.0f);
     return 0;
 }
-
-std::string dataPath;  // empty: espeak-ng's own search (ESPEAK_DATA_PATH, then the system folder)
 
 std::string StatusText(espeak_ng_STATUS status) {
     char text[256] = {};
@@ -78,6 +87,7 @@ void Initialise() {
     espeak_SetSynthCallback(&Collect);
     available = true;
 }
+#endif
 
 // espeak-ng ends every line with a long pause; keep only a breath of it.
 void TrimTrailingSilence(std::vector<float>& samples) {
@@ -142,6 +152,7 @@ AudioClipPtr SpeechSynth::Render(const std::string& line) {
         return AudioClip::Silent("speech: " + text, 1, kFrequency, SpokenSeconds(text));
     std::vector<float> samples;
     if (Available() && !text.empty()) {
+#if !ST_SPEECH_NONE
         std::lock_guard guard(speakLock);
         collecting = &samples;
         // Plain text only (no SSML, no phoneme codes), so a line can only ever be read aloud. Without
@@ -155,6 +166,7 @@ AudioClipPtr SpeechSynth::Render(const std::string& line) {
             samples.clear();
         }
         TrimTrailingSilence(samples);
+#endif
     }
     if (samples.empty()) samples.assign(kSilentFrames, 0.0f);
     return AudioClip::Create("speech: " + text, 1, kFrequency, std::move(samples));
