@@ -40,6 +40,9 @@ function(st_web_page target)
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     # emscripten 3.1.6 calls its HTML minifier with a malformed command line and fails the link.
     -sMINIFY_HTML=0
+    # emscripten 3.1.6's socket calls (the reachability probe) need these two from libc, and fail
+    # the link unless they are exported.
+    -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs
     # SDL's browser audio calls these from its inline JavaScript, which the linker cannot see. They
     # are read from a file, as their names start with a dollar sign that no shell should meet.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
