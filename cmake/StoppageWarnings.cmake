@@ -1,6 +1,8 @@
 # Warning flags for every target of the project (not for third-party code).
 function(st_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  # Clang (emscripten's, the fuzzer's) names GCC's local shadowing warning differently.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+                         $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local> -Wnon-virtual-dtor)
   if(ST_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need. Quick no-op when they are all present.
+# tools/setup.sh [PACKAGE...]: installs the Debian packages the game and its tests need, or the
+# ones named. Quick no-op when they are all present.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
 )
+if [[ $# -gt 0 ]]; then packages=("$@"); fi
 
 missing=()
 for p in "${packages[@]}"; do

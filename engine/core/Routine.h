@@ -14,10 +14,14 @@ namespace engine {
 class Component;
 
 // What a suspended routine waits for. The scheduler checks it once a frame, after Update.
+// Constructors, not bare aggregates: WaitForSeconds(t) must build under Clang 14 (emscripten's),
+// which lacks C++20's parenthesised aggregate initialisation.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
 struct NextFrame {};
