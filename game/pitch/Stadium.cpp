@@ -16,13 +16,10 @@
 #include "engine/render/Texture.h"
 #include "game/core/PitchGeometry.h"
 #include "game/core/PitchLawn.h"
-<<<<<<< HEAD
 #include "game/pitch/CameraKeyLight.h"
-=======
 #include "game/pitch/PitchSide.h"
 #include "game/pitch/StadiumCrowd.h"
 #include "game/pitch/TrainingGround.h"
->>>>>>> wt-stadium
 
 namespace game {
 
