@@ -34,7 +34,7 @@ public:
     void Prepare(const std::string& key, Maker maker);
     // The same for a clip wanted within the first frames (the menu's theme): it goes ahead of the
     // others in the queue (behind those wanted first before it), and the worker makes it at normal
-    // priority, since no frame can spare it a core.
+    // priority, since no frame can spare it a core. One queued already as ordinary moves up.
     void PrepareFirst(const std::string& key, Maker maker);
     // The clip, made now if it is not yet; null for a key never prepared (or whose maker gave none).
     // Makers must give the same clip every time: one may run twice when taken while in the making.
@@ -50,6 +50,8 @@ private:
         AudioClipPtr clip;
     };
     void Queue(const std::string& key, Maker maker, bool urgent);
+    // Under the lock.
+    void QueueFirst(const std::string& key);
     void Work();
     // Runs the job's maker with the lock released; the job is Made when it returns (by whichever
     // of two makers finished first).
