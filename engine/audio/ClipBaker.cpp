@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -104,6 +105,11 @@ bool ClipBaker::IsMade(const std::string& key) const {
     std::lock_guard lock(mutex);
     const auto found = jobs.find(key);
     return found != jobs.end() && found->second.state == State::Made;
+}
+
+bool ClipBaker::MakesAtOnce() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return !AudioClip::SynthesisEnabled() || !engine || engine->IsHeadless();
 }
 
 void ClipBaker::Work() {

@@ -40,6 +40,10 @@ public:
     // Makers must give the same clip every time: one may run twice when taken while in the making.
     AudioClipPtr Take(const std::string& key);
     bool IsMade(const std::string& key) const;
+    // Where waiting for the worker keeps no frame: nothing is synthesised (the clips are silent
+    // stand-ins, made in no time) or none is shown (a headless engine, or none). A clip wanted
+    // now is then made now, so such a run hears and times everything as soon as it is asked for.
+    static bool MakesAtOnce();
 
 private:
     enum class State { Queued, Making, Made };
