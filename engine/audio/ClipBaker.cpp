@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -58,21 +59,35 @@ void ClipBaker::PrepareFirst(const std::string& key, Maker maker) {
 void ClipBaker::Queue(const std::string& key, Maker maker, bool urgent) {
     {
         std::lock_guard lock(mutex);
-        if (stopping || jobs.count(key)) return;
+        if (stopping) return;
+        if (const auto found = jobs.find(key); found != jobs.end()) {
+            // Asked for ahead and wanted now: it moves up among those wanted first.
+            Job& job = found->second;
+            if (urgent && !job.urgent && job.state == State::Queued) {
+                std::erase(queue, key);
+                job.urgent = true;
+                QueueFirst(key);
+            }
+            return;
+        }
         Job& job = jobs[key];
         job.maker = std::move(maker);
         job.urgent = urgent;
         if (urgent) {
-            // Behind those wanted first already, in the order they were wanted.
-            const auto firstOrdinary = std::find_if(queue.begin(), queue.end(),
-                                                    [&](const std::string& k) { return !jobs[k].urgent; });
-            queue.insert(firstOrdinary, key);
+            QueueFirst(key);
         } else {
             queue.push_back(key);
         }
         if (usesThreads && !worker.joinable()) worker = std::thread(&ClipBaker::Work, this);
     }
     changed.notify_all();
+}
+
+void ClipBaker::QueueFirst(const std::string& key) {
+    // Behind those wanted first already, in the order they were wanted.
+    const auto firstOrdinary =
+        std::find_if(queue.begin(), queue.end(), [&](const std::string& k) { return !jobs[k].urgent; });
+    queue.insert(firstOrdinary, key);
 }
 
 AudioClipPtr ClipBaker::Take(const std::string& key) {
@@ -92,6 +107,11 @@ bool ClipBaker::IsMade(const std::string& key) const {
     std::lock_guard lock(mutex);
     const auto found = jobs.find(key);
     return found != jobs.end() && found->second.state == State::Made;
+}
+
+bool ClipBaker::MakesAtOnce() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return !AudioClip::SynthesisEnabled() || !engine || engine->IsHeadless();
 }
 
 void ClipBaker::Work() {

@@ -39,7 +39,7 @@ public:
     void Prepare(const std::string& key, Maker maker);
     // The same for a clip wanted within the first frames (the menu's theme): it goes ahead of the
     // others in the queue (behind those wanted first before it), and the worker makes it at normal
-    // priority, since no frame can spare it a core.
+    // priority, since no frame can spare it a core. One queued already as ordinary moves up.
     void PrepareFirst(const std::string& key, Maker maker);
     // The clip, made now if it is not yet; null for a key never prepared (or whose maker gave none).
     // Makers must give the same clip every time: one may run twice when taken while in the making.
@@ -49,6 +49,10 @@ public:
     // begun last is finished, so one clip is made whenever any waits). Does nothing with a worker.
     void Bake(std::chrono::steady_clock::duration budget = kFrameBudget);
     bool threaded() const { return usesThreads; }
+    // Where waiting for the worker keeps no frame: nothing is synthesised (the clips are silent
+    // stand-ins, made in no time) or none is shown (a headless engine, or none). A clip wanted
+    // now is then made now, so such a run hears and times everything as soon as it is asked for.
+    static bool MakesAtOnce();
 
 private:
     enum class State { Queued, Making, Made };
@@ -59,6 +63,8 @@ private:
         AudioClipPtr clip;
     };
     void Queue(const std::string& key, Maker maker, bool urgent);
+    // Under the lock.
+    void QueueFirst(const std::string& key);
     void Work();
     // Takes the front of the queue and makes it; with the lock held, and the queue not empty.
     void MakeNext(std::unique_lock<std::mutex>& lock);

@@ -226,6 +226,14 @@ AudioClipPtr MusicSynth::TrainingTheme(std::uint64_t seed) {
     return Perform(score, kTrainingStyle, score.sections.size(), seed, "music_training");
 }
 
+AudioClipPtr MusicSynth::TrainingThemeOpening(std::uint64_t seed) {
+    return Perform(MusicComposer::TrainingScore(seed), kTrainingStyle, 1, seed, "music_training_opening");
+}
+
+double MusicSynth::TrainingOpeningSeconds() {
+    return MusicComposer::TrainingScore(1).SectionStart(1);
+}
+
 namespace {
 
 struct Chant {

@@ -21,6 +21,10 @@ public:
     static double MenuOpeningSeconds();
     // Steadier, for the training ground.
     static AudioClipPtr TrainingTheme(std::uint64_t seed);
+    // Its first section alone, as the menu's opening is to the menu theme: the first lesson of a
+    // cold start plays it while the whole theme is made.
+    static AudioClipPtr TrainingThemeOpening(std::uint64_t seed);
+    static double TrainingOpeningSeconds();
     // The fans singing with their drum, a chant three times over and a shout, not a loop; index
     // 0 .. kFanSongCount - 1 (others wrap).
     static AudioClipPtr FanSong(int index, std::uint64_t seed);

@@ -98,6 +98,8 @@ const std::vector<SoundLibrary::Entry>& SoundLibrary::Entries() {
          &MusicSynth::MenuThemeOpening},
         {"music_training", music, true, static_cast<float>(MusicComposer::TrainingScore(1).Seconds()),
          &MusicSynth::TrainingTheme},
+        {"music_training_opening", music, false, static_cast<float>(MusicSynth::TrainingOpeningSeconds() + 3.0),
+         &MusicSynth::TrainingThemeOpening},
         {"fan_song_1", music, false, static_cast<float>(MusicSynth::FanSongSeconds(0)),
          [](std::uint64_t s) { return MusicSynth::FanSong(0, s); }},
         {"fan_song_2", music, false, static_cast<float>(MusicSynth::FanSongSeconds(1)),

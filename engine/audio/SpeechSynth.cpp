@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/ClipBaker.h"
 #include "engine/audio/EspeakSpeech.h"
 #include "engine/audio/FliteSpeech.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,11 @@ double SpokenSeconds(const std::string& text) {
     return kBreath + kPerLetter * letters + kPerPause * pauses;
 }
 
+// A synthesiser of its own on the worker: the asking one may be gone by the time the line is made.
+ClipBaker::Maker LineMaker(const SpeechSynth::Voice& voice, const std::string& line) {
+    return [voice, line] { return SpeechSynth(voice).Render(line); };
+}
+
 }  // namespace
 
 SpeechSynth::Voice SpeechSynth::DefaultVoice() {
@@ -106,6 +112,23 @@ AudioClipPtr SpeechSynth::Speak(const std::string& line) {
     AudioClipPtr clip = Render(line);
     cache.emplace(line, clip);
     return clip;
+}
+
+std::string SpeechSynth::BakeKey(const std::string& line) const {
+    return "speech " + VoiceLabel(chosen) + ": " + line;
+}
+
+void SpeechSynth::Prepare(const std::string& line) {
+    if (ClipBaker::MakesAtOnce()) return;
+    ClipBaker::Shared().Prepare(BakeKey(line), LineMaker(chosen, line));
+}
+
+AudioClipPtr SpeechSynth::Ready(const std::string& line) {
+    if (ClipBaker::MakesAtOnce()) return Speak(line);
+    const std::string key = BakeKey(line);
+    ClipBaker& baker = ClipBaker::Shared();
+    baker.PrepareFirst(key, LineMaker(chosen, line));
+    return baker.IsMade(key) ? baker.Take(key) : nullptr;
 }
 
 }  // namespace engine

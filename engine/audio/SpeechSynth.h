@@ -32,6 +32,11 @@ public:
     // caller's "has the line finished?" logic still runs. With synthesis off (AudioClip) it is a
     // silent clip as long as the line would take to say, near enough: no engine is started.
     AudioClipPtr Speak(const std::string& line);
+    // Has the line made ahead on the clip worker (ClipBaker), so saying it later stalls no frame.
+    void Prepare(const std::string& line);
+    // Never makes the line on the caller's thread (but where ClipBaker::MakesAtOnce, as Speak):
+    // its clip if made, else null with its making put ahead of the worker's other clips.
+    AudioClipPtr Ready(const std::string& line);
     // Uncached rendering (benchmarks, tools).
     AudioClipPtr Render(const std::string& line);
     // False (after one log line) when the voice's engine or its data could not be loaded.
@@ -46,6 +51,8 @@ public:
     static constexpr size_t kMaxLineBytes = 400;
 
 private:
+    std::string BakeKey(const std::string& line) const;
+
     Voice chosen;
     std::unordered_map<std::string, AudioClipPtr> cache;
 };

@@ -17,6 +17,8 @@ public:
     // The theme's first section, made first at a cold start so the menu is never silent.
     static constexpr const char* kMenuOpening = "music_menu_opening";
     static constexpr const char* kTrainingTheme = "music_training";
+    // The same for the first lessons, which a first run opens on.
+    static constexpr const char* kTrainingOpening = "music_training_opening";
 
     // Has the sound made ahead, so its first play does not stall a frame.
     static void Prepare(std::string_view name);

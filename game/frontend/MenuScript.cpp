@@ -16,6 +16,7 @@
 #include "game/core/GsWorld.h"
 #include "game/core/TeamsList.h"
 #include "game/core/TeamsScriptable.h"
+#include "game/core/ThemeMusic.h"
 #include "game/frontend/OutboundLinks.h"
 #include "game/frontend/QuickSearchAnimation.h"
 #include "game/ui/FlagGraphic.h"
@@ -254,24 +255,7 @@ void MenuScript::ItsQuickMatch() {
 }
 
 bool MenuScript::PlayMenuMusic() {
-    // The opening is asked for first, so it is made first: it is a fifth of the theme's work.
-    const engine::AudioClipPtr opening = EffectSound::Ready(EffectSound::kMenuOpening);
-    if (const engine::AudioClipPtr theme = EffectSound::Ready(EffectSound::kMenuTheme)) {
-        // The opening is the theme's first section sample for sample: the theme takes over where it is.
-        const bool handOver = menuMusic->clip == opening && opening && menuMusic->isPlaying();
-        const float at = handOver ? menuMusic->time() : 0.0f;
-        menuMusic->clip = theme;
-        menuMusic->loop = true;
-        menuMusic->Play();
-        if (handOver) menuMusic->SetTime(at);
-        return true;
-    }
-    if (opening && menuMusic->clip != opening) {
-        menuMusic->clip = opening;
-        menuMusic->loop = false;
-        menuMusic->Play();
-    }
-    return false;
+    return ThemeMusic::Play(*menuMusic, EffectSound::kMenuOpening, EffectSound::kMenuTheme);
 }
 
 // The theme is made from the start of the run on a worker; a first run can show the menu before

@@ -88,7 +88,16 @@ bool Speeker::LoadLines(const std::string& path) {
         engine::Log::Error(loadError, "; the commentary stays silent");
     }
     FullyListed();
+    PrepareVoices();
     return loadError.empty();
+}
+
+void Speeker::PrepareVoices() const {
+    engine::AudioSystem* audio = engine::AudioSystem::Find();
+    if (!audio) return;
+    for (const SetKey& set : kSets) {
+        for (const std::string& line : this->*set.lines) audio->Speech().Prepare(line);
+    }
 }
 
 void Speeker::FullyListed() {
@@ -186,8 +195,13 @@ void Speeker::SpeakTalk() {
     if (!source) return;
     engine::AudioSystem* audio = engine::AudioSystem::Find();
     if (!audio) return;
-    engine::AudioClipPtr spoken = audio->Speech().Speak(playClip);
-    if (!spoken) return;
+    // The newest line replaces one still due or waiting, as it would be stale by then.
+    engine::AudioClipPtr spoken = audio->Speech().Ready(playClip);
+    due = spoken ? "" : playClip;
+    if (!spoken) {
+        waiting = nullptr;
+        return;
+    }
     if (source->isPlaying()) {
         waiting = std::move(spoken);
         return;
@@ -197,6 +211,13 @@ void Speeker::SpeakTalk() {
 }
 
 void Speeker::Update() {
+    if (!due.empty()) {
+        engine::AudioSystem* audio = engine::AudioSystem::Find();
+        if (engine::AudioClipPtr made = audio ? audio->Speech().Ready(due) : nullptr) {
+            waiting = std::move(made);
+            due.clear();
+        }
+    }
     if (!waiting || !source || source->isPlaying()) return;
     source->clip = std::move(waiting);
     waiting = nullptr;

@@ -77,12 +77,17 @@ public:
 private:
     void Draw(Lines& bag, const Lines& full);
     void SpeakRandom(const Lines& set);
+    // Has every line's voice made ahead, off the game's thread.
+    void PrepareVoices() const;
 
     // Its own draws, seeded once from the game's: which line is said must not shift the kicks.
     engine::RandomGenerator draws;
     // A line said while another is still being spoken waits for it instead of cutting it off; a
     // newer one replaces a waiting one, which would be stale by then.
     engine::AudioClipPtr waiting;
+    // A line whose voice was not made yet when it was said: it is said once made (a frame or
+    // three later), as a waiting line, rather than stalling the frame for it.
+    std::string due;
 };
 
 }  // namespace game

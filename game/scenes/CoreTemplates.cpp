@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipBaker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SystemMessager.h"
+#include "game/core/ThemeMusic.h"
 #include "game/scenes/FrontendTemplates.h"
 #include "game/ui/UiKit.h"
 
@@ -85,13 +87,21 @@ engine::Template TutorialLoadingOverlay() {
 engine::Template TrainingMusic() {
     return {"TrainingMusic", [](GameObject& root) {
                 // Made once per run (ahead, from the start); the loop is seamless, so it can play
-                // through every lesson.
+                // through every lesson. A first run opens on the lessons before it is made.
                 auto* source = root.AddComponent<engine::AudioSource>();
-                source->clip = EffectSound::Take(EffectSound::kTrainingTheme);
-                source->loop = true;
                 source->group = engine::AudioGroup::Music;
                 source->volume = 0.7f;
-                source->playOnAwake = true;
+                if (engine::ClipBaker::MakesAtOnce()) {
+                    source->clip = EffectSound::Take(EffectSound::kTrainingTheme);
+                    source->loop = true;
+                    return;
+                }
+                source->playOnAwake = false;
+                auto* music = root.AddComponent<ThemeMusic>();
+                music->opening = EffectSound::kTrainingOpening;
+                music->theme = EffectSound::kTrainingTheme;
+                music->source = source;
+                ThemeMusic::Play(*source, music->opening, music->theme);
             }};
 }
 

@@ -7,7 +7,9 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/ui/UiDemoScreen.h"
 #include "game/core/EffectSound.h"
+#include "game/core/GameManager.h"
 #include "game/core/PitchLawn.h"
+#include "game/core/PlayerDataFile.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FreekickScene.h"
 #include "game/scenes/LoadoutScene.h"
@@ -46,9 +48,21 @@ void PrepareSlowAssets() {
     // The menu and the stadium show the same lawn; one painting serves both.
     engine::ProceduralTextures::PrepareLawn(PitchLawn::Layout());
     engine::NightSky::Prepare({});
-    EffectSound::Ready(EffectSound::kMenuOpening);
-    EffectSound::Ready(EffectSound::kMenuTheme);
-    EffectSound::Prepare(EffectSound::kTrainingTheme);
+    // The first run opens on the lessons, the others on the menu: the music heard first is made
+    // first, its opening ahead of the rest, and the other is made on an idle core meanwhile.
+    struct Music {
+        const char* opening;
+        const char* theme;
+    };
+    constexpr Music menu{EffectSound::kMenuOpening, EffectSound::kMenuTheme};
+    constexpr Music lessons{EffectSound::kTrainingOpening, EffectSound::kTrainingTheme};
+    const bool firstRun = !PlayerDataFile::Exists(GameManager::SaveFilePath());
+    const Music& first = firstRun ? lessons : menu;
+    const Music& later = firstRun ? menu : lessons;
+    EffectSound::Ready(first.opening);
+    EffectSound::Ready(first.theme);
+    EffectSound::Prepare(later.opening);
+    EffectSound::Prepare(later.theme);
 }
 
 std::string FirstSceneName() {

@@ -70,8 +70,8 @@ BENCHMARK_CAPTURE(AudioBenchCrowdReaction, applause, "applause")
 
 namespace {
 
-// Making a whole tune, uncached, as the clip worker does once per run (and the menu's opening
-// before the menu can play anything at a cold start).
+// Making a whole tune, uncached, as the clip worker does once per run (and a theme's opening
+// before the menu or the first lesson can play anything at a cold start).
 void AudioBenchMusic(benchmark::State& state, engine::AudioClipPtr (*make)(std::uint64_t)) {
     std::uint64_t seed = 1;
     for (auto _ : state) benchmark::DoNotOptimize(make(seed++));
@@ -81,6 +81,9 @@ BENCHMARK_CAPTURE(AudioBenchMusic, menu_opening, &engine::MusicSynth::MenuThemeO
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(AudioBenchMusic, training, &engine::MusicSynth::TrainingTheme)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(AudioBenchMusic, training_opening, &engine::MusicSynth::TrainingThemeOpening)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(AudioBenchMusic, fan_song_1, +[](std::uint64_t s) { return engine::MusicSynth::FanSong(0, s); })

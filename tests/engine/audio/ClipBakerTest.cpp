@@ -113,29 +113,63 @@ TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
     EXPECT_EQ(made.load(), 0);
 }
 
-TEST(ClipBaker, ClipsWantedFirstAreMadeInTheirOrderBeforeTheOnesQueuedEarlier) {
-    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
-    BusyWorker busy;
+// The order the worker makes clips in.
+struct MakingOrder {
     std::mutex lock;
     std::vector<std::string> order;
-    const auto maker = [&](const char* name) {
-        return [&, name] {
+
+    ClipBaker::Maker Maker(const char* name) {
+        return [this, name] {
             std::lock_guard guard(lock);
             order.push_back(name);
             return Clip(name);
         };
+    }
+    std::vector<std::string> Order() {
+        std::lock_guard guard(lock);
+        return order;
+    }
+};
+
+// Behind a clip in the making: those wanted first are made in their order ahead of those queued
+// earlier, and one queued ahead and then wanted at once (a line that is due) moves up among them.
+TEST(ClipBaker, ClipsWantedFirstAreMadeInTheirOrderBeforeTheOnesQueuedEarlier) {
+    if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
+    struct Ask {
+        const char* key;
+        bool first;
     };
-    ClipBaker baker;
-    baker.Prepare("busy", busy.Maker());
-    busy.started.wait();
-    baker.Prepare("crowd", maker("crowd"));
-    baker.Prepare("cheer", maker("cheer"));
-    baker.PrepareFirst("opening", maker("opening"));
-    baker.PrepareFirst("theme", maker("theme"));
-    busy.release.set_value();
-    while (!baker.IsMade("cheer")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::lock_guard guard(lock);
-    EXPECT_EQ(order, (std::vector<std::string>{"opening", "theme", "crowd", "cheer"}));
+    struct Case {
+        const char* name;
+        std::vector<Ask> asks;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"wanted first after two queued",
+         {{"crowd", false}, {"cheer", false}, {"opening", true}, {"theme", true}},
+         {"opening", "theme", "crowd", "cheer"}},
+        {"a queued one wanted first later",
+         {{"crowd", false}, {"cheer", false}, {"opening", true}, {"cheer", true}},
+         {"opening", "cheer", "crowd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyWorker busy;
+        MakingOrder making;
+        ClipBaker baker;
+        baker.Prepare("busy", busy.Maker());
+        busy.started.wait();
+        for (const Ask& ask : c.asks) {
+            if (ask.first) {
+                baker.PrepareFirst(ask.key, making.Maker(ask.key));
+            } else {
+                baker.Prepare(ask.key, making.Maker(ask.key));
+            }
+        }
+        busy.release.set_value();
+        while (!baker.IsMade(c.order.back())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(making.Order(), c.order);
+    }
 }
 
 // Without threads the main loop bakes the queue in the frames' spare time, in the worker's order.

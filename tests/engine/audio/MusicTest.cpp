@@ -110,21 +110,37 @@ TEST(AudioMusic, VariationKeepsThePhrasesEndsAndTheScale) {
     EXPECT_NE(MusicComposer::Vary(tune, scale, 1.0f, c), tune);
 }
 
-// The menu's opening plays while the theme is made, and the theme takes over where it is: the two
+// A theme's opening plays while the theme is made, and the theme takes over where it is: the two
 // must be the same past the first seconds (where the theme holds its end's echo) until the
 // opening's end.
-TEST(AudioMusic, TheMenuOpeningIsTheThemesStart) {
-    const engine::AudioClipPtr theme = engine::MusicSynth::MenuTheme(1);
-    const engine::AudioClipPtr opening = engine::MusicSynth::MenuThemeOpening(1);
-    const int rate = theme->frequency();
-    const int end = static_cast<int>(engine::MusicSynth::MenuOpeningSeconds() * rate);
-    ASSERT_GE(opening->samples(), end);
-    double worst = 0.0;
-    for (int i = 3 * rate; i < end; ++i) {
-        for (int c = 0; c < 2; ++c) worst = std::max(worst, static_cast<double>(std::fabs(theme->Sample(i, c) - opening->Sample(i, c))));
+TEST(AudioMusic, EachOpeningIsItsThemesStart) {
+    struct Case {
+        const char* name;
+        engine::AudioClipPtr (*theme)(std::uint64_t);
+        engine::AudioClipPtr (*opening)(std::uint64_t);
+        double (*seconds)();
+    };
+    const Case cases[] = {
+        {"menu", &engine::MusicSynth::MenuTheme, &engine::MusicSynth::MenuThemeOpening,
+         &engine::MusicSynth::MenuOpeningSeconds},
+        {"training", &engine::MusicSynth::TrainingTheme, &engine::MusicSynth::TrainingThemeOpening,
+         &engine::MusicSynth::TrainingOpeningSeconds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::AudioClipPtr theme = c.theme(1);
+        const engine::AudioClipPtr opening = c.opening(1);
+        const int rate = theme->frequency();
+        const int end = static_cast<int>(c.seconds() * rate);
+        ASSERT_GE(opening->samples(), end);
+        double worst = 0.0;
+        for (int i = 3 * rate; i < end; ++i) {
+            for (int ch = 0; ch < 2; ++ch)
+                worst = std::max(worst, static_cast<double>(std::fabs(theme->Sample(i, ch) - opening->Sample(i, ch))));
+        }
+        EXPECT_LT(worst, 1e-3);
+        EXPECT_GT(audiotest::RmsDb(opening->Samples()), -30.0);
     }
-    EXPECT_LT(worst, 1e-3);
-    EXPECT_GT(audiotest::RmsDb(opening->Samples()), -30.0);
 }
 
 // Levelled with the rest of the mix: the music sits a little under the match's sound (RMS about
@@ -136,6 +152,7 @@ TEST(AudioMusic, EveryTuneIsLevelledWithTheMix) {
     };
     const Case cases[] = {
         {"music_menu", -24.0, -18.0},    {"music_menu_opening", -25.0, -18.0}, {"music_training", -24.0, -18.0},
+        {"music_training_opening", -25.0, -18.0},
         {"fan_song_1", -26.0, -18.0},    {"fan_song_2", -26.0, -18.0},         {"fan_song_3", -26.0, -18.0},
     };
     for (const Case& c : cases) {

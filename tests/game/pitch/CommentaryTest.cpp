@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetPath.h"
@@ -193,6 +195,28 @@ TEST_F(Commentary, ALineWaitsForTheOneBeingSpoken) {
     EXPECT_NEAR(frames / 60.0, first->length(), 0.1);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NE(source->clip->name().find(last), std::string::npos) << source->clip->name();
+}
+
+// Where frames are shown the voice is made on the clip worker, never while the frame waits: a line
+// said before its voice is made is heard once it is, and of two such lines the newer one.
+TEST(CommentaryOnScreen, ALineSaidBeforeItsVoiceIsMadeIsHeardOnceItIs) {
+    engine::Log::SetQuiet(true);
+    engine::Engine eng{engine::EngineSettings{.headless = false, .seed = 7, .seeded = true}};
+    Speeker* speeker = engine::GameObject::Create("Commentary")->AddComponent<Speeker>();
+    engine::AudioSource* source = speeker->gameObject().AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    speeker->source = source;
+    speeker->FreekickPreSpeak();
+    speeker->FreekickGoalSpeak();
+    const std::string last = speeker->playClip;
+    const auto heard = [&] { return source->clip && source->clip->name().find(last) != std::string::npos; };
+    for (int frame = 0; frame < 60 * 20 && !heard(); ++frame) {
+        eng.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the worker's turn
+    }
+    EXPECT_TRUE(heard()) << (source->clip ? source->clip->name() : "nothing said");
+    EXPECT_TRUE(source->isPlaying());
+    engine::Log::SetQuiet(false);
 }
 
 TEST_F(Commentary, EveryKindOfBadLinesFileIsRefusedAndLeavesTheCommentatorSilent) {
