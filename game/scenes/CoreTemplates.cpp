@@ -88,6 +88,8 @@ engine::Template TrainingMusic() {
                 // through every lesson.
                 auto* source = root.AddComponent<engine::AudioSource>();
                 source->clip = EffectSound::Take(EffectSound::kTrainingTheme);
+                // The lessons never play the menu's theme (its opening is kept for the way back).
+                EffectSound::Release(EffectSound::kMenuTheme);
                 source->loop = true;
                 source->group = engine::AudioGroup::Music;
                 source->volume = 0.7f;
