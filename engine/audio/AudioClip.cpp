@@ -11,12 +11,14 @@ namespace engine {
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
                                                    const std::vector<float>& samples) {
     std::vector<std::int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        // A NaN would poison every mix it touches; treat it as silence.
-        const float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-        pcm[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
-    }
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm(samples[i]);
     return FromPcm(std::move(name), channels, frequency, std::move(pcm));
+}
+
+std::int16_t AudioClip::ToPcm(float sample) {
+    // A NaN would poison every mix it touches; treat it as silence.
+    const float s = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
+    return static_cast<std::int16_t>(std::lround(s * 32767.0f));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, int channels, int frequency,

@@ -44,6 +44,8 @@ public:
                                   static_cast<size_t>(channel)]);
     }
     static float ToFloat(std::int16_t sample) { return static_cast<float>(sample) * (1.0f / 32767.0f); }
+    // The 16-bit sample kept for a made one (a NaN as silence, clipped to [-1, 1]).
+    static std::int16_t ToPcm(float sample);
 
 private:
     AudioClip() = default;

@@ -114,6 +114,14 @@ bool ClipBaker::MakesAtOnce() {
     return !AudioClip::SynthesisEnabled() || !engine || engine->IsHeadless();
 }
 
+void ClipBaker::Release(const std::string& key) {
+    std::lock_guard lock(mutex);
+    const auto found = jobs.find(key);
+    if (found == jobs.end() || found->second.state == State::Making) return;
+    if (found->second.state == State::Queued) std::erase(queue, key);
+    jobs.erase(found);
+}
+
 void ClipBaker::Work() {
 #ifdef __linux__
     // Only on a core the game leaves idle: on two cores it would otherwise slow the frames down. A

@@ -45,6 +45,10 @@ public:
     // Makers must give the same clip every time: one may run twice when taken while in the making.
     AudioClipPtr Take(const std::string& key);
     bool IsMade(const std::string& key) const;
+    // Lets go of a made or still queued clip, so a scene that never plays it does not hold it; it is
+    // made again when next prepared. A clip in the making is left to finish. Voices playing it keep
+    // their own share of it.
+    void Release(const std::string& key);
     // Without a worker: makes queued clips in the worker's order until `budget` is spent (the clip
     // begun last is finished, so one clip is made whenever any waits). Does nothing with a worker.
     void Bake(std::chrono::steady_clock::duration budget = kFrameBudget);

@@ -109,12 +109,13 @@ void SynthTrack::WrapCrossfade(int loopFrames, int crossfadeFrames) {
 }
 
 AudioClipPtr SynthTrack::ToClip(std::string name) const {
-    std::vector<float> interleaved(left.size() * 2);
+    // Straight to 16 bits: an interleaved float copy of a long theme would be twice the clip again.
+    std::vector<std::int16_t> interleaved(left.size() * 2);
     for (size_t i = 0; i < left.size(); ++i) {
-        interleaved[2 * i] = left[i];
-        interleaved[2 * i + 1] = right[i];
+        interleaved[2 * i] = AudioClip::ToPcm(left[i]);
+        interleaved[2 * i + 1] = AudioClip::ToPcm(right[i]);
     }
-    return AudioClip::Create(std::move(name), 2, sampleRate, std::move(interleaved));
+    return AudioClip::FromPcm(std::move(name), 2, sampleRate, std::move(interleaved));
 }
 
 }  // namespace engine

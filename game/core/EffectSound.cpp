@@ -52,6 +52,10 @@ engine::AudioClipPtr EffectSound::Made(std::string_view name) {
     return engine::ClipBaker::Shared().IsMade(key) ? engine::ClipBaker::Shared().Take(key) : nullptr;
 }
 
+void EffectSound::Release(std::string_view name) {
+    engine::ClipBaker::Shared().Release(Key(name));
+}
+
 void EffectSound::ClickOnButtons() {
     Prepare("ui_click");
     engine::Button::onAnyClick = [] { Play("ui_click", kClickVolume); };

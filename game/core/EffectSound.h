@@ -30,6 +30,9 @@ public:
     // For a sound wanted from the first frames: the clip if it can be had without waiting (made
     // already, or silent when nothing is synthesised), else null, with its making put first in line.
     static engine::AudioClipPtr Ready(std::string_view name);
+    // Drops the made clip where the scene will not play it (the themes during a match); it comes
+    // back from the disk cache when next asked for.
+    static void Release(std::string_view name);
     // Every button press clicks from now on.
     static void ClickOnButtons();
 };

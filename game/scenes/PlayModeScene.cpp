@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Autoplay.h"
 #include "game/core/CareerMatchLaunch.h"
+#include "game/core/EffectSound.h"
 #include "game/core/FootballerTemplate.h"
 #include "game/core/GameManager.h"
 #include "game/core/PitchGeometry.h"
@@ -507,6 +508,11 @@ engine::Template PlayModeScene::Penalties() {
 
 void PlayModeScene::Build() {
     CoreTemplates::EnsureGameManager();
+    // A match plays neither theme: tens of megabytes left for the stadium. The menu's opening is
+    // kept, so the menu has music from its first frame on the way back.
+    EffectSound::Release(EffectSound::kMenuTheme);
+    EffectSound::Release(EffectSound::kTrainingTheme);
+    EffectSound::Release(EffectSound::kTrainingOpening);
     FootballerTemplate::SetBodyTemplates(PenaltyTemplates::OutfieldBody(), PenaltyTemplates::KeeperBody());
 
     // A developer's match start names the teams before the stadium takes their colours.

@@ -89,6 +89,34 @@ TEST(ClipBaker, MakesEachKeyOnceAndKeepsIt) {
     EXPECT_EQ(baker.Take("never asked for"), nullptr);
 }
 
+TEST(ClipBaker, AReleasedClipIsLetGoAndMadeAgainWhenNextPrepared) {
+    ClipBaker baker(false);
+    std::atomic<int> made{0};
+    const ClipBaker::Maker maker = [&made] {
+        ++made;
+        return Clip("theme");
+    };
+    baker.Prepare("theme", maker);
+    const AudioClipPtr playing = baker.Take("theme");  // a voice's own share
+    baker.Release("theme");
+    EXPECT_FALSE(baker.IsMade("theme"));
+    EXPECT_EQ(baker.Take("theme"), nullptr);
+    EXPECT_EQ(playing.use_count(), 1);  // the baker holds it no more
+    EXPECT_EQ(playing->name(), "theme");
+    baker.Prepare("theme", maker);
+    EXPECT_EQ(baker.Take("theme")->name(), "theme");
+    EXPECT_EQ(made.load(), 2);
+
+    // Released while still queued: never made, and the queue goes on to the next.
+    baker.Prepare("groan", maker);
+    baker.Prepare("cheer", [] { return Clip("cheer"); });
+    baker.Release("groan");
+    baker.Bake(std::chrono::hours(1));
+    EXPECT_FALSE(baker.IsMade("groan"));
+    EXPECT_TRUE(baker.IsMade("cheer"));
+    EXPECT_EQ(made.load(), 2);
+}
+
 TEST(ClipBaker, StoppingDropsWhatIsStillQueued) {
     if (!engine::kThreadsAvailable) GTEST_SKIP() << "built without threads";
     std::atomic<int> made{0};

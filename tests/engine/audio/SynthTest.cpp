@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AudioTestSupport.h"
@@ -151,6 +152,30 @@ TEST(AudioSynth, LoopWrappingRemovesTheClick) {
     ring.WrapAdd(loop);
     EXPECT_EQ(ring.frames(), loop);
     EXPECT_GT(ring.left[0], 0.9f);
+}
+
+// A finished track keeps each channel where it was, clipped and rounded to 16 bits the way every
+// made clip is, with a NaN as silence.
+TEST(AudioSynth, AFinishedTrackKeepsBothChannelsAsTheClipWouldHaveThem) {
+    engine::SynthTrack track(48000, 0.01);
+    const std::vector<std::pair<float, float>> frames = {
+        {0.0f, 0.0f}, {0.5f, -0.5f}, {1.0f, -1.0f}, {1.7f, -3.0f}, {std::nanf(""), 0.25f}, {1e-5f, 0.99999f}};
+    for (size_t i = 0; i < frames.size(); ++i) track.Add(static_cast<int>(i), frames[i].first, frames[i].second);
+    const engine::AudioClipPtr clip = track.ToClip("tone");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->channels(), 2);
+    ASSERT_EQ(clip->samples(), track.frames());
+    std::vector<float> interleaved;
+    for (int i = 0; i < track.frames(); ++i) {
+        interleaved.push_back(track.left[static_cast<size_t>(i)]);
+        interleaved.push_back(track.right[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(clip->pcm(), engine::AudioClip::Create("tone", 2, 48000, interleaved)->pcm());
+    EXPECT_EQ(clip->pcm()[2], 16384);
+    EXPECT_EQ(clip->pcm()[3], -16384);
+    EXPECT_EQ(clip->pcm()[6], 32767);
+    EXPECT_EQ(clip->pcm()[7], -32767);
+    EXPECT_EQ(clip->pcm()[8], 0);  // the NaN
 }
 
 // With synthesis off (a run that is never heard), every made sound and crowd bed comes back as a
