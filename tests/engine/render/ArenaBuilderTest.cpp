@@ -122,7 +122,9 @@ TEST_F(Arena, NoFanStandsInAnAisleOrBehindABalcony) {
                 EXPECT_GT(perTier[static_cast<size_t>(tier)], c.aisleEvery > 0.0f ? 45 : 60) << "tier " << tier;
             }
         }
-        if (c.aisleEvery == 0.0f && c.tierEvery == 0) EXPECT_EQ(spots.size(), 63u * kTiers);
+        if (c.aisleEvery == 0.0f && c.tierEvery == 0) {
+            EXPECT_EQ(spots.size(), 63u * kTiers);
+        }
         for (const char* name : {"Terraces", "Stand"}) engine::Destroy(engine::GameObject::Find(name));
         eng.Step(1);
     }
