@@ -68,7 +68,9 @@ TEST_F(ShippedClips, LoopingClipsEndOnTheirFirstPose) {
                 const Vector3 first = AnimationClip::SamplePosition(curve.positions, 0.0f);
                 const Vector3 last = AnimationClip::SamplePosition(curve.positions, clip->length);
                 EXPECT_NEAR(first.y, last.y, 1e-3f);
-                if (!hips) EXPECT_LT(glm::length(first - last), 1e-3f);
+                if (!hips) {
+                    EXPECT_LT(glm::length(first - last), 1e-3f);
+                }
             }
         }
     }
